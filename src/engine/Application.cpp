@@ -1,0 +1,12 @@
+#include "engine/Application.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+bool Application::isAndroid() { return Engine::Get().android; }
+void Application::SetAndroid(bool android) { Engine::Get().android = android; }
+void Application::Quit() { Engine::Get().quitRequested = true; }
+bool Application::quitRequested() { return Engine::Get().quitRequested; }
+
+}  // namespace engine

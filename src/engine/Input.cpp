@@ -1,0 +1,50 @@
+#include "engine/Input.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+void InputState::QueuePointerButton(int button, bool down) {
+    if (button < 0 || button >= kButtons || queued_ == queue_.size()) return;
+    queue_[queued_++] = {false, button, down};
+}
+
+void InputState::QueueKey(KeyCode key, bool down) {
+    if (queued_ == queue_.size()) return;
+    queue_[queued_++] = {true, static_cast<int>(key), down};
+}
+
+void InputState::BeginFrame() {
+    down_ = {};
+    up_ = {};
+    keyDown_ = {};
+    keyUp_ = {};
+    consumed = false;
+    position_ = pendingPosition_;
+    for (std::size_t i = 0; i < queued_; ++i) {
+        const Event& e = queue_[i];
+        bool* down = e.isKey ? &keyDown_[e.code] : &down_[e.code];
+        bool* up = e.isKey ? &keyUp_[e.code] : &up_[e.code];
+        bool* held = e.isKey ? &keyHeld_[e.code] : &held_[e.code];
+        if (e.down && !*held) *down = true;
+        if (!e.down && *held) *up = true;
+        *held = e.down;
+    }
+    queued_ = 0;
+}
+
+namespace {
+InputState& State() { return Engine::Get().input(); }
+}  // namespace
+
+bool Input::GetMouseButtonDown(int b) { return State().buttonDown(b); }
+bool Input::GetMouseButtonUp(int b) { return State().buttonUp(b); }
+bool Input::GetMouseButton(int b) { return State().buttonHeld(b); }
+glm::vec2 Input::mousePosition() { return State().position(); }
+bool Input::GetKeyDown(KeyCode k) { return State().keyDown(k); }
+bool Input::GetKeyUp(KeyCode k) { return State().keyUp(k); }
+bool Input::GetKey(KeyCode k) { return State().keyHeld(k); }
+void Input::ConsumePointer() { State().consumed = true; }
+bool Input::pointerConsumed() { return State().consumed; }
+
+}  // namespace engine

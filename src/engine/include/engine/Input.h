@@ -1,0 +1,65 @@
+#pragma once
+// Pointer (mouse or touch) and keys. Events are queued by the platform layer or by tests and become
+// this frame's state at step 2; "down"/"up" hold for exactly the frame they happened in.
+#include <array>
+#include <cstddef>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+enum class KeyCode { Escape, Return, Space, W, A, S, D, Up, Down, Left, Right, J, K, L, H, E, P, Count };
+
+class Input {
+public:
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static bool GetMouseButton(int button);
+    // Pixels from the bottom-left corner of the screen.
+    static glm::vec2 mousePosition();
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool GetKey(KeyCode key);
+    // Engine UI that handled this frame's pointer press (a modal, a button) consumes it.
+    static void ConsumePointer();
+    static bool pointerConsumed();
+};
+
+// The engine's input state; the platform layer and tests feed it.
+class InputState {
+public:
+    static constexpr int kButtons = 3;
+    static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
+
+    // Queued for the next frame.
+    void QueuePointerMove(glm::vec2 position) { pendingPosition_ = position; }
+    void QueuePointerButton(int button, bool down);
+    void QueueKey(KeyCode key, bool down);
+
+    // Step 2 of the frame: queued events become this frame's state.
+    void BeginFrame();
+
+    bool buttonDown(int b) const { return b >= 0 && b < kButtons && down_[b]; }
+    bool buttonUp(int b) const { return b >= 0 && b < kButtons && up_[b]; }
+    bool buttonHeld(int b) const { return b >= 0 && b < kButtons && held_[b]; }
+    bool keyDown(KeyCode k) const { return keyDown_[index(k)]; }
+    bool keyUp(KeyCode k) const { return keyUp_[index(k)]; }
+    bool keyHeld(KeyCode k) const { return keyHeld_[index(k)]; }
+    glm::vec2 position() const { return position_; }
+    bool consumed = false;
+
+private:
+    static std::size_t index(KeyCode k) { return static_cast<std::size_t>(k); }
+    struct Event {
+        bool isKey;
+        int code;
+        bool down;
+    };
+    std::array<Event, 64> queue_{};
+    std::size_t queued_ = 0;
+    glm::vec2 pendingPosition_{0.0f}, position_{0.0f};
+    std::array<bool, kButtons> down_{}, up_{}, held_{};
+    std::array<bool, kKeys> keyDown_{}, keyUp_{}, keyHeld_{};
+};
+
+}  // namespace engine
