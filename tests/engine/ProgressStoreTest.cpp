@@ -55,7 +55,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// A direct SQLite connection, for building files and watching the store from outside.
+// A direct SQLite connection, for building files and for locking the store out.
 class Probe {
 public:
     explicit Probe(const fs::path& path) {
@@ -71,16 +71,6 @@ public:
             ADD_FAILURE() << sql << ": " << (message != nullptr ? message : "?");
         }
         sqlite3_free(message);
-    }
-
-    // Changes whenever another connection commits to the file.
-    std::int64_t DataVersion() {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &statement, nullptr);
-        std::int64_t version = -1;
-        if (sqlite3_step(statement) == SQLITE_ROW) version = sqlite3_column_int64(statement, 0);
-        sqlite3_finalize(statement);
-        return version;
     }
 
 private:
@@ -145,7 +135,6 @@ TEST_P(ProgressStoreContract, WriteReadOverwriteDelete) {
     EXPECT_EQ(store_->GetInt("Level", 5), 0);
 
     store_->SetInt("level", 4);  // a deleted key can come back
-    store_->Flush();
     EXPECT_EQ(store_->GetInt("level"), 4);
     EXPECT_EQ(store_->LastError(), "");
 }
@@ -173,7 +162,7 @@ TEST_F(SqliteStoreTest, ReopenReadsValuesBack) {
         store->SetInt("lowest", kMin);
         store->SetInt("highest", kMax);
         store->SetInt(oddKey, 7);
-        store->SetInt("", 1);
+        store->SetInt(std::string_view{}, 1);  // empty, with a null data pointer
         store->SetInt("gone", 3);
         store->DeleteKey("gone");
     }
@@ -196,17 +185,18 @@ TEST_F(SqliteStoreTest, ReopenReadsValuesBack) {
 }
 
 TEST_F(SqliteStoreTest, UnchangedWriteDoesNoIo) {
+    // SQLite itself skips rewriting identical pages, so file sizes or data_version would not show
+    // a redundant statement. A write lock held elsewhere does: any statement that writes would
+    // wait for it and then fail.
     auto store = OpenOrFail(path_);
     store->SetInt("coins", 5);
-    Probe probe(path_);
-    const std::int64_t before = probe.DataVersion();
+    Probe otherCopyOfTheGame(path_);
+    otherCopyOfTheGame.Run("BEGIN IMMEDIATE");
 
     store->SetInt("coins", 5);
     store->DeleteKey("never-set");
-    EXPECT_EQ(probe.DataVersion(), before);
-
-    store->SetInt("coins", 6);  // the probe does see a real write
-    EXPECT_NE(probe.DataVersion(), before);
+    EXPECT_EQ(store->LastError(), "");
+    otherCopyOfTheGame.Run("ROLLBACK");
 }
 
 TEST_F(SqliteStoreTest, WriteSurvivesSigkillRightAfterSetInt) {
