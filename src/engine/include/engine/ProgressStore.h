@@ -1,6 +1,7 @@
 #pragma once
 // The saved-progress store: a persistent map from string keys to 32-bit integers.
-// Absent keys read as the caller's default (0 unless given). A write returns once it is durable.
+// Absent keys read as the caller's default (0 unless given). A write returns once it would survive
+// the process being killed; Flush also makes it survive a power cut.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,10 +19,13 @@ public:
     virtual void SetInt(std::string_view key, std::int32_t value) = 0;
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
-    // Writes are already durable; Flush exists because the game calls it at fixed points.
+    // Called by the game at fixed points: retries writes that failed and syncs to the disk.
     virtual void Flush() = 0;
     // Where the values live, for messages: a file path or "memory".
     virtual std::string Describe() const = 0;
+    // One line describing the latest write that failed, or empty while every value is saved.
+    // A failed write keeps the value in memory, so the game goes on; Flush retries it.
+    virtual std::string LastError() const { return {}; }
 };
 
 // A store that lives only as long as the process (tests, and the fallback for a damaged file).
