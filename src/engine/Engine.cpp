@@ -110,12 +110,15 @@ void Engine::AdvanceClocks(double frameSeconds) {
     deltaTime_ = static_cast<float>(real * timeScale_);
     if (fixedFrameTime_ > 0) {
         scaledFrames_ += timeScale_;
+        ++sceneFrames_;
         sceneTime_ = scaledFrames_ * fixedFrameTime_;
+        unscaledTime_ = static_cast<double>(sceneFrames_) * fixedFrameTime_;
+        realtime_ = static_cast<double>(frame_) * fixedFrameTime_;
     } else {
         sceneTime_ += real * timeScale_;
+        unscaledTime_ += real;
+        realtime_ += real;
     }
-    unscaledTime_ += real;
-    realtime_ += real;
 }
 
 void Engine::LoadRequestedScene() {
@@ -124,6 +127,7 @@ void Engine::LoadRequestedScene() {
     pendingLoad_.reset();
     UnloadScene();
     scaledFrames_ = 0;
+    sceneFrames_ = 0;
     sceneTime_ = 0;
     unscaledTime_ = 0;
     fixedAccumulator_ = 0;

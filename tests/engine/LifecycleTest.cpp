@@ -58,8 +58,8 @@ TEST(Lifecycle, DisablingStopsPerFrameCallbacksButNotItsSequences) {
     Ref<Ticker> t;
     LoadOneScene(sim, [&](Scene& s) { t = &s.CreateObject("T").AddComponent<Ticker>(); });
     t->StartSequence("Tick");
-    t->SetEnabled(false);
     Events().clear();
+    t->SetEnabled(false);
     sim.Step(3);
     EXPECT_THAT(Events(), ElementsAre("T.OnDisable"));
     EXPECT_EQ(t->ticks, 4);

@@ -133,8 +133,9 @@ TEST_F(SequenceFixture, ASequenceThatStopsAllOrHidesItsObjectRunsOnToItsNextWait
 TEST_F(SequenceFixture, AMissingReferenceEndsTheSequenceWithOneLogLine) {
     GameObject& doomed = sim.scene().CreateObject("Doomed");
     a->target = &doomed;
-    a->StartSequence("UsesTarget");
     Destroy(doomed);
+    sim.Step();
+    a->StartSequence("UsesTarget");
     sim.Step(3);
     EXPECT_THAT(a->steps, ElementsAre("before"));
     EXPECT_EQ(sim.log().Count("MissingReference in Timeline.UsesTarget on \"A\""), 1u);

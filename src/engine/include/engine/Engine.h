@@ -133,6 +133,7 @@ private:
     double fixedFrameTime_;
     float fixedDeltaTime_;
     double scaledFrames_ = 0;      // fixed-frame mode: scene time = scaledFrames_ * fixedFrameTime_
+    std::uint64_t sceneFrames_ = 0;
     double sceneTime_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0;
     double unscaledTime_ = 0, realtime_ = 0;

@@ -27,9 +27,9 @@ class Transform;
 enum class FieldKind { Bool, Int, Float, Double, String, Vec2, Vec3, Vec4, Quat, Enum, ObjectRef, List, Asset };
 
 struct FieldType {
-    FieldKind kind;
+    FieldKind kind = FieldKind::Int;
     std::string name;  // "float", "Ref<Camera>", "vector<int>", ...
-    void (*copy)(void* dst, const void* src);
+    void (*copy)(void* dst, const void* src) = nullptr;
 
     // Enum: the value as a whole number.
     std::int64_t (*getInt)(const void*) = nullptr;
@@ -54,6 +54,14 @@ struct FieldType {
     std::string (*getAsset)(const void*) = nullptr;
 };
 
+inline FieldType MakeFieldType(FieldKind kind, std::string name, void (*copy)(void*, const void*)) {
+    FieldType t;
+    t.kind = kind;
+    t.name = std::move(name);
+    t.copy = copy;
+    return t;
+}
+
 template <class T, class Enable = void>
 struct FieldTypeFor;  // specialised below and by asset types
 
@@ -71,7 +79,7 @@ void CopyAssign(void* dst, const void* src) {
 #define ENGINE_PLAIN_FIELD(Type, Kind, Name) \
     template <>                              \
     struct FieldTypeFor<Type> {              \
-        static FieldType Make() { return {FieldKind::Kind, Name, &CopyAssign<Type>}; } \
+        static FieldType Make() { return MakeFieldType(FieldKind::Kind, Name, &CopyAssign<Type>); } \
     };
 ENGINE_PLAIN_FIELD(bool, Bool, "bool")
 ENGINE_PLAIN_FIELD(int, Int, "int")
@@ -87,7 +95,7 @@ ENGINE_PLAIN_FIELD(glm::quat, Quat, "quat")
 template <class E>
 struct FieldTypeFor<E, std::enable_if_t<std::is_enum_v<E>>> {
     static FieldType Make() {
-        FieldType t{FieldKind::Enum, std::string(TypeNameOf<E>()), &CopyAssign<E>};
+        FieldType t = MakeFieldType(FieldKind::Enum, std::string(TypeNameOf<E>()), &CopyAssign<E>);
         t.getInt = [](const void* p) { return static_cast<std::int64_t>(*static_cast<const E*>(p)); };
         t.setInt = [](void* p, std::int64_t v) { *static_cast<E*>(p) = static_cast<E>(v); };
         return t;
@@ -101,7 +109,7 @@ Object* PickFromObject(GameObject& object);
 template <class T>
 struct FieldTypeFor<Ref<T>> {
     static FieldType Make() {
-        FieldType t{FieldKind::ObjectRef, "Ref<" + std::string(TypeNameOf<T>()) + ">", &CopyAssign<Ref<T>>};
+        FieldType t = MakeFieldType(FieldKind::ObjectRef, "Ref<" + std::string(TypeNameOf<T>()) + ">", &CopyAssign<Ref<T>>);
         t.getRef = [](const void* p) { return static_cast<const Ref<T>*>(p)->id(); };
         t.setRef = [](void* p, Object* o) {
             T* target = o ? dynamic_cast<T*>(o) : nullptr;
@@ -119,7 +127,7 @@ template <class T>
 struct FieldTypeFor<std::vector<T>> {
     static FieldType Make() {
         const FieldType& e = FieldTypeOf<T>();
-        FieldType t{FieldKind::List, "vector<" + e.name + ">", &CopyAssign<std::vector<T>>};
+        FieldType t = MakeFieldType(FieldKind::List, "vector<" + e.name + ">", &CopyAssign<std::vector<T>>);
         t.element = &e;
         t.size = [](const void* p) { return static_cast<const std::vector<T>*>(p)->size(); };
         t.resize = [](void* p, std::size_t n) { static_cast<std::vector<T>*>(p)->resize(n); };
@@ -132,7 +140,7 @@ template <class T, std::size_t N>
 struct FieldTypeFor<std::array<T, N>> {
     static FieldType Make() {
         const FieldType& e = FieldTypeOf<T>();
-        FieldType t{FieldKind::List, "array<" + e.name + "," + std::to_string(N) + ">", &CopyAssign<std::array<T, N>>};
+        FieldType t = MakeFieldType(FieldKind::List, "array<" + e.name + "," + std::to_string(N) + ">", &CopyAssign<std::array<T, N>>);
         t.element = &e;
         t.fixedSize = N;
         t.size = [](const void*) { return N; };
