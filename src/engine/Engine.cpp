@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "SceneLifecycle.h"
@@ -8,6 +9,21 @@
 namespace engine {
 
 Engine* Engine::current_ = nullptr;
+
+namespace {
+std::vector<ModuleRegistry::Entry>& Modules() {
+    static std::vector<ModuleRegistry::Entry> modules;
+    return modules;
+}
+}  // namespace
+
+void ModuleRegistry::Add(ModuleRank rank, Factory make) {
+    auto& list = Modules();
+    auto at = std::upper_bound(list.begin(), list.end(), rank, [](ModuleRank r, const Entry& e) { return r < e.rank; });
+    list.insert(at, {rank, std::move(make)});
+}
+
+const std::vector<ModuleRegistry::Entry>& ModuleRegistry::All() { return Modules(); }
 
 Engine::Engine(EngineDesc desc)
     : scheduler_(std::make_unique<SequenceScheduler>()),
@@ -19,6 +35,8 @@ Engine::Engine(EngineDesc desc)
     current_ = this;
     android = desc.android;
     log_.SetEcho(desc.echoLog);
+    if (desc.registeredModules)
+        for (const auto& entry : ModuleRegistry::All()) modules_.push_back(entry.make());
 }
 
 Engine::~Engine() {

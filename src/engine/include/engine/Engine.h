@@ -29,6 +29,7 @@ struct EngineDesc {
     std::uint32_t randomSeed = 12345;
     bool android = true;
     bool echoLog = false;
+    bool registeredModules = true;  // create one of every registered module
     std::unique_ptr<ProgressStore> store;  // a memory store when empty
 };
 

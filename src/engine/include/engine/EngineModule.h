@@ -1,6 +1,12 @@
 #pragma once
 // A subsystem that takes part in the frame: physics, navigation, animation, tweens, engine UI.
-// Modules are called in the order they were added to the engine, at the steps named below.
+// Modules are called in the order of their rank, at the steps named below. A subsystem registers
+// its module once, next to its definition; every engine creates one of each:
+//
+//   REGISTER_ENGINE_MODULE(PhysicsWorld, ModuleRank::Physics)
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -24,5 +30,30 @@ public:
     // After step 9, when the frame's destruction is done.
     virtual void EndFrame() {}
 };
+
+// Ranks order the modules within each step: engine UI reads input first; navigation, animation and
+// tweens update in that order.
+enum class ModuleRank { EngineUi = 10, Physics = 20, Navigation = 30, Animation = 40, Tweens = 50, Audio = 60, Render = 70 };
+
+class ModuleRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<EngineModule>()>;
+    struct Entry {
+        ModuleRank rank;
+        Factory make;
+    };
+    static void Add(ModuleRank rank, Factory make);
+    static const std::vector<Entry>& All();  // sorted by rank
+
+    template <class M>
+    struct Registrar {
+        explicit Registrar(ModuleRank rank) {
+            ModuleRegistry::Add(rank, [] { return std::unique_ptr<EngineModule>(new M()); });
+        }
+    };
+};
+
+#define REGISTER_ENGINE_MODULE(Class, Rank) \
+    static const ::engine::ModuleRegistry::Registrar<Class> registered_module_##Class{Rank};
 
 }  // namespace engine
