@@ -1,0 +1,107 @@
+#include "render/FontAtlas.h"
+
+#include <fstream>
+#include <iterator>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+
+namespace desktop {
+
+namespace {
+
+// Decodes one UTF-8 code point (Latin-1 range is enough for the game's texts); '?' otherwise.
+int NextCodePoint(std::string_view text, std::size_t& i) {
+    const auto c = static_cast<unsigned char>(text[i++]);
+    if (c < 0x80) return c;
+    if ((c & 0xE0) == 0xC0 && i < text.size()) return ((c & 0x1F) << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    return '?';
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> FontAtlas::FindFont(std::string_view preferred) {
+    const char* dirs[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF", "/usr/share/fonts/dejavu",
+                          "/usr/local/share/fonts", "/usr/share/fonts/truetype"};
+    for (const char* dir : dirs) {
+        std::filesystem::path candidate = std::filesystem::path(dir) / preferred;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    // Any TrueType font at all.
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator("/usr/share/fonts", ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->path().extension() == ".ttf") return it->path();
+    return std::nullopt;
+}
+
+FontAtlas::FontAtlas(const std::filesystem::path& fontFile, float pixelHeight) : pixelHeight_(pixelHeight) {
+    std::ifstream in(fontFile, std::ios::binary);
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (data.empty()) return;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(atlasSize_) * atlasSize_);
+    stbtt_pack_context pack;
+    if (!stbtt_PackBegin(&pack, pixels.data(), atlasSize_, atlasSize_, 0, 1, nullptr)) return;
+    stbtt_PackSetOversampling(&pack, 2, 2);
+    std::array<stbtt_packedchar, kCount> packed{};
+    const bool baked = stbtt_PackFontRange(&pack, data.data(), 0, pixelHeight, kFirst, kCount, packed.data()) != 0;
+    stbtt_PackEnd(&pack);
+    if (!baked) return;
+    for (int i = 0; i < kCount; ++i) {
+        const auto& p = packed[i];
+        glyphs_[i] = {float(p.x0), float(p.y0), float(p.x1), float(p.y1), p.xoff, p.yoff, p.xoff2, p.yoff2, p.xadvance};
+    }
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+FontAtlas::~FontAtlas() {
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
+float FontAtlas::Measure(std::string_view text) const {
+    float width = 0, line = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const int c = NextCodePoint(text, i);
+        if (c == '\n') {
+            width = std::max(width, line);
+            line = 0;
+            continue;
+        }
+        if (c >= kFirst && c < kFirst + kCount) line += glyphs_[c - kFirst].advance;
+    }
+    return std::max(width, line);
+}
+
+void FontAtlas::AppendText(std::vector<BatchVertex>& out, std::string_view text, glm::vec2 origin, float scale,
+                           const glm::vec4& color) const {
+    const float inv = 1.0f / atlasSize_;
+    glm::vec2 pen = origin;
+    for (std::size_t i = 0; i < text.size();) {
+        const int c = NextCodePoint(text, i);
+        if (c == '\n') {
+            pen = {origin.x, pen.y - pixelHeight_ * 1.2f * scale};
+            continue;
+        }
+        if (c < kFirst || c >= kFirst + kCount) continue;
+        const Glyph& g = glyphs_[c - kFirst];
+        // stb's offsets grow downwards; the screen's y grows upwards.
+        const float x0 = pen.x + g.xoff * scale, x1 = pen.x + g.xoff2 * scale;
+        const float y0 = pen.y - g.yoff2 * scale, y1 = pen.y - g.yoff * scale;
+        const glm::vec2 uv0{g.x0 * inv, g.y1 * inv}, uv1{g.x1 * inv, g.y0 * inv};
+        const BatchVertex a{{x0, y0, 0}, uv0, color}, b{{x1, y0, 0}, {uv1.x, uv0.y}, color},
+            cc{{x1, y1, 0}, uv1, color}, d{{x0, y1, 0}, {uv0.x, uv1.y}, color};
+        out.insert(out.end(), {a, b, cc, a, cc, d});
+        pen.x += g.advance * scale;
+    }
+}
+
+}  // namespace desktop
