@@ -5,17 +5,6 @@
 
 namespace engine {
 
-const char* AdEventName(AdEvent event) {
-    switch (event) {
-        case AdEvent::Loaded: return "loaded";
-        case AdEvent::FailedToLoad: return "failed to load";
-        case AdEvent::Opening: return "opening";
-        case AdEvent::Closed: return "closed";
-        case AdEvent::LeftApplication: return "left application";
-    }
-    return "?";
-}
-
 Advert::Advert(AdFormat format, std::string adUnitId) : format_(format), adUnitId_(std::move(adUnitId)) {
     host_ = Adverts::Find();
     if (!host_) {
@@ -56,37 +45,37 @@ void Advert::StartLoad(AdLoadRequest request) {
 }
 
 void Advert::Receive(AdEvent event, const std::string& message) {
-    switch (event) {
-        case AdEvent::Loaded:
-            if (state_ == AdState::Loading) state_ = AdState::Loaded;
-            break;
-        case AdEvent::FailedToLoad:
-            if (state_ == AdState::Loading) state_ = AdState::Failed;
-            break;
-        case AdEvent::Opening:
-            if (format_ == AdFormat::Interstitial) state_ = AdState::Showing;
-            break;
-        case AdEvent::Closed:
-            if (format_ == AdFormat::Interstitial && state_ == AdState::Showing) state_ = AdState::Idle;
-            break;
-        case AdEvent::LeftApplication: break;
-    }
-    // A handler may destroy this advert (or replace it); `alive` tells, and the copy of the
+    // A handler may destroy this advert (or replace it): `alive` tells, and running a copy of the
     // handler list keeps the loop off the destroyed advert's memory.
     std::weak_ptr<bool> alive = alive_;
-    auto run = [&](const auto& signal, auto&&... args) {
+    auto raise = [&](const auto& signal, auto&&... args) {
         const auto handlers = signal.handlers();
         for (const auto& handler : handlers) {
             if (alive.expired()) return;
             handler(args...);
         }
     };
+    const bool interstitial = format_ == AdFormat::Interstitial;
     switch (event) {
-        case AdEvent::Loaded: run(loaded); break;
-        case AdEvent::FailedToLoad: run(failedToLoad, message); break;
-        case AdEvent::Opening: run(opening); break;
-        case AdEvent::Closed: run(closed); break;
-        case AdEvent::LeftApplication: run(leftApplication); break;
+        case AdEvent::Loaded:
+            if (state_ == AdState::Loading) state_ = AdState::Loaded;
+            raise(loaded);
+            break;
+        case AdEvent::FailedToLoad:
+            if (state_ == AdState::Loading) state_ = AdState::Failed;
+            raise(failedToLoad, message);
+            break;
+        case AdEvent::Opening:
+            if (interstitial) state_ = AdState::Showing;
+            raise(opening);
+            break;
+        case AdEvent::Closed:
+            if (interstitial && state_ == AdState::Showing) state_ = AdState::Idle;  // shown once
+            raise(closed);
+            break;
+        case AdEvent::LeftApplication:
+            raise(leftApplication);
+            break;
     }
 }
 

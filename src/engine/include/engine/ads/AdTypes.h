@@ -1,7 +1,6 @@
 #pragma once
 // The small types of the advertising layer.
 #include <cstdint>
-#include <string>
 
 namespace engine {
 
@@ -34,7 +33,5 @@ enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight,
 
 // What a load asks for; the default request asks for nothing in particular.
 struct AdRequest {};
-
-const char* AdEventName(AdEvent event);
 
 }  // namespace engine
