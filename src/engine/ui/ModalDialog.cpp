@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-constexpr ScreenRect kDialogPanel{320, 200, 640, 320};
+constexpr UiRect kDialogPanel{320, 200, 640, 320};
 constexpr glm::vec2 kDialogButton{200, 64};
 constexpr float kDialogGap = 40, kDialogMargin = 32;
 constexpr float kCardButton = 96, kCardMargin = 16;
@@ -41,7 +41,7 @@ void ModalDialog::Layout() {
         }
         return;
     }
-    panel_ = {0, 0, ScreenRect::kReference.x, ScreenRect::kReference.y};
+    panel_ = {0, 0, UiRect::kReference.x, UiRect::kReference.y};
     float x = panel_.width - kCardMargin - kCardButton;
     for (auto& b : buttons_) {
         b.rect = {x, panel_.height - kCardMargin - kCardButton, kCardButton, kCardButton};

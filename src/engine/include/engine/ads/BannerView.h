@@ -5,7 +5,7 @@
 //   bannerView->loaded += [] { Debug::Log("HandleAdLoaded event received"); };
 //   bannerView->Load(AdRequest{});
 #include "engine/ads/Advert.h"
-#include "engine/ui/ScreenRect.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -18,10 +18,10 @@ public:
     AdSize size() const { return size_; }
     AdPosition position() const { return position_; }
     // Where the strip shows, on the reference screen.
-    ScreenRect rect() const { return Place(size_, position_); }
+    UiRect rect() const { return Place(size_, position_); }
     bool visible() const { return state() == AdState::Loaded; }
 
-    static ScreenRect Place(AdSize size, AdPosition position);
+    static UiRect Place(AdSize size, AdPosition position);
 
 private:
     AdSize size_;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/ads/AdProvider.h"
-#include "engine/ui/ScreenRect.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ public:
     void Update(double realtime) override;
 
     struct Strip {
-        ScreenRect rect;
+        UiRect rect;
         std::string text;
     };
     // What the renderer draws: the loaded banners and the card on screen, if any.

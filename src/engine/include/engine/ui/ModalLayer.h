@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/EngineModule.h"
-#include "engine/ui/ScreenRect.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ public:
     bool anyShowing() const { return !showing_.empty(); }
 
     // The size of the screen in pixels, for mapping the pointer onto the reference screen.
-    glm::vec2 screenPixels = ScreenRect::kReference;
+    glm::vec2 screenPixels = UiRect::kReference;
 
     void HandleInput() override;
 
