@@ -100,13 +100,11 @@ TEST_F(TheBuildOrder, TheHubLinksToEveryModeAndBack) {
     for (auto* link : sim.scene().FindObjectsOfType<game::SceneLink>()) targets.push_back(link->sceneIndex);
     EXPECT_THAT(targets, ::testing::UnorderedElementsAre(scenes::kLevelSelection, scenes::kStoryPages, scenes::kPictureMenu,
                                                          scenes::kPictureMenu2, scenes::kWeaponShop, scenes::kMainMenu));
-    for (auto* link : sim.scene().FindObjectsOfType<game::SceneLink>()) {
-        int target = link->sceneIndex;
-        link->Load();
-        sim.Step();
-        EXPECT_EQ(SceneManager::activeSceneIndex(), target);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
         sim.LoadScene(scenes::kHub);
-        if (target == scenes::kMainMenu) break;
+        sim.scene().FindObjectsOfType<game::SceneLink>()[i]->Load();
+        sim.Step();
+        EXPECT_EQ(SceneManager::activeSceneIndex(), targets[i]);
     }
 }
 
