@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "NavMeshGeometry.h"
+#include "NavMeshIslands.h"
 #include "NavMeshTiles.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr float kArriveEpsilon = 0.05f;  // how close counts as there when the stopping distance is 0
 constexpr float kMinTurnSpeed = 0.05f;   // slower than this, an agent keeps its facing
+constexpr float kRestSpeed = 0.1f;       // slower than this, a stopped agent counts as standing
+constexpr float kSearchReach = 100.0f;   // how far from a destination the mesh is looked for
 
 glm::vec3 Vec(const float* v) { return {v[0], v[1], v[2]}; }
 
@@ -55,6 +58,7 @@ float YawOf(const glm::vec3& v) { return std::atan2(v.x, v.z); }
 
 struct Navigation::Mesh {
     NavMeshTiles tiles;
+    NavMeshIslands islands;
     dtNavMeshQuery* query = nullptr;
     dtCrowd* crowd = nullptr;
     dtQueryFilter filter;
@@ -68,7 +72,7 @@ struct Navigation::Mesh {
     dtPolyRef Nearest(const glm::vec3& point, glm::vec3& onMesh) const {
         const NavMeshBuildParams& p = tiles.params();
         const float at[3] = {point.x, point.y, point.z};
-        for (float scale : {1.0f, 8.0f, 50.0f}) {
+        for (float scale : {1.0f, 8.0f, kSearchReach / 2.0f}) {
             const float extents[3] = {2.0f * scale, p.agentHeight * scale, 2.0f * scale};
             dtPolyRef ref = 0;
             float nearest[3];
@@ -90,8 +94,10 @@ struct Navigation::Mesh {
         a.collisionQueryRange = p.agentRadius * 12.0f;
         a.pathOptimizationRange = p.agentRadius * 30.0f;
         a.separationWeight = 2.0f;
-        a.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        // No velocity-sampling avoidance: it keeps agents a radius off the mesh edge (which is
+        // already the radius off the walls), so they could not reach points by a wall. Separation
+        // and the crowd's overlap resolution keep agents apart.
+        a.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
         return a;
     }
 };
@@ -141,15 +147,10 @@ bool Navigation::Build(Scene& scene) {
         Debug::LogError("Navigation mesh of scene \"" + scene.name() + "\" not built: " + error);
         return false;
     }
-    // A light avoidance setting: agents steer around each other without sampling many velocities.
-    dtObstacleAvoidanceParams avoid = *mesh->crowd->getObstacleAvoidanceParams(0);
-    avoid.adaptiveDivs = 5;
-    avoid.adaptiveRings = 2;
-    avoid.adaptiveDepth = 1;
-    mesh->crowd->setObstacleAvoidanceParams(0, &avoid);
     mesh_ = std::move(mesh);
 
     UpdateObstacles();
+    mesh_->islands.Label(*mesh_->tiles.navMesh());
     for (NavMeshAgent* agent : agents_) Place(*agent);
     return true;
 }
@@ -229,7 +230,11 @@ bool Navigation::RequestPath(NavMeshAgent& agent) {
         return false;
     }
     glm::vec3 target;
-    const dtPolyRef ref = mesh_->Nearest(agent.destination_, target);
+    dtPolyRef ref = mesh_->Nearest(agent.destination_, target);
+    // On another island than the agent: the nearest point it can walk to instead.
+    const int island = mesh_->islands.IslandOf(mesh_->crowd->getAgent(agent.crowdIndex_)->corridor.getFirstPoly());
+    if (ref && island >= 0 && mesh_->islands.IslandOf(ref) != island)
+        ref = mesh_->islands.Nearest(*mesh_->query, mesh_->filter, island, agent.destination_, kSearchReach, target);
     if (!ref) {
         Debug::LogWarning("NavMeshAgent on \"" + agent.gameObject().name() + "\": no navigation mesh near the destination " +
                           Describe(agent.destination_));
@@ -265,7 +270,8 @@ void Navigation::PrepareAgent(NavMeshAgent& agent) {
     if (agent.isStopped || !agent.hasDestination_) return;
     // Pushed away from where it stopped: walk back.
     const glm::vec3 at = Vec(ag.npos);
-    if (agent.arrived_ && glm::distance(at, agent.heading_) > agent.stoppingDistance + NavMeshAgent::kReplanDistance)
+    if (agent.arrived_ && glm::length(Vec(ag.vel)) < kRestSpeed &&
+        glm::distance(at, agent.heading_) > agent.stoppingDistance + NavMeshAgent::kReplanDistance)
         agent.needsRequest_ = true;
     if (agent.needsRequest_) RequestPath(agent);
 }
@@ -300,7 +306,10 @@ void Navigation::FollowCrowd(NavMeshAgent& agent, float deltaTime) {
     }
     agent.heading_ = Vec(ag.corridor.getTarget());  // the nearest reachable point when cut short
     agent.remainingDistance_ = PathLength(ag);
-    if (agent.remainingDistance_ <= std::max(agent.stoppingDistance, kArriveEpsilon)) {
+    // Let go of the target a braking distance early, so the agent comes to rest within reach.
+    const float speed = glm::length(agent.velocity_);
+    const float braking = agent.acceleration > 0.0f ? speed * speed / (2.0f * agent.acceleration) : 0.0f;
+    if (agent.remainingDistance_ <= std::max(agent.stoppingDistance, kArriveEpsilon) + braking) {
         agent.arrived_ = true;
         mesh_->crowd->resetMoveTarget(agent.crowdIndex_);
     }
@@ -321,6 +330,7 @@ void Navigation::RemoveObstacle(NavMeshObstacle& obstacle) {
 void Navigation::UpdateObstacles() {
     for (NavMeshObstacle* obstacle : obstacles_) PollObstacle(*obstacle);
     if (!mesh_->tiles.Update()) return;
+    mesh_->islands.Label(*mesh_->tiles.navMesh());
     // Rebuilt tiles have new polygons: every agent on its way plans again.
     for (NavMeshAgent* agent : agents_)
         if (agent->hasDestination_ && !agent->isStopped) agent->needsRequest_ = true;
