@@ -91,7 +91,7 @@ struct Navigation::Mesh {
         a.height = p.agentHeight;
         a.maxAcceleration = std::max(0.0f, agent.acceleration);
         a.maxSpeed = std::max(0.0f, agent.speed);
-        a.collisionQueryRange = p.agentRadius * 12.0f;
+        a.collisionQueryRange = p.agentRadius * 5.0f;  // neighbours and walls this near are looked at
         a.pathOptimizationRange = p.agentRadius * 30.0f;
         a.separationWeight = 2.0f;
         // No velocity-sampling avoidance: it keeps agents a radius off the mesh edge (which is
