@@ -14,6 +14,7 @@
 #include "NavMeshIslands.h"
 #include "NavMeshTiles.h"
 #include "engine/Debug.h"
+#include "engine/DebugDraw.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -170,7 +171,7 @@ void Navigation::EngineUpdate(float deltaTime, float /*unscaledDeltaTime*/) {
     for (NavMeshAgent* agent : agents_) PrepareAgent(*agent);
     if (deltaTime > 0.0f) mesh_->crowd->update(deltaTime, nullptr);
     for (NavMeshAgent* agent : agents_) FollowCrowd(*agent, deltaTime);
-    if (drawDebug) DrawMesh();
+    if (drawDebug && DebugDraw::enabled()) DrawMesh();
 }
 
 // ---- agents -------------------------------------------------------------------------------------
@@ -376,7 +377,26 @@ void Navigation::Uncarve(NavMeshObstacle& obstacle) {
     obstacle.obstacleRef_ = 0;
 }
 
-void Navigation::DrawMesh() const {}
+// ---- debug view ---------------------------------------------------------------------------------
+
+void Navigation::DrawMesh() const {
+    static constexpr glm::vec4 kEdge{0.2f, 0.7f, 1.0f, 1.0f};
+    const glm::vec3 lift(0.0f, 0.05f, 0.0f);  // above the floor it lies on
+    const dtNavMesh& nav = *mesh_->tiles.navMesh();
+    for (int t = 0; t < nav.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = nav.getTile(t);
+        if (!tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
+            for (int v = 0; v < poly.vertCount; ++v) {
+                const float* a = &tile->verts[poly.verts[v] * 3];
+                const float* b = &tile->verts[poly.verts[(v + 1) % poly.vertCount] * 3];
+                DebugDraw::AddLine(Vec(a) + lift, Vec(b) + lift, kEdge);
+            }
+        }
+    }
+}
 
 REGISTER_ENGINE_MODULE(Navigation, ModuleRank::Navigation)
 

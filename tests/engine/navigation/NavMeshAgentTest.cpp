@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/DebugDraw.h"
 #include "engine/Simulation.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -147,6 +148,24 @@ TEST_F(NavigationScene, AgentWhoseObjectIsSwitchedOffAndOnOrMovedWalksOnFromWher
     sim.Advance(6.0);
     EXPECT_LE(FlatDistance(position(), {6, 0, 6}), 0.1f);
     EXPECT_LT(std::abs(position().x - 6.0f), 0.3f) << "walked from where it was put, straight north";
+}
+
+TEST_F(NavigationScene, DebugViewShowsTheMeshOutlinesOnlyWhileItIsOn) {
+    Load(kLWall, {2, 0, -6});
+    DebugDraw::Clear();
+    sim.Step();
+    EXPECT_TRUE(DebugDraw::lines().empty()) << "off by default";
+
+    DebugDraw::SetEnabled(true);
+    sim.Step();
+    const auto lines = DebugDraw::lines();
+    DebugDraw::SetEnabled(false);
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines)
+        for (const glm::vec3& p : {line.from, line.to}) {
+            EXPECT_TRUE(kFloor.contains(p, 0.0f)) << "outline off the floor";
+            EXPECT_NEAR(p.y, 0.1f, 0.15f) << "outline not on the floor";
+        }
 }
 
 TEST(NavigationBuild, UnusableSettingsOrNoFloorGiveNoMeshAndAClearLineWithoutCrashing) {

@@ -33,8 +33,9 @@ public:
     // The mesh point nearest to `point` (searching up to about 100 m around it).
     bool NearestPoint(const glm::vec3& point, glm::vec3& onMesh) const;
 
-    // Outlines of the mesh's polygons go to the debug line buffer each frame while this is on.
-    bool drawDebug = false;
+    // While the debug view is on (DebugDraw), the outlines of the mesh's polygons go to its line
+    // buffer each frame after the agents move; this switch leaves them out.
+    bool drawDebug = true;
 
     void OnSceneLoaded(Scene& scene) override;
     void OnSceneUnloaded() override;
