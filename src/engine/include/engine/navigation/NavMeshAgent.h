@@ -8,6 +8,8 @@
 // when the destination moved more than kReplanDistance. Placing the object elsewhere (setting its
 // position) warps the agent there. Disabling the agent or deactivating its object takes it off
 // the mesh and forgets its destination.
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
