@@ -381,7 +381,6 @@ void Navigation::Uncarve(NavMeshObstacle& obstacle) {
 // ---- debug view ---------------------------------------------------------------------------------
 
 void Navigation::DrawMesh() const {
-    static constexpr glm::vec4 kEdge{0.2f, 0.7f, 1.0f, 1.0f};
     const glm::vec3 lift(0.0f, 0.05f, 0.0f);  // above the floor it lies on
     const dtNavMesh& nav = *mesh_->tiles.navMesh();
     for (int t = 0; t < nav.getMaxTiles(); ++t) {
@@ -393,7 +392,7 @@ void Navigation::DrawMesh() const {
             for (int v = 0; v < poly.vertCount; ++v) {
                 const float* a = &tile->verts[poly.verts[v] * 3];
                 const float* b = &tile->verts[poly.verts[(v + 1) % poly.vertCount] * 3];
-                DebugDraw::AddLine(Vec(a) + lift, Vec(b) + lift, kEdge);
+                DebugDraw::AddLine(Vec(a) + lift, Vec(b) + lift, kDebugColor);
             }
         }
     }

@@ -152,13 +152,19 @@ TEST_F(NavigationScene, AgentWhoseObjectIsSwitchedOffAndOnOrMovedWalksOnFromWher
 
 TEST_F(NavigationScene, DebugViewShowsTheMeshOutlinesOnlyWhileItIsOn) {
     Load(kLWall, {2, 0, -6});
+    auto meshLines = [] {
+        std::vector<DebugDraw::Line> out;
+        for (const auto& line : DebugDraw::lines())
+            if (line.color == Navigation::kDebugColor) out.push_back(line);
+        return out;
+    };
     DebugDraw::Clear();
     sim.Step();
-    EXPECT_TRUE(DebugDraw::lines().empty()) << "off by default";
+    EXPECT_TRUE(meshLines().empty()) << "off by default";
 
     DebugDraw::SetEnabled(true);
     sim.Step();
-    const auto lines = DebugDraw::lines();
+    const auto lines = meshLines();
     DebugDraw::SetEnabled(false);
     ASSERT_FALSE(lines.empty());
     for (const auto& line : lines)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/EngineModule.h"
 #include "engine/navigation/NavMeshBuildParams.h"
@@ -36,6 +37,7 @@ public:
     // While the debug view is on (DebugDraw), the outlines of the mesh's polygons go to its line
     // buffer each frame after the agents move; this switch leaves them out.
     bool drawDebug = true;
+    static constexpr glm::vec4 kDebugColor{0.2f, 0.7f, 1.0f, 1.0f};
 
     void OnSceneLoaded(Scene& scene) override;
     void OnSceneUnloaded() override;
