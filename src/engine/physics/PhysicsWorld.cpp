@@ -801,17 +801,22 @@ std::uint32_t PhysicsWorld::Move(CharacterController& cc, const glm::vec3& motio
         if (Sweep(*self, p, p + btVector3(0, lift, 0), up)) lift = std::max(0.0f, up.fraction * lift - kGap);
         p += btVector3(0, lift, 0);
         SlideMove(*self, p, horizontal, cosSlope, step);
-        SweepResult ground;
-        bool landed = FindGround(*self, p, halfHeight, lift + kGap, cosSlope, ground);
+        // Down again onto whatever is there; the edge of a step counts.
+        SweepResult down;
+        float drop = lift + kGap;
+        const float foot = start.y() - halfHeight;
+        bool landed = Sweep(*self, p, p - btVector3(0, drop, 0), down) && down.normal.y() > 0.01f &&
+                      down.point.y() - foot <= cc.stepOffset + kGap;
         btVector3 slid = pos - start, stepped = p - start;
         slid.setY(0);
         stepped.setY(0);
-        if (landed && ground.fraction <= lift + kGap && stepped.length2() > slid.length2() + 1e-8f) {
-            p.setY(p.y() - (ground.fraction - kGap));
+        if (landed && stepped.length2() > slid.length2() + 1e-8f) {
+            p.setY(p.y() - std::max(0.0f, down.fraction * drop - kGap));
             if (p.y() > start.y() + kGap) {
                 pos = p;
                 m.flags = step.flags | CollidedBelow;
                 m.hits.insert(m.hits.end(), step.hits.begin(), step.hits.end());
+                m.hits.push_back({down.collider, down.point, down.normal});
             }
         }
     }
