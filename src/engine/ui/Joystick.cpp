@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/ScreenRect.h"
+#include "LiveList.h"
 
 namespace engine {
 
@@ -98,7 +99,10 @@ void Joystick::Raise(bool moveEnd) const {
     }
 }
 
+void Joystick::OnEnable() { LiveList<Joystick>::Join(this); }
+
 void Joystick::OnDisable() {
+    LiveList<Joystick>::Leave(this);
     dragging_ = false;
     if (moving_) Feed(glm::vec2(0.0f));
 }
