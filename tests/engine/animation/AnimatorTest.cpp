@@ -10,21 +10,36 @@ using testing_support::LoadOneScene;
 
 namespace {
 
+AnimatorStateDesc State(std::string name, float length, bool loop, std::string tag = "") {
+    AnimatorStateDesc d;
+    d.name = std::move(name);
+    d.length = length;
+    d.loop = loop;
+    d.tag = std::move(tag);
+    return d;
+}
+
+AnimatorTransitionDesc Transition(std::string from, std::string to, std::vector<AnimatorCondition> when, bool onEnd = false) {
+    AnimatorTransitionDesc t;
+    t.from = std::move(from);
+    t.to = std::move(to);
+    t.conditions = std::move(when);
+    t.onEnd = onEnd;
+    return t;
+}
+
 const AnimationController& HeroController() {
     AnimationController c;
     c.name = "test-hero";
     c.states = {
-        {.name = "Idle", .length = 2.0f, .loop = true},
-        {.name = "Run", .length = 0.8f, .loop = true},
-        {.name = "Punch 1", .tag = "Action", .length = 0.5f},
-        {.name = "Death", .length = 1.0f},
-        {.name = "Rest", .length = 0.5f},
+        State("Idle", 2.0f, true), State("Run", 0.8f, true), State("Punch 1", 0.5f, false, "Action"),
+        State("Death", 1.0f, false), State("Rest", 0.5f, false),
     };
     c.transitions = {
-        {.to = "Death", .conditions = {{"isDead", true}}},
-        {.from = "Idle", .to = "Run", .conditions = {{"isRun", true}}},
-        {.from = "Run", .to = "Idle", .conditions = {{"isRun", false}}},
-        {.from = "Punch 1", .to = "Idle", .onEnd = true},
+        Transition("", "Death", {{"isDead", true}}),
+        Transition("Idle", "Run", {{"isRun", true}}),
+        Transition("Run", "Idle", {{"isRun", false}}),
+        Transition("Punch 1", "Idle", {}, true),
     };
     c.flags = {"isRun", "isDead"};
     c.defaultState = "Idle";
