@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-const AnimationController& Controller() {
+const AnimationController& MakeController() {
     AnimationController c;
     c.name = "bench-figure";
     c.clips = {{"run", 0.8f, true}, {"punch", 0.6f, false}};
@@ -21,6 +21,12 @@ const AnimationController& Controller() {
     run.loop = true;
     c.states = {run};
     return AssetLibrary::Get().Add(std::move(c));
+}
+
+// Added once: replacing an asset in the library would free the one that live references hold.
+const AnimationController& Controller() {
+    static const AnimationController& c = MakeController();
+    return c;
 }
 
 void AddFigure(Scene& s, int i, bool machine) {
