@@ -13,7 +13,9 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include "audio/SdlAudioOutput.h"
 #include "engine/Debug.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Joystick.h"
 
@@ -112,6 +114,11 @@ std::string DesktopApp::Open() {
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);
     renderer_ = MakeGlRenderer();
+    if (auto* audio = engine_.FindModule<engine::AudioModule>()) {
+        auto output = std::make_unique<SdlAudioOutput>();
+        output->SetProgramVolume(settings_.masterVolume, settings_.effectsVolume);
+        audio->SetOutput(std::move(output));
+    }
     return "";
 }
 
