@@ -1,6 +1,7 @@
 #include "enemies/PopulationSpawner.h"
 
 #include "engine/Time.h"
+#include "engine/render/Renderer.h"
 
 namespace game {
 
@@ -8,6 +9,7 @@ using namespace engine;
 
 void PopulationSpawner::Start() {
     Debug::Log("hi thre");
+    if (Ref<Renderer> own = GetComponent<Renderer>()) own->SetEnabled(false);
     timetemp = static_cast<float>(Time::time());
 }
 

@@ -8,6 +8,8 @@
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemySpawner2.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Minimap.h"
 #include "level/LevelStartRules.h"
 #include "level/TimeController.h"
 
@@ -33,7 +35,7 @@ void GameDialogs::Start() {
 
 void GameDialogs::Update() {}
 
-void GameDialogs::ShowSavedCash() {}
+void GameDialogs::ShowSavedCash() { tmcash->text = std::to_string(SavedProgress::Get(SavedKeys::myCash)); }
 
 void GameDialogs::Dia_Success() {
     ShowAdd();
@@ -169,7 +171,16 @@ void GameDialogs::CommonStartSteps() {
     Btns->SetActive(true);
 }
 
-void GameDialogs::SwitchMinimapOn() {}
+// The minimap's first child carries its image and controller; three of its parts carry images.
+void GameDialogs::SwitchMinimapOn() {
+    Ref<Transform> minimap = map->transform().GetChild(0);
+    minimap->gameObject().GetComponent<Image>()->SetEnabled(true);
+    minimap->gameObject().GetComponent<Minimap>()->SetEnabled(true);
+    Ref<Transform> first = minimap->GetChild(0);
+    first->gameObject().GetComponent<Image>()->SetEnabled(true);
+    first->GetChild(1)->gameObject().GetComponent<Image>()->SetEnabled(true);
+    minimap->GetChild(1)->gameObject().GetComponent<Image>()->SetEnabled(true);
+}
 
 void GameDialogs::reflect(Reflection<GameDialogs>& r) {
     r.field("success", &GameDialogs::success);
@@ -186,7 +197,9 @@ void GameDialogs::reflect(Reflection<GameDialogs>& r) {
     r.field("MD", &GameDialogs::MD);
     r.field("health", &GameDialogs::health);
     r.field("pause", &GameDialogs::pause);
+    r.field("tmcash", &GameDialogs::tmcash);
     r.field("btn_Paused", &GameDialogs::btn_Paused);
+    r.field("Cam", &GameDialogs::Cam);
     r.field("loading", &GameDialogs::loading);
     r.method("Dia_Success", &GameDialogs::Dia_Success);
     r.method("Dia_Failed", &GameDialogs::Dia_Failed);

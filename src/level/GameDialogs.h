@@ -6,6 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 
 namespace game {
 
@@ -13,7 +15,9 @@ class GameDialogs : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> success, failed, timesup, gameover, paused, allBG;
     engine::Ref<engine::GameObject> Player, Btns, map, rodused, joyStick, MD, health, pause;
+    engine::Ref<engine::TextMesh> tmcash;        // the saved cash
     engine::Ref<engine::GameObject> btn_Paused;  // "controllers/pause", found when the level starts
+    engine::Ref<engine::Camera> Cam;
     engine::RaycastHit hit;
     engine::Ref<engine::GameObject> loading;
 

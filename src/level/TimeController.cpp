@@ -46,7 +46,7 @@ std::string TimeController::TimeText() const {
     return std::to_string(static_cast<int>(timeToCompleteLevel)) + "/" + std::to_string(CurrentLimit());
 }
 
-void TimeController::ShowEnemyCounter() {}
+void TimeController::ShowEnemyCounter() { eneCounter->text = std::to_string(enemyCounter); }
 
 // The rest of the frame still runs; the load happens next frame.
 void TimeController::BackKeyToLevelSelection() {
@@ -67,7 +67,7 @@ void TimeController::TimeUpOnce() {
     Time::SetTimeScale(0);
 }
 
-void TimeController::ShowTimeLeft() {}
+void TimeController::ShowTimeLeft() { timeTM->text = TimeText(); }
 
 Sequence TimeController::Dai_Fail() {
     Debug::Log("it is called......");
@@ -87,9 +87,12 @@ Sequence TimeController::levelComplete() {
 }
 
 void TimeController::reflect(Reflection<TimeController>& r) {
+    r.field("timeTM", &TimeController::timeTM);
+    r.field("eneCounter", &TimeController::eneCounter);
     r.field("timeToCompleteLevels", &TimeController::timeToCompleteLevels);
     r.field("timeToCompleteLevel", &TimeController::timeToCompleteLevel);
     r.field("buttonPaused", &TimeController::buttonPaused);
+    r.field("cam", &TimeController::cam);
     r.field("maincamera", &TimeController::maincamera);
     r.sequence("Dai_Fail", &TimeController::Dai_Fail);
     r.sequence("Delay", &TimeController::Delay);

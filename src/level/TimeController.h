@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "level/LevelTimeLimits.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 
 namespace game {
 
@@ -14,9 +16,12 @@ class GameDialogs;
 
 class TimeController : public engine::Behaviour {
 public:
+    engine::Ref<engine::TextMesh> timeTM;      // whole seconds left "/" limit
+    engine::Ref<engine::TextMesh> eneCounter;  // shows enemyCounter
     std::array<int, 23> timeToCompleteLevels = kLevelTimeLimits;
     float timeToCompleteLevel = 0;     // seconds left
     engine::Ref<engine::GameObject> buttonPaused;
+    engine::Ref<engine::Camera> cam;
     engine::RaycastHit hit;
     engine::Ray ray;
     engine::Ref<engine::GameObject> maincamera;  // its GameDialogs gets the time-up call
