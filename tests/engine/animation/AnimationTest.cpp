@@ -10,11 +10,17 @@ using testing_support::LoadOneScene;
 
 namespace {
 
-const AnimationController& Clips() {
+const AnimationController& MakeClips() {
     AnimationController c;
     c.name = "test-clips";
     c.clips = {{"idle", 2.0f, true}, {"run", 0.8f, true}, {"punch", 1.0f, false}, {"death", 1.0f, false}, {"walk", 1.0f, true}};
     return AssetLibrary::Get().Add(std::move(c));
+}
+
+// Added once: replacing an asset in the library would free the one that live references hold.
+const AnimationController& Clips() {
+    static const AnimationController& c = MakeClips();
+    return c;
 }
 
 struct ClipFixture : ::testing::Test {

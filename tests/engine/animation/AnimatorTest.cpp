@@ -28,7 +28,7 @@ AnimatorTransitionDesc Transition(std::string from, std::string to, std::vector<
     return t;
 }
 
-const AnimationController& HeroController() {
+const AnimationController& MakeHeroController() {
     AnimationController c;
     c.name = "test-hero";
     c.states = {
@@ -44,6 +44,12 @@ const AnimationController& HeroController() {
     c.flags = {"isRun", "isDead"};
     c.defaultState = "Idle";
     return AssetLibrary::Get().Add(std::move(c));
+}
+
+// Added once: replacing an asset in the library would free the one that live references hold.
+const AnimationController& HeroController() {
+    static const AnimationController& c = MakeHeroController();
+    return c;
 }
 
 struct AnimatorFixture : ::testing::Test {
