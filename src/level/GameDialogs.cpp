@@ -8,6 +8,7 @@
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemySpawner2.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Minimap.h"
 #include "level/LevelStartRules.h"
@@ -18,7 +19,7 @@ namespace game {
 using namespace engine;
 
 namespace {
-void SetVolume(float v) { Engine::Get().SetListenerVolume(v); }
+void SetVolume(float v) { AudioListener::SetVolume(v); }
 
 struct TapAction {
     std::string_view name;
