@@ -5,6 +5,7 @@
 
 #include "ads/KavrelDemoScript.h"
 #include "core/SavedKeys.h"
+#include "core/Tap.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemySpawner2.h"
 #include "engine/Time.h"
@@ -34,7 +35,9 @@ void GameDialogs::Start() {
     ShowSavedCash();
 }
 
-void GameDialogs::Update() {}
+void GameDialogs::Update() {
+    if (Tap(Cam, hit)) OnTapped(hit.gameObject().name());
+}
 
 void GameDialogs::ShowSavedCash() { tmcash->text = std::to_string(SavedProgress::Get(SavedKeys::myCash)); }
 

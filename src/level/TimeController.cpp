@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Tap.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "level/GameDialogs.h"
@@ -53,7 +54,13 @@ void TimeController::BackKeyToLevelSelection() {
     if (Input::GetKeyUp(KeyCode::Escape) && Application::isAndroid()) SceneManager::LoadScene(2);
 }
 
-void TimeController::PauseOnTap() {}
+void TimeController::PauseOnTap() {
+    ray = PointerRay(*cam);
+    if (!Tap(cam, hit) || &hit.gameObject() != buttonPaused.get()) return;
+    GetComponent<GameDialogs>()->Dia_Paused(true);
+    isGamePaused = true;
+    Time::SetTimeScale(0);
+}
 
 // Runs only while at least 0, so it stops at the first negative value.
 void TimeController::CountDown() {
