@@ -35,7 +35,7 @@ int TimeController::CurrentLimit() const {
     const int scene = SceneManager::activeSceneIndex();
     if (scene >= 0 && scene < static_cast<int>(timeToCompleteLevels.size())) return timeToCompleteLevels[scene];
     if (!warnedNoLimit_) {
-        const_cast<TimeController*>(this)->warnedNoLimit_ = true;
+        warnedNoLimit_ = true;
         Debug::LogWarning("TimeController: scene " + std::to_string(scene) +
                           " has no time limit; the last one stands in (" +
                           std::to_string(timeToCompleteLevels.back()) + " s)");
