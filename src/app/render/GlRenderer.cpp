@@ -12,8 +12,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "desktop/DesktopApp.h"
+#include "engine/DebugDraw.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
@@ -49,6 +51,7 @@ struct FrameContents {
     std::vector<const engine::SpriteRenderer*> sprites;
     std::vector<const engine::TextMesh*> texts;           // in the world
     std::vector<const GameObject*> screenElements;        // objects with a ScreenRect, in scene order
+    std::vector<glm::mat4> shadows;                       // a dark disc under each character
 };
 
 class GlRenderer final : public FrameRenderer {
@@ -78,7 +81,8 @@ public:
         if (!notice.empty()) DrawNotice(notice);
     }
 
-    void ToggleDebugView() override { debugView_ = !debugView_; }
+    // The debug view: collider outlines, rays and the navigation mesh, collected by the engine while on.
+    void ToggleDebugView() override { engine::DebugDraw::SetEnabled(!engine::DebugDraw::enabled()); }
 
 private:
     static GpuMesh Upload(const MeshData& m) { return GpuMesh(m.vertices, m.indices); }
@@ -99,8 +103,21 @@ private:
                     contents_.sprites.push_back(sprite);
                 else if (auto* text = dynamic_cast<const engine::TextMesh*>(c))
                     contents_.texts.push_back(text);
+                else if (auto* controller = dynamic_cast<const engine::CharacterController*>(c); controller && controller->enabled())
+                    AddShadow(*controller);
             }
         }
+    }
+
+    // A soft round shadow on the ground under a character: cheap, and enough to read its height.
+    void AddShadow(const engine::CharacterController& controller) {
+        const glm::vec3 feet = controller.transform().position();
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(feet + glm::vec3(0, 0.1f, 0), {0, -1, 0}, hit, 6.0f)) return;
+        if (hit.collider.get() == &controller) return;
+        const float size = controller.radius * 2.4f * (1.0f - std::min(hit.distance / 6.0f, 0.8f));
+        contents_.shadows.push_back(glm::scale(glm::translate(glm::mat4(1.0f), hit.point + glm::vec3(0, 0.02f, 0)),
+                                               glm::vec3(size, 0.01f, size)));
     }
 
     void DrawCamera(const Camera& camera) {
@@ -159,8 +176,12 @@ private:
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
+        lit_.Use();
+        for (const glm::mat4& shadow : contents_.shadows)
+            DrawShape(engine::PrimitiveShape::Sphere, shadow, {0.0f, 0.0f, 0.0f, 0.35f}, engine::MaterialLook::Emissive);
         for (const auto* mesh : transparent) DrawMesh(*mesh, mesh->materialColor(), engine::MaterialLook::Transparent);
         DrawWorldTexts(camera, viewProjection);
+        DrawDebugLines(viewProjection);
         glDepthMask(GL_TRUE);
         glDisable(GL_DEPTH_TEST);
     }
@@ -193,6 +214,18 @@ private:
                 batchVertices_[i].position = glm::vec3(model * glm::vec4(batchVertices_[i].position, 1.0f));
         }
         DrawBatch(viewProjection, true, GL_TRIANGLES);
+    }
+
+    void DrawDebugLines(const glm::mat4& viewProjection) {
+        if (!engine::DebugDraw::enabled() || engine::DebugDraw::lines().empty()) return;
+        batchVertices_.clear();
+        for (const auto& line : engine::DebugDraw::lines()) {
+            batchVertices_.push_back({line.from, {}, line.color});
+            batchVertices_.push_back({line.to, {}, line.color});
+        }
+        glDisable(GL_DEPTH_TEST);  // the debug view shows what walls hide
+        DrawBatch(viewProjection, false, GL_LINES);
+        glEnable(GL_DEPTH_TEST);
     }
 
     // Screen-space elements: images, texts and joysticks in their ScreenRects, in scene order.
@@ -296,7 +329,6 @@ private:
     std::vector<BatchVertex> batchVertices_;
     FrameContents contents_;
     int width_ = 1, height_ = 1;
-    bool debugView_ = false;
 };
 
 }  // namespace
