@@ -1,5 +1,6 @@
 #pragma once
 // Questions about the platform the game runs on.
+#include <string_view>
 
 namespace engine {
 
@@ -12,6 +13,8 @@ public:
     // Asks the program to close after this frame.
     static void Quit();
     static bool quitRequested();
+    // Opens a URL with the system's handler (see platform/SystemOpener.h); never through a shell.
+    static void OpenURL(std::string_view url);
 };
 
 }  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// A modal dialog of the engine UI: a title, a message and a row of labelled buttons, shown above
+// everything else. While it shows, it swallows the pointer, so a tap reaches nothing behind it, and
+// it answers the keys given to its accept (Return) and cancel (Escape) buttons on their release.
+// Choosing a button closes the dialog, records the choice and calls `onChosen`. It reads input in
+// the engine UI step of the frame and uses no game time, so it works under a time scale of 0.
+//
+// The dialog is plain data owned by whoever made it; the modal layer (ModalLayer.h) only lists the
+// showing ones. Destroying a showing dialog closes it.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/ScreenRect.h"
+
+namespace engine {
+
+class ModalLayer;
+
+enum class ModalStyle {
+    Dialog,          // a centred panel with its buttons along the bottom
+    FullScreenCard,  // the whole screen, its buttons in the top-right corner (adverts)
+};
+
+struct ModalButton {
+    std::string label;
+    ScreenRect rect;  // laid out by the dialog
+};
+
+struct ModalDialogDesc {
+    std::string title;
+    std::string message;
+    std::vector<std::string> buttons;
+    ModalStyle style = ModalStyle::Dialog;
+    int acceptButton = -1;  // chosen by Return; -1 for none
+    int cancelButton = -1;  // chosen by Escape; -1 for none
+};
+
+class ModalDialog {
+public:
+    explicit ModalDialog(ModalDialogDesc desc = {});
+    ~ModalDialog();
+    ModalDialog(const ModalDialog&) = delete;
+    ModalDialog& operator=(const ModalDialog&) = delete;
+
+    // Shows the dialog on top of any other. Showing a dialog that shows already does nothing; so
+    // does showing it again in the frame in which it closed (the key or tap that closed it must
+    // not open it again).
+    void Show();
+    // Closes without a choice.
+    void Close();
+    // Chooses a button by index (as a tap or key would); out of range is ignored.
+    void Choose(int button);
+
+    bool showing() const { return layer_ != nullptr; }
+    // The button chosen when it last closed, if it closed by a choice.
+    std::optional<int> chosen() const { return chosen_; }
+
+    const std::string& title() const { return title_; }
+    const std::string& message() const { return message_; }
+    ModalStyle style() const { return style_; }
+    const ScreenRect& panel() const { return panel_; }
+    const std::vector<ModalButton>& buttons() const { return buttons_; }
+    // The button under a point in reference units, if any.
+    std::optional<int> ButtonAt(glm::vec2 reference) const;
+
+    std::function<void(int button)> onChosen;
+
+private:
+    friend class ModalLayer;
+    void Layout();
+    void Detach();
+
+    std::string title_, message_;
+    ModalStyle style_;
+    int acceptButton_, cancelButton_;
+    ScreenRect panel_;
+    std::vector<ModalButton> buttons_;
+    std::optional<int> chosen_;
+    ModalLayer* layer_ = nullptr;  // set while showing
+    unsigned long long closedFrame_ = 0;
+};
+
+}  // namespace engine

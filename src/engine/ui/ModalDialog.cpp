@@ -1,0 +1,81 @@
+#include "engine/ui/ModalDialog.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/ModalLayer.h"
+
+namespace engine {
+
+namespace {
+constexpr ScreenRect kDialogPanel{320, 200, 640, 320};
+constexpr glm::vec2 kDialogButton{200, 64};
+constexpr float kDialogGap = 40, kDialogMargin = 32;
+constexpr float kCardButton = 96, kCardMargin = 16;
+
+unsigned long long CurrentFrame() {
+    Engine* e = Engine::TryGet();
+    return e ? e->frameCount() : 0;
+}
+}  // namespace
+
+ModalDialog::ModalDialog(ModalDialogDesc desc)
+    : title_(std::move(desc.title)),
+      message_(std::move(desc.message)),
+      style_(desc.style),
+      acceptButton_(desc.acceptButton),
+      cancelButton_(desc.cancelButton) {
+    for (auto& label : desc.buttons) buttons_.push_back({std::move(label), {}});
+    Layout();
+}
+
+ModalDialog::~ModalDialog() { Close(); }
+
+void ModalDialog::Layout() {
+    const float n = static_cast<float>(buttons_.size());
+    if (style_ == ModalStyle::Dialog) {
+        panel_ = kDialogPanel;
+        const float row = n * kDialogButton.x + (n - 1) * kDialogGap;
+        float x = panel_.x + (panel_.width - row) / 2;
+        for (auto& b : buttons_) {
+            b.rect = {x, panel_.y + kDialogMargin, kDialogButton.x, kDialogButton.y};
+            x += kDialogButton.x + kDialogGap;
+        }
+        return;
+    }
+    panel_ = {0, 0, ScreenRect::kReference.x, ScreenRect::kReference.y};
+    float x = panel_.width - kCardMargin - kCardButton;
+    for (auto& b : buttons_) {
+        b.rect = {x, panel_.height - kCardMargin - kCardButton, kCardButton, kCardButton};
+        x -= kCardButton + kCardMargin;
+    }
+}
+
+void ModalDialog::Show() {
+    if (showing() || (closedFrame_ != 0 && closedFrame_ == CurrentFrame())) return;
+    ModalLayer* layer = ModalLayer::Find();
+    if (!layer) return;
+    layer->Push(*this);
+}
+
+void ModalDialog::Close() {
+    if (!layer_) return;
+    layer_->Remove(*this);
+    closedFrame_ = CurrentFrame();
+}
+
+void ModalDialog::Choose(int button) {
+    if (!showing() || button < 0 || button >= static_cast<int>(buttons_.size())) return;
+    chosen_ = button;
+    Close();
+    // The callback may destroy this dialog; it runs from a copy and nothing here follows it.
+    if (auto callback = onChosen) callback(button);
+}
+
+std::optional<int> ModalDialog::ButtonAt(glm::vec2 reference) const {
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i].rect.Contains(reference)) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void ModalDialog::Detach() { layer_ = nullptr; }
+
+}  // namespace engine
