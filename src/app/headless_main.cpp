@@ -1,4 +1,5 @@
 // cellbreak-headless: runs the game without a window, printing the debug log as it goes.
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -6,6 +7,7 @@
 
 #include "core/BuildOrder.h"
 #include "engine/Simulation.h"
+#include "engine/scene/AssetFolder.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Cellbreak headless runner: loads a scene and runs it for a number of frames"};
@@ -14,10 +16,12 @@ int main(int argc, char** argv) {
     std::string storePath;
     unsigned seed = 12345;
     bool desktop = false;
+    std::string assets;
     app.add_option("--scene", scene, "Scene index or name (default: the first of the build order)");
     app.add_option("--frames", frames, "Frames to run at 60 frames per second")->check(CLI::NonNegativeNumber);
     app.add_option("--store", storePath, "Saved-progress database (default: the user's data folder)");
     app.add_option("--seed", seed, "Random seed");
+    app.add_option("--assets", assets, "Asset folder (default: $CELLBREAK_ASSETS or the source tree's assets/)");
     app.add_flag("--desktop", desktop, "Do not play the phone's part (no back key, no native plugins)");
     CLI11_PARSE(app, argc, argv);
 
@@ -29,20 +33,25 @@ int main(int argc, char** argv) {
     if (!opened.error.empty()) std::fprintf(stderr, "%s\n", opened.error.c_str());
     desc.store = std::move(opened.store);
     engine::Simulation sim(std::move(desc));
-    game::RegisterBuildOrder(sim.engine());
+    game::RegisterBuildOrder(sim.engine(), assets.empty() ? engine::DefaultAssetFolder() : std::filesystem::path(assets));
 
     const auto& order = sim.engine().buildOrder();
     if (order.empty()) {
         std::fprintf(stderr, "the build order is empty\n");
         return 1;
     }
+    int index = 0;
+    const char* end = scene.data() + scene.size();
+    auto parsed = std::from_chars(scene.data(), end, index);
     if (scene.empty()) sim.LoadScene(order.front().index);
-    else if (scene.find_first_not_of("0123456789") == std::string::npos) sim.LoadScene(std::stoi(scene));
+    else if (parsed.ec == std::errc{} && parsed.ptr == end) sim.LoadScene(index);
     else sim.LoadScene(scene);
     if (!sim.engine().scene()) {
         std::fprintf(stderr, "no scene \"%s\" in the build order\n", scene.c_str());
         return 1;
     }
+    // A scene file with errors is refused: the runner reports it and stops.
+    if (sim.log().Contains("failed to build")) return 1;
     sim.Step(frames > 0 ? frames - 1 : 0);
 
     engine::Scene& s = sim.scene();

@@ -1,20 +1,22 @@
 #include "core/BuildOrder.h"
 
+#include "engine/Debug.h"
+#include "engine/scene/AssetFolder.h"
+
 namespace game {
 
 using namespace engine;
 
-namespace {
-// Until the scene files exist, the main menu is an empty frame with its camera.
-void BuildMainMenuPlaceholder(Scene& scene) {
-    GameObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 1, -10});
-}
-}  // namespace
+std::vector<std::string> RegisterBuildOrder(Engine& engine) { return RegisterBuildOrder(engine, DefaultAssetFolder()); }
 
-void RegisterBuildOrder(Engine& engine) {
-    engine.AddScene({0, "MainMenu", &BuildMainMenuPlaceholder});
+std::vector<std::string> RegisterBuildOrder(Engine& engine, const std::filesystem::path& assetFolder) {
+    std::vector<std::string> errors = LoadAssetFolder(engine, assetFolder);
+    for (int index = scenes::kMainMenu; index <= scenes::kBonusYard; ++index)
+        if (!engine.FindScene(index)) {
+            errors.push_back("build order: scene " + std::to_string(index) + " is missing");
+            Debug::LogError(errors.back());
+        }
+    return errors;
 }
 
 }  // namespace game

@@ -29,6 +29,11 @@ void RemapValue(const FieldType& type, void* value, const CopyMap& copies) {
 
 }  // namespace
 
+void SceneLifecycle::RemapReferences(const std::vector<Component*>& made, const CopyMap& copies) {
+    for (Component* c : made)
+        for (const FieldInfo& f : c->typeInfo().fields) RemapValue(*f.type, f.address(*c), copies);
+}
+
 // Builds the copy of `original` (not yet awake) and records every object and component copied.
 GameObject& SceneLifecycle::CopyTree(Scene& scene, const GameObject& original, Transform* parent, CopyMap& copies,
                                      std::vector<Component*>& made) {
@@ -70,8 +75,7 @@ Ref<GameObject> SceneLifecycle::Instantiate(const GameObject& original, Transfor
     CopyMap copies;
     std::vector<Component*> made;
     GameObject& root = CopyTree(*scene, original, parent, copies, made);
-    for (Component* c : made)
-        for (const FieldInfo& f : c->typeInfo().fields) RemapValue(*f.type, f.address(*c), copies);
+    RemapReferences(made, copies);
     if (position) root.transform().SetPosition(*position);
     if (rotation) root.transform().SetRotation(*rotation);
     scene->started_ = wasStarted;

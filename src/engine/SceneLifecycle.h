@@ -57,6 +57,8 @@ struct SceneLifecycle {
                                        const glm::quat* rotation);
     static GameObject& CopyTree(Scene& scene, const GameObject& original, Transform* parent, CopyMap& copies,
                                 std::vector<Component*>& made);
+    // Points the references of copied components that lead into the original tree at the copies.
+    static void RemapReferences(const std::vector<Component*>& made, const CopyMap& copies);
 
     static void AddToTagIndex(Scene& scene, GameObject& object);
     static void RemoveFromTagIndex(Scene& scene, GameObject& object);
