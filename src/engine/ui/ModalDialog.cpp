@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-constexpr ScreenRect kDialogPanel{320, 200, 640, 320};
+constexpr ReferenceRect kDialogPanel{320, 200, 640, 320};
 constexpr glm::vec2 kDialogButton{200, 64};
 constexpr float kDialogGap = 40, kDialogMargin = 32;
 constexpr float kCardButton = 96, kCardMargin = 16;

@@ -33,7 +33,7 @@ void ModalLayer::HandleInput() {
     Input::ConsumePointer();
     ModalDialog& top = *showing_.back();
     if (Input::GetMouseButtonDown(0))
-        if (auto button = top.ButtonAt(ScreenRect::ToReference(Input::mousePosition(), screenPixels))) {
+        if (auto button = top.ButtonAt(ReferenceRect::ToReference(Input::mousePosition(), screenPixels))) {
             top.Choose(*button);
             return;
         }

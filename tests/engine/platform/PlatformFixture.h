@@ -33,7 +33,7 @@ protected:
     const std::vector<ModalDialog*>& Modals() { return ModalLayer::Find()->showing(); }
 
     // A tap at a point of the 1280 x 720 reference screen (the headless screen's pixels).
-    void TapAt(const ScreenRect& r) { sim.Tap({r.x + r.width / 2, r.y + r.height / 2}); }
+    void TapAt(const ReferenceRect& r) { sim.Tap({r.x + r.width / 2, r.y + r.height / 2}); }
 
     void PressKey(KeyCode key) {
         sim.KeyDown(key);

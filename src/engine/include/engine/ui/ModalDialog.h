@@ -25,7 +25,7 @@ enum class ModalStyle {
 
 struct ModalButton {
     std::string label;
-    ScreenRect rect;  // laid out by the dialog
+    ReferenceRect rect;  // laid out by the dialog
 };
 
 struct ModalDialogDesc {
@@ -60,7 +60,7 @@ public:
     const std::string& title() const { return title_; }
     const std::string& message() const { return message_; }
     ModalStyle style() const { return style_; }
-    const ScreenRect& panel() const { return panel_; }
+    const ReferenceRect& panel() const { return panel_; }
     const std::vector<ModalButton>& buttons() const { return buttons_; }
     // The button under a point in reference units, if any.
     std::optional<int> ButtonAt(glm::vec2 reference) const;
@@ -75,7 +75,7 @@ private:
     std::string title_, message_;
     ModalStyle style_;
     int acceptButton_, cancelButton_;
-    ScreenRect panel_;
+    ReferenceRect panel_;
     std::vector<ModalButton> buttons_;
     std::optional<int> chosen_;
     ModalLayer* layer_ = nullptr;  // set while showing
