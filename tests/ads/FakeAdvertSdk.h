@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/AdvertSdk.h"
+#include "ads/KavrelDemoScript.h"
 
 namespace ads_testing {
 
@@ -55,7 +56,12 @@ public:
     }
 
     // Puts a fresh fake in place and forgets the glue's adverts of an earlier test.
-    static void Install();
+    static void Install() {
+        KavrelDemoScript::bannerView.reset();
+        KavrelDemoScript::interstitial.reset();
+        AdvertSdk::Set(std::make_unique<FakeAdvertSdk>());
+        Calls().clear();
+    }
 
 private:
     int banners_ = 0, interstitials_ = 0;

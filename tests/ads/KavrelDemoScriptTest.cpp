@@ -11,13 +11,6 @@ using namespace game;
 using namespace ads_testing;
 using ::testing::ElementsAre;
 
-void ads_testing::FakeAdvertSdk::Install() {
-    KavrelDemoScript::bannerView.reset();
-    KavrelDemoScript::interstitial.reset();
-    AdvertSdk::Set(std::make_unique<FakeAdvertSdk>());
-    Calls().clear();
-}
-
 namespace {
 
 class AdvertGlue : public ::testing::Test {
