@@ -42,9 +42,10 @@ protected:
         sim.Step();
     }
 
-    std::size_t Errors() const {
+    // Warnings and errors in the log.
+    std::size_t Errors() {
         std::size_t n = 0;
-        for (auto& line : const_cast<Simulation&>(sim).log().lines())
+        for (auto& line : sim.log().lines())
             if (line.level != LogLevel::Info) ++n;
         return n;
     }

@@ -1,0 +1,73 @@
+#include "engine/ads/HouseAdProvider.h"
+
+#include "engine/Engine.h"
+#include "engine/ads/BannerView.h"
+#include "engine/ui/ModalDialog.h"
+
+namespace engine {
+
+HouseAdProvider::HouseAdProvider(HouseAdDesc desc) : desc_(std::move(desc)) {}
+HouseAdProvider::~HouseAdProvider() = default;
+
+void HouseAdProvider::Load(const AdLoadRequest& request) {
+    Destroy(request.id);  // a new load replaces whatever the advert held
+    if (request.adUnitId.empty()) {
+        Post(request.id, AdEvent::FailedToLoad, "No ad-unit id was given");
+        return;
+    }
+    pending_[request.id] = {request, Engine::Get().realtimeSinceStartup() + desc_.loadDelay};
+}
+
+void HouseAdProvider::Update(double realtime) {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->second.due > realtime + 1e-9) {
+            ++it;
+            continue;
+        }
+        const AdLoadRequest& r = it->second.request;
+        if (r.format == AdFormat::Banner)
+            banners_[r.id] = {BannerView::Place(r.size, r.position), NextCard()};
+        else
+            ready_[r.id] = NextCard();
+        Post(r.id, AdEvent::Loaded);
+        it = pending_.erase(it);
+    }
+}
+
+void HouseAdProvider::Show(AdId id) {
+    auto found = ready_.find(id);
+    if (found == ready_.end()) return;
+    auto card = std::make_unique<ModalDialog>(ModalDialogDesc{
+        .title = found->second,
+        .message = "Play it now in the game",
+        .buttons = {kCloseLabel},
+        .style = ModalStyle::FullScreenCard,
+    });
+    ready_.erase(found);
+    card->onChosen = [this, id](int) { Post(id, AdEvent::Closed); };
+    card->Show();
+    cards_[id] = std::move(card);
+    Post(id, AdEvent::Opening);
+}
+
+void HouseAdProvider::Destroy(AdId id) {
+    pending_.erase(id);
+    banners_.erase(id);
+    ready_.erase(id);
+    cards_.erase(id);
+}
+
+const ModalDialog* HouseAdProvider::card(AdId id) const {
+    auto found = cards_.find(id);
+    return found != cards_.end() && found->second->showing() ? found->second.get() : nullptr;
+}
+
+std::string HouseAdProvider::NextCard() {
+    std::vector<std::string> names = desc_.cards;
+    if (names.empty())
+        for (const auto& scene : Engine::Get().buildOrder()) names.push_back(scene.name);
+    if (names.empty()) return "Play the next level";
+    return names[nextCard_++ % names.size()];
+}
+
+}  // namespace engine

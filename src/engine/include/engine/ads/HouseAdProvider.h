@@ -1,0 +1,61 @@
+#pragma once
+// The project's own adverts: cards for the game's own levels. A load completes after a short real
+// delay (a load with no ad-unit id fails). A loaded banner is a strip with a card's text; a shown
+// interstitial is a full-screen card with a close button, a modal that swallows the pointer until
+// the player closes it (opening, then closed). House adverts link nowhere outside the game, so
+// they never raise left-application.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ads/AdProvider.h"
+#include "engine/ui/ScreenRect.h"
+
+namespace engine {
+
+class ModalDialog;
+
+struct HouseAdDesc {
+    double loadDelay = 0.5;  // real seconds
+    // The texts of the cards, taken in turn; the game passes its levels' titles. When empty, the
+    // build order's scene names serve.
+    std::vector<std::string> cards;
+};
+
+class HouseAdProvider : public AdProvider {
+public:
+    explicit HouseAdProvider(HouseAdDesc desc = {});
+    ~HouseAdProvider() override;
+
+    void Load(const AdLoadRequest& request) override;
+    void Show(AdId id) override;
+    void Destroy(AdId id) override;
+    void Update(double realtime) override;
+
+    struct Strip {
+        ScreenRect rect;
+        std::string text;
+    };
+    // What the renderer draws: the loaded banners and the card on screen, if any.
+    const std::map<AdId, Strip>& banners() const { return banners_; }
+    const ModalDialog* card(AdId id) const;
+
+    static constexpr const char* kCloseLabel = "Close";
+
+private:
+    struct Pending {
+        AdLoadRequest request;
+        double due;
+    };
+    std::string NextCard();
+
+    HouseAdDesc desc_;
+    std::size_t nextCard_ = 0;
+    std::map<AdId, Pending> pending_;
+    std::map<AdId, Strip> banners_;
+    std::map<AdId, std::string> ready_;  // loaded interstitials and their card text
+    std::map<AdId, std::unique_ptr<ModalDialog>> cards_;
+};
+
+}  // namespace engine
