@@ -26,9 +26,9 @@ public:
     }
     [[noreturn]] void Fail(const std::string& what) const { throw SceneFileError(where_ + ": " + what); }
     void Only(std::initializer_list<const char*> keys) const {
-        for (auto& [key, value] : j_.items())
-            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
-                Fail("unknown key \"" + key + "\"");
+        for (auto& item : j_.items())
+            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return item.key() == k; }))
+                Fail("unknown key \"" + item.key() + "\"");
     }
     const json* Get(const char* key) const {
         auto it = j_.find(key);
