@@ -6,6 +6,7 @@
 #include "engine/ui/PageMenu.h"
 #include "engine/ui/PointerBlockers.h"
 #include "engine/ui/ScreenRect.h"
+#include "LiveList.h"
 
 namespace engine {
 
@@ -23,8 +24,8 @@ void EngineUi::HandleInput() {
               !input_->consumed, PointerBlockers::Any()};
     HandleButtons(*scene, p);
     if (p.blocked && (p.down || p.held || p.up)) Consume(p);
-    HandleJoysticks(*scene, p);
-    HandlePageMenus(*scene, p, engine.unscaledDeltaTime());
+    HandleJoysticks(p);
+    HandlePageMenus(p, engine.unscaledDeltaTime());
 }
 
 void EngineUi::Consume(Pointer& p) {
@@ -56,18 +57,19 @@ void EngineUi::HandleButtons(Scene& scene, Pointer& p) {
 
 // A press inside a joystick starts its drag; the drag gives its axes until the release. Joysticks
 // with no drag take the keys and the stick source.
-void EngineUi::HandleJoysticks(Scene& scene, Pointer& p) {
-    const std::vector<Joystick*> sticks = scene.FindObjectsOfType<Joystick>();
+void EngineUi::HandleJoysticks(Pointer& p) {
+    const std::vector<Ref<Joystick>> sticks = LiveList<Joystick>::All();  // handlers may switch sticks off
     if (p.down && p.free)
         for (auto it = sticks.rbegin(); it != sticks.rend(); ++it) {
             auto rect = (*it)->GetComponent<ScreenRect>();
-            if ((*it)->enabled() && rect && rect->Contains(p.position)) {
+            if (rect && rect->Contains(p.position)) {
                 (*it)->StartDrag();
                 break;
             }
         }
-    for (Joystick* j : sticks) {
-        if (!j->enabled()) continue;
+    for (const Ref<Joystick>& ref : sticks) {
+        Joystick* j = ref.get();
+        if (!j || !j->isActiveAndEnabled()) continue;
         glm::vec2 axis(0.0f);
         if (j->dragging() && (p.up || !p.held || p.blocked)) j->EndDrag();
         if (j->dragging()) {
@@ -81,9 +83,10 @@ void EngineUi::HandleJoysticks(Scene& scene, Pointer& p) {
 }
 
 // A press inside a page menu that nothing else took starts a swipe; its release turns the page.
-void EngineUi::HandlePageMenus(Scene& scene, Pointer& p, float unscaledDeltaTime) {
-    for (PageMenu* m : scene.FindObjectsOfType<PageMenu>()) {
-        if (!m->enabled()) continue;
+void EngineUi::HandlePageMenus(Pointer& p, float unscaledDeltaTime) {
+    for (const Ref<PageMenu>& ref : std::vector<Ref<PageMenu>>(LiveList<PageMenu>::All())) {
+        PageMenu* m = ref.get();
+        if (!m || !m->isActiveAndEnabled()) continue;
         auto rect = m->GetComponent<ScreenRect>();
         if (p.down && p.free && rect && rect->Contains(p.position)) {
             m->swiping_ = true;

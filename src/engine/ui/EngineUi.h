@@ -25,8 +25,8 @@ private:
     };
     void Consume(Pointer& p);
     void HandleButtons(Scene& scene, Pointer& p);
-    void HandleJoysticks(Scene& scene, Pointer& p);
-    void HandlePageMenus(Scene& scene, Pointer& p, float unscaledDeltaTime);
+    void HandleJoysticks(Pointer& p);
+    void HandlePageMenus(Pointer& p, float unscaledDeltaTime);
 
     InputState* input_ = nullptr;
     Ref<Button> pressed_;

@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/ScreenRect.h"
+#include "LiveList.h"
 
 namespace engine {
 
@@ -98,12 +99,26 @@ void Joystick::Raise(bool moveEnd) const {
     }
 }
 
+void Joystick::Update() {
+    CharacterController* cc = controller.get();
+    if (!cc || !cc->isActiveAndEnabled()) return;
+    const float dt = Time::deltaTime();
+    Transform& body = cc->transform();
+    if (axis_.x != 0.0f) body.Rotate(glm::vec3(0.0f, 1.0f, 0.0f), axis_.x * turnSpeed * dt, Space::World);
+    // Moved every frame, idle too, so that gravity keeps the character on the ground.
+    cc->Move(body.forward() * (axis_.y * moveSpeed * dt));
+}
+
+void Joystick::OnEnable() { LiveList<Joystick>::Join(this); }
+
 void Joystick::OnDisable() {
+    LiveList<Joystick>::Leave(this);
     dragging_ = false;
     if (moving_) Feed(glm::vec2(0.0f));
 }
 
 void Joystick::reflect(Reflection<Joystick>& r) {
+    r.field("controller", &Joystick::controller);
     r.field("moveSpeed", &Joystick::moveSpeed);
     r.field("turnSpeed", &Joystick::turnSpeed);
     r.field("radius", &Joystick::radius);

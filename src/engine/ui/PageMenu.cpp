@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "LiveList.h"
 
 namespace engine {
 
@@ -16,6 +17,13 @@ void PageMenu::GoToPage(int page) { current_ = std::clamp(page, 0, std::max(0, p
 void PageMenu::Awake() {
     GoToPage(startPage);
     scroll_ = static_cast<float>(current_);
+}
+
+void PageMenu::OnEnable() { LiveList<PageMenu>::Join(this); }
+
+void PageMenu::OnDisable() {
+    LiveList<PageMenu>::Leave(this);
+    swiping_ = false;
 }
 
 void PageMenu::Slide(float unscaledDeltaTime) {

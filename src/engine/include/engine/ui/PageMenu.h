@@ -33,6 +33,8 @@ public:
     void GoToPage(int page);
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void reflect(Reflection<PageMenu>& r);
 
