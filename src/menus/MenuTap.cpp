@@ -2,22 +2,20 @@
 
 #include <string>
 
+#include "core/Tap.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
+#include "engine/audio/AudioSource.h"
 
 namespace game {
 
 using namespace engine;
 
 bool MenuTap::Hit(const Ref<Camera>& camera, RaycastHit& hit, Ray& ray) {
-    ray = camera->ScreenPointToRay(Input::mousePosition());
-    return Input::GetMouseButtonDown(0) && Physics::Raycast(ray, hit);
+    ray = PointerRay(*camera);
+    return Tap(camera, hit);
 }
 
-bool MenuTap::Hit(const Ref<Camera>& camera, RaycastHit& hit) {
-    Ray ray;
-    return Hit(camera, hit, ray);
-}
+bool MenuTap::Hit(const Ref<Camera>& camera, RaycastHit& hit) { return Tap(camera, hit); }
 
 bool MenuTap::Is(const RaycastHit& hit, const Ref<GameObject>& object) {
     return hit.collider && object && &hit.gameObject() == object.get();
@@ -28,6 +26,8 @@ GameObject& MenuTap::Element(const std::vector<Ref<GameObject>>& list, std::size
     return *list[i];
 }
 
-void MenuTap::PlayOnce(const Component&, const AssetRef<AudioClip>&) {}
+void MenuTap::PlayOnce(const Component& owner, const AssetRef<AudioClip>& clip) {
+    owner.GetComponent<AudioSource>()->PlayOneShot(clip);
+}
 
 }  // namespace game

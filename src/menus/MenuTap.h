@@ -1,5 +1,5 @@
 #pragma once
-// What the menu screens do with the pointer and their click sounds.
+// What the menu screens do with the pointer, their scene-set lists and their click sounds.
 #include <cstddef>
 #include <vector>
 
@@ -11,8 +11,8 @@ namespace game {
 
 class MenuTap {
 public:
-    // The primary button went down this frame and a ray of unlimited length from `camera` through
-    // the pointer hits a collider; the ray is kept in `ray`. An empty camera is a missing reference.
+    // A tap through `camera` that hits a collider (core/Tap.h); the pointer's ray is kept in `ray`.
+    // An empty camera is a missing reference.
     static bool Hit(const engine::Ref<engine::Camera>& camera, engine::RaycastHit& hit, engine::Ray& ray);
     static bool Hit(const engine::Ref<engine::Camera>& camera, engine::RaycastHit& hit);
     // Whether the hit object is `object` (false when either is gone).
@@ -20,7 +20,8 @@ public:
     // Entry i of a scene-set list; a missing entry is a missing reference naming `list`.
     static engine::GameObject& Element(const std::vector<engine::Ref<engine::GameObject>>& list, std::size_t i,
                                        const char* list_name);
-    // Plays `clip` once on the audio source of `owner`'s object.
+    // Plays `clip` once on the audio source of `owner`'s object (a missing source is a missing
+    // reference).
     static void PlayOnce(const engine::Component& owner, const engine::AssetRef<engine::AudioClip>& clip);
 };
 

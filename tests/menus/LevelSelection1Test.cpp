@@ -20,6 +20,7 @@ protected:
         sim.AddScene(2, "LevelSelection", [](Scene& s) {
             GameObject& cam = AddMainCamera(s);
             auto& screen = cam.AddComponent<LevelSelection1>();
+            screen.bsound = &AssetLibrary::Get().Add(AudioClip{"menu click", 44100, std::vector<float>(4410, 0.1f)});
             screen.loading = &s.CreateObject("loading");
             screen.loading->SetActive(false);
             screen.backBtn = &AddSprite(s, "back", -4, -4);
@@ -80,6 +81,17 @@ TEST_F(LevelSelectionScreen, AButtonShowsLoadingAndLoadsItsStoryLevel) {
     EXPECT_FALSE(Object("level5")->GetComponent<Image>()->enabled());
     sim.Step();
     EXPECT_EQ(ActiveScene(), 7);
+}
+
+TEST_F(LevelSelectionScreen, EveryTapOnAColliderPlaysTheClickAndNothingElse) {
+    Open(3);
+    AudioSource& source = *Screen().GetComponent<AudioSource>();
+    TapNothing();
+    EXPECT_FALSE(source.isPlaying());
+    TapOn("level2");
+    EXPECT_TRUE(source.isPlaying());
+    sim.Step();
+    EXPECT_EQ(ActiveScene(), 2);
 }
 
 TEST_F(LevelSelectionScreen, BackGoesTwoScenesBackOnAndroidOnly) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdNetwork.h"
+#include "ads/KavrelDemoScript.h"
 #include "engine/Application.h"
 #include "engine/platform/MailPlugin.h"
 #include "menus/MainMenuButtonScript.h"
@@ -10,7 +11,6 @@
 using namespace engine;
 using namespace game;
 using namespace menus_testing;
-using ads_testing::Calls;
 using ::testing::ElementsAre;
 
 namespace {
@@ -92,15 +92,16 @@ TEST_F(MainMenu, BackKeyShowsTheExitDialogOnlyWhenReleasedOnAndroid) {
 
 TEST_F(MainMenu, StartsTheAdvertsAndReopeningReplacesThem) {
     Open();
-    const std::string banner = "CreateBanner " + AdNetworkID_Android::AD_MOB_ID + " 320x50 top-left";
-    const std::string inter = "CreateInterstitial " + AdNetworkID_Android::AD_MOB_INTERSTITIAL_ID;
-    EXPECT_THAT(Calls(), ElementsAre("Initialize " + AdNetworkID_Android::appId, banner, "banner 1 Load", inter,
-                                     "interstitial 1 Load"));
+    const std::string init = "Initialize " + AdNetworkID_Android::appId;
+    const std::string banner = "Load " + AdNetworkID_Android::AD_MOB_ID;
+    const std::string inter = "Load " + AdNetworkID_Android::AD_MOB_INTERSTITIAL_ID;
+    EXPECT_THAT(adverts->calls, ElementsAre(init, banner, inter));
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    Calls().clear();
+    const std::string firstBanner = std::to_string(KavrelDemoScript::bannerView->id());
+    const std::string firstInter = std::to_string(KavrelDemoScript::interstitial->id());
+    adverts->calls.clear();
     Open();
-    EXPECT_THAT(Calls(), ElementsAre("Initialize " + AdNetworkID_Android::appId, "banner 1 Destroy", banner,
-                                     "banner 2 Load", "interstitial 1 Destroy", inter, "interstitial 2 Load"));
+    EXPECT_THAT(adverts->calls, ElementsAre(init, "Destroy " + firstBanner, banner, "Destroy " + firstInter, inter));
 }
 
 TEST_F(MainMenu, AButtonWithoutSpriteStopsOnlyThatFrame) {

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ads/FakeAdvertSdk.h"
+#include "ads/KavrelDemoScript.h"
+#include "engine/ads/Adverts.h"
+#include "engine/ads/TestAdProvider.h"
 #include "engine/Simulation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/SystemOpener.h"
 #include "engine/render/Camera.h"
@@ -27,6 +30,7 @@ inline GameObject& AddMainCamera(Scene& s) {
     o.transform().SetPosition({0, 0, -10});
     Camera& cam = o.AddComponent<Camera>();
     cam.orthographic = true;
+    o.AddComponent<AudioSource>().playOnAwake = false;  // the menus' click sounds
     return o;
 }
 
@@ -51,7 +55,9 @@ inline GameObject& AddLevelButton(Scene& s, std::string name, float x, float y) 
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ads_testing::FakeAdvertSdk::Install();
+        game::KavrelDemoScript::bannerView.reset();
+        game::KavrelDemoScript::interstitial.reset();
+        adverts = &Adverts::Find()->UseProvider(std::make_unique<TestAdProvider>());
         SystemOpener::SetLauncher([this](const std::vector<std::string>& argv) {
             launched.push_back(argv);
             return true;
@@ -59,7 +65,8 @@ protected:
     }
     void TearDown() override {
         SystemOpener::SetLauncher({});
-        game::AdvertSdk::Set(nullptr);
+        game::KavrelDemoScript::bannerView.reset();
+        game::KavrelDemoScript::interstitial.reset();
     }
 
     // Adds scenes that hold nothing but a camera, to be loaded by the menus.
@@ -108,6 +115,7 @@ protected:
     }
 
     Simulation sim;
+    TestAdProvider* adverts = nullptr;
     std::vector<std::vector<std::string>> launched;
 };
 

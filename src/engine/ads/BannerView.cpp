@@ -13,7 +13,7 @@ void BannerView::Load(const AdRequest&) {
     StartLoad(std::move(request));
 }
 
-ScreenRect BannerView::Place(AdSize size, AdPosition position) {
+ReferenceRect BannerView::Place(AdSize size, AdPosition position) {
     const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
     const float right = ScreenRect::kReference.x - w, top = ScreenRect::kReference.y - h;
     const float midX = right / 2, midY = top / 2;

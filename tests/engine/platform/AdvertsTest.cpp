@@ -145,7 +145,7 @@ TEST_F(AdvertsTest, HouseAdvertsLoadAfterHalfASecondOfRealTimeEvenWhenTheGameIsP
     EXPECT_THAT(seen, ElementsAre("loaded"));
     // The banner is a 320 x 50 strip in the top-left corner of the 1280 x 720 screen.
     EXPECT_TRUE(banner.visible());
-    EXPECT_EQ(banner.rect(), (ScreenRect{0, 670, 320, 50}));
+    EXPECT_EQ(banner.rect(), (ReferenceRect{0, 670, 320, 50}));
     auto& house = dynamic_cast<HouseAdProvider&>(Adverts::Find()->provider());
     ASSERT_EQ(house.banners().count(banner.id()), 1u);
     EXPECT_EQ(house.banners().at(banner.id()).rect, banner.rect());

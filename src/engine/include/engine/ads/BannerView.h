@@ -18,10 +18,10 @@ public:
     AdSize size() const { return size_; }
     AdPosition position() const { return position_; }
     // Where the strip shows, on the reference screen.
-    ScreenRect rect() const { return Place(size_, position_); }
+    ReferenceRect rect() const { return Place(size_, position_); }
     bool visible() const { return state() == AdState::Loaded; }
 
-    static ScreenRect Place(AdSize size, AdPosition position);
+    static ReferenceRect Place(AdSize size, AdPosition position);
 
 private:
     AdSize size_;

@@ -34,7 +34,7 @@ public:
     void Update(double realtime) override;
 
     struct Strip {
-        ScreenRect rect;
+        ReferenceRect rect;
         std::string text;
     };
     // What the renderer draws: the loaded banners and the card on screen, if any.
