@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ads/AdNetworkID_Android.h"
+
 #include "core/SavedKeys.h"
 #include "level/LevelFrame.h"
 
@@ -189,12 +191,11 @@ TEST_F(GameDialogsTest, TheLevelStartsAtTimeScaleOneAndShowsNoAdvertBeforeItLoad
 }
 
 struct AdvertsFromDialogs : GameDialogsTest {
-    ads_testing::FakeInterstitial& interstitial() {
-        return static_cast<ads_testing::FakeInterstitial&>(*KavrelDemoScript::interstitial);
-    }
-    std::size_t calls(const std::string& what) {
-        return std::count(ads_testing::Calls().begin(), ads_testing::Calls().end(), what);
-    }
+    AdId interstitialId() { return KavrelDemoScript::interstitial->id(); }
+    std::size_t calls(const std::string& what) { return std::count(adverts.calls.begin(), adverts.calls.end(), what); }
+    std::string Show(AdId id) { return "Show " + std::to_string(id); }
+    std::string Destroy(AdId id) { return "Destroy " + std::to_string(id); }
+    const std::string load = "Load " + AdNetworkID_Android::AD_MOB_INTERSTITIAL_ID;
 };
 
 TEST_F(AdvertsFromDialogs, AResultBeforeTheAdvertLoadedLogsNotReady) {
@@ -203,22 +204,24 @@ TEST_F(AdvertsFromDialogs, AResultBeforeTheAdvertLoadedLogsNotReady) {
     sim.log().Clear();
     dialogs().Dia_Failed();
     EXPECT_EQ(sim.log().Count("Interstitial is not ready yet"), 1u);
-    EXPECT_EQ(calls("interstitial 1 Show"), 0u);
+    EXPECT_EQ(calls(Show(interstitialId())), 0u);
 }
 
 TEST_F(AdvertsFromDialogs, ALoadedAdvertIsShownOnceAndTheNextLevelRequestsAFreshOne) {
     Load(6);
     sim.Step();
-    EXPECT_EQ(calls("interstitial 1 Load"), 1u);
-    interstitial().loaded = true;
+    EXPECT_EQ(calls(load), 1u);
+    const AdId first = interstitialId();
+    adverts.Succeed(first);
+    sim.Step();  // the load is reported at the next engine update
     dialogs().Dia_TimesUp();
-    EXPECT_EQ(calls("interstitial 1 Show"), 1u);
+    EXPECT_EQ(calls(Show(first)), 1u);
     dialogs().Btn_Restart();
     sim.Step(2);
-    EXPECT_EQ(calls("interstitial 1 Destroy"), 1u);  // replaced by the level's own request
-    EXPECT_EQ(calls("interstitial 2 Load"), 1u);
+    EXPECT_EQ(calls(Destroy(first)), 1u);  // replaced by the level's own request
+    EXPECT_EQ(calls(load), 2u);
     dialogs().Dia_Success();
-    EXPECT_EQ(calls("interstitial 2 Show"), 0u);
+    EXPECT_EQ(calls(Show(interstitialId())), 0u);
     EXPECT_TRUE(sim.log().Contains("Interstitial is not ready yet"));
 }
 
