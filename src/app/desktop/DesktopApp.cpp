@@ -128,25 +128,10 @@ int DesktopApp::Run(int startScene) {
     auto last = Clock::now();
     while (running_ && !engine_.quitRequested) {
         const auto frameStart = Clock::now();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) HandleEvent(event);
-        if (!running_) break;
-
         const double measured = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
-        if (!suspended()) {
-            if (options_.input) options_.input->Apply(gameFrame_, engine_.input());
-            engine_.RunFrame(std::min(measured, 0.1));
-            ++gameFrame_;
-        }
-        const double now = engine_.realtimeSinceStartup();
-        if (now > noticeUntil_) notice_.clear();
-        renderer_->Draw(engine_, width_, height_, suspended(), notice_);
-        const bool lastFrame = options_.frames && gameFrame_ >= static_cast<std::uint64_t>(*options_.frames);
-        if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
-        SDL_GL_SwapWindow(window_);
+        const bool lastFrame = !StepFrame(std::min(measured, 0.1));
         if (lastFrame) break;
-
         if (settings_.frameCap > 0) {
             const auto budget = std::chrono::duration<double>(1.0 / settings_.frameCap);
             const auto spent = Clock::now() - frameStart;
@@ -157,6 +142,23 @@ int DesktopApp::Run(int startScene) {
         if (auto error = recorder_->Save(); !error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
     }
     return 0;
+}
+
+bool DesktopApp::StepFrame(double frameSeconds) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (!running_) return false;
+    if (!suspended()) {
+        if (options_.input) options_.input->Apply(gameFrame_, engine_.input());
+        engine_.RunFrame(frameSeconds);
+        ++gameFrame_;
+    }
+    if (engine_.realtimeSinceStartup() > noticeUntil_) notice_.clear();
+    renderer_->Draw(engine_, width_, height_, suspended(), notice_);
+    const bool lastFrame = options_.frames && gameFrame_ >= static_cast<std::uint64_t>(*options_.frames);
+    if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
+    SDL_GL_SwapWindow(window_);
+    return !lastFrame && running_ && !engine_.quitRequested;
 }
 
 void DesktopApp::HandleEvent(const SDL_Event& event) {

@@ -43,6 +43,9 @@ public:
     std::string Open();
     // Runs until the window closes, the game quits or the frame limit is reached. Exit status.
     int Run(int startScene);
+    // One pass of the loop: events, a game frame of `frameSeconds` (unless suspended), drawing
+    // and the buffer swap. False when the program should stop.
+    bool StepFrame(double frameSeconds);
 
 private:
     void HandleEvent(const SDL_Event& event);
