@@ -110,6 +110,15 @@ public:
         return object;
     }
 
+    // Takes a refused file's objects out of the scene again; the scene is not started, so no
+    // callbacks run.
+    void Discard(Scene& scene) const {
+        std::vector<ObjectId> ids;
+        ids.reserve(roots_.size());
+        for (GameObject* root : roots_) ids.push_back(root->id());
+        SceneLifecycle::DestroyNow(scene, ids);
+    }
+
     // Points every reference at its object, now that the whole tree exists.
     void ResolveReferences() {
         for (PendingRef& r : refs_) {
@@ -329,8 +338,13 @@ void BuildScene(const json& doc, Scene& scene, const std::string& file) {
     auto objects = doc.find("objects");
     if (objects == doc.end() || !objects->is_array()) throw SceneFileError(file + ": a scene file needs an \"objects\" array");
     Builder builder(file, &scene, nullptr, false);
-    for (const json& o : *objects) builder.BuildObject(o, nullptr, "", 0);
-    builder.ResolveReferences();
+    try {
+        for (const json& o : *objects) builder.BuildObject(o, nullptr, "", 0);
+        builder.ResolveReferences();
+    } catch (...) {
+        builder.Discard(scene);
+        throw;
+    }
 }
 
 }  // namespace
@@ -344,13 +358,7 @@ std::string ReadTextFile(const std::filesystem::path& file) {
 }
 
 void BuildSceneFromText(Scene& scene, std::string_view text, const std::string& file) {
-    json doc = ParseJson(text, file);
-    {
-        // A scratch scene takes any error, so the real one only ever gets a whole file.
-        Scene scratch(scene.name(), scene.buildIndex());
-        BuildScene(doc, scratch, file);
-    }
-    BuildScene(doc, scene, file);
+    BuildScene(ParseJson(text, file), scene, file);
 }
 
 void BuildSceneFromFile(Scene& scene, const std::filesystem::path& file) {
