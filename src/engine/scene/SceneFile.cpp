@@ -5,6 +5,8 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <tuple>
+#include <unordered_map>
 
 #include "JsonTree.h"
 #include "SceneLifecycle.h"
@@ -59,8 +61,9 @@ public:
         std::string path = parentPath.empty() ? std::string("?") : std::string(parentPath) + "/?";
         Where where{path, {}, {}};
         if (!j.IsObject()) Fail(where, "an object must be a JSON object");
-        const JsonNode* name = j.Find("name");
-        const JsonNode* placed = j.Find("template");
+        const ObjectKeys keys = ReadObjectKeys(j);
+        const JsonNode* name = keys.name;
+        const JsonNode* placed = keys.placed;
         if (name && !name->IsString()) Fail(where, "\"name\" must be a string");
         std::string_view objectName = name ? name->text : std::string_view();
         if (!name && placed && placed->IsString()) objectName = placed->text;
@@ -69,24 +72,23 @@ public:
         path += objectName;
         where.object = path;
         if (depth > kMaxDepth) Fail(where, "objects are nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        for (const JsonNode& m : j)
-            if (!IsObjectKey(m.key) || (placed && (m.key == "components" || m.key == "children")))
-                Fail(where, "unknown key " + Quoted(m.key) + (placed ? " on a template placement" : " on an object"));
+        if (keys.unknown) Fail(where, "unknown key " + Quoted(keys.unknown->key) + (placed ? " on a template placement" : " on an object"));
+        if (placed && keys.firstTreeKey) Fail(where, "unknown key " + Quoted(keys.firstTreeKey->key) + " on a template placement");
 
         GameObject& object = placed ? Place(*placed, parent, objectName, where) : Create(objectName, parent);
         if (!parent) roots_.push_back(&object);
-        if (const JsonNode* v = j.Find("tag")) object.SetTag(String(*v, At(where, "tag")));
-        if (const JsonNode* v = j.Find("layer")) object.SetLayer(Int(*v, At(where, "layer")));
-        if (const JsonNode* v = j.Find("active")) object.SetActive(Bool(*v, At(where, "active")));
+        if (keys.tag) object.SetTag(String(*keys.tag, At(where, "tag")));
+        if (keys.layer) object.SetLayer(Int(*keys.layer, At(where, "layer")));
+        if (keys.active) object.SetActive(Bool(*keys.active, At(where, "active")));
         Transform& t = object.transform();
-        if (const JsonNode* v = j.Find("position")) t.SetLocalPosition(Vec<3>(*v, At(where, "position")));
-        if (const JsonNode* v = j.Find("rotation")) t.SetLocalRotation(EulerToQuat(Vec<3>(*v, At(where, "rotation"))));
-        if (const JsonNode* v = j.Find("scale")) t.SetLocalScale(Vec<3>(*v, At(where, "scale")));
-        if (const JsonNode* list = j.Find("components")) {
+        if (keys.position) t.SetLocalPosition(Vec<3>(*keys.position, At(where, "position")));
+        if (keys.rotation) t.SetLocalRotation(EulerToQuat(Vec<3>(*keys.rotation, At(where, "rotation"))));
+        if (keys.scale) t.SetLocalScale(Vec<3>(*keys.scale, At(where, "scale")));
+        if (const JsonNode* list = keys.components) {
             if (!list->IsArray()) Fail(where, "\"components\" must be an array");
             for (const JsonNode& c : *list) BuildComponent(c, object, where);
         }
-        if (const JsonNode* list = j.Find("children")) {
+        if (const JsonNode* list = keys.children) {
             if (!list->IsArray()) Fail(where, "\"children\" must be an array");
             for (const JsonNode& c : *list) BuildObject(c, &object, path, depth + 1);
         }
@@ -95,6 +97,12 @@ public:
 
     // Points every reference at its object, now that the whole tree exists.
     void ResolveReferences() {
+        if (refs_.empty()) return;
+        rootsByName_.reserve(roots_.size());
+        for (GameObject* root : roots_) {
+            auto [at, added] = rootsByName_.try_emplace(root->name(), root, 0);
+            ++at->second.second;
+        }
         for (const PendingRef& r : refs_) {
             Where where{r.object, r.component, r.field};
             GameObject* target = FindPath(r.path, where);
@@ -114,9 +122,38 @@ public:
     }
 
 private:
-    static bool IsObjectKey(std::string_view k) {
-        return k == "name" || k == "tag" || k == "layer" || k == "active" || k == "position" || k == "rotation" ||
-               k == "scale" || k == "components" || k == "children" || k == "template";
+    // The members of an object entry, picked out in one pass over its keys (a repeated key: the last).
+    struct ObjectKeys {
+        const JsonNode *name = nullptr, *tag = nullptr, *layer = nullptr, *active = nullptr, *position = nullptr,
+                       *rotation = nullptr, *scale = nullptr, *components = nullptr, *children = nullptr, *placed = nullptr;
+        const JsonNode* unknown = nullptr;       // the first key that is none of these
+        const JsonNode* firstTreeKey = nullptr;  // the first of "components" and "children"
+    };
+    static ObjectKeys ReadObjectKeys(const JsonNode& j) {
+        ObjectKeys keys;
+        for (const JsonNode& m : j) {
+            const std::string_view k = m.key;
+            const JsonNode** slot = nullptr;
+            switch (k.size()) {
+                case 3: slot = k == "tag" ? &keys.tag : nullptr; break;
+                case 4: slot = k == "name" ? &keys.name : nullptr; break;
+                case 5: slot = k == "layer" ? &keys.layer : k == "scale" ? &keys.scale : nullptr; break;
+                case 6: slot = k == "active" ? &keys.active : nullptr; break;
+                case 8:
+                    slot = k == "position" ? &keys.position : k == "rotation" ? &keys.rotation
+                         : k == "children" ? &keys.children : k == "template" ? &keys.placed : nullptr;
+                    break;
+                case 10: slot = k == "components" ? &keys.components : nullptr; break;
+                default: break;
+            }
+            if (!slot) {
+                if (!keys.unknown) keys.unknown = &m;
+                continue;
+            }
+            *slot = &m;
+            if ((slot == &keys.components || slot == &keys.children) && !keys.firstTreeKey) keys.firstTreeKey = &m;
+        }
+        return keys;
     }
 
     [[noreturn]] void Fail(const Where& where, const std::string& what) const {
@@ -159,22 +196,26 @@ private:
 
     void BuildComponent(const JsonNode& j, GameObject& object, Where where) {
         if (!j.IsObject()) Fail(where, "a component must be a JSON object");
-        const JsonNode* type = j.Find("type");
+        const JsonNode *type = nullptr, *enabled = nullptr, *fields = nullptr, *unknown = nullptr;
+        for (const JsonNode& m : j) {
+            if (m.key == "type") type = &m;
+            else if (m.key == "enabled") enabled = &m;
+            else if (m.key == "fields") fields = &m;
+            else if (!unknown) unknown = &m;
+        }
         if (!type || !type->IsString()) Fail(where, "a component needs a \"type\" string");
         where.component = type->text;
-        for (const JsonNode& m : j)
-            if (m.key != "type" && m.key != "enabled" && m.key != "fields") Fail(where, "unknown key " + Quoted(m.key) + " on a component");
+        if (unknown) Fail(where, "unknown key " + Quoted(unknown->key) + " on a component");
         if (where.component == "Transform") Fail(where, "the transform is set by position, rotation and scale");
         const TypeInfo* info = FindType(where.component);
         if (!info) Fail(where, "unknown component " + Quoted(where.component));
         if (!info->create) Fail(where, "component " + Quoted(where.component) + " cannot be created (abstract)");
         Component& component = object.AddComponent(*info);
-        if (const JsonNode* enabled = j.Find("enabled")) {
+        if (enabled) {
             auto* behaviour = dynamic_cast<Behaviour*>(&component);
             if (!behaviour) Fail(where, "this component cannot be switched off");
             behaviour->SetEnabled(Bool(*enabled, At(where, "enabled")));
         }
-        const JsonNode* fields = j.Find("fields");
         if (!fields) return;
         if (!fields->IsObject()) Fail(where, "\"fields\" must be a JSON object");
         for (const JsonNode& value : *fields) {
@@ -296,7 +337,7 @@ private:
                 if (o.name() == part && ++matches == 1) found = &o;
             };
             if (!at) {
-                for (GameObject* root : roots_) consider(*root);
+                if (auto root = rootsByName_.find(part); root != rootsByName_.end()) std::tie(found, matches) = root->second;
             } else {
                 for (Transform* child : at->transform().children()) consider(child->gameObject());
             }
@@ -317,6 +358,7 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<PendingRef> refs_;
     std::vector<std::pair<std::string_view, const TypeInfo*>> types_;
+    std::unordered_map<std::string_view, std::pair<GameObject*, int>> rootsByName_;  // the first, and how many
 };
 
 void BuildScene(const JsonNode& doc, Scene& scene, const std::string& file) {
