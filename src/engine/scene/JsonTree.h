@@ -42,13 +42,6 @@ struct JsonNode {
             if (m->key == k) found = m;
         return found;
     }
-    // The i-th element (a walk along the list).
-    const JsonNode& operator[](std::size_t i) const {
-        const JsonNode* e = first;
-        while (i--) e = e->next;
-        return *e;
-    }
-
     struct Iterator {
         const JsonNode* at;
         const JsonNode& operator*() const { return *at; }

@@ -58,7 +58,10 @@ public:
         : file_(std::move(file)), scene_(scene), store_(store), isTemplate_(isTemplate) {}
 
     GameObject& BuildObject(const JsonNode& j, GameObject* parent, std::string_view parentPath, int depth) {
-        std::string path = parentPath.empty() ? std::string("?") : std::string(parentPath) + "/?";
+        std::string path(parentPath);  // "?" stands for the name until it is known
+        if (!path.empty()) path += '/';
+        const std::size_t nameAt = path.size();
+        path += '?';
         Where where{path, {}, {}};
         if (!j.IsObject()) Fail(where, "an object must be a JSON object");
         const ObjectKeys keys = ReadObjectKeys(j);
@@ -68,7 +71,7 @@ public:
         std::string_view objectName = name ? name->text : std::string_view();
         if (!name && placed && placed->IsString()) objectName = placed->text;
         if (!name && !placed) Fail(where, "an object needs a \"name\"");
-        path.resize(path.size() - 1);
+        path.resize(nameAt);
         path += objectName;
         where.object = path;
         if (depth > kMaxDepth) Fail(where, "objects are nested deeper than " + std::to_string(kMaxDepth) + " levels");
