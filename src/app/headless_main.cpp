@@ -46,12 +46,12 @@ int main(int argc, char** argv) {
     if (scene.empty()) sim.LoadScene(order.front().index);
     else if (parsed.ec == std::errc{} && parsed.ptr == end) sim.LoadScene(index);
     else sim.LoadScene(scene);
+    // A scene file with errors is refused: the runner reports it and stops.
+    if (sim.log().Contains("failed to build")) return 1;
     if (!sim.engine().scene()) {
         std::fprintf(stderr, "no scene \"%s\" in the build order\n", scene.c_str());
         return 1;
     }
-    // A scene file with errors is refused: the runner reports it and stops.
-    if (sim.log().Contains("failed to build")) return 1;
     sim.Step(frames > 0 ? frames - 1 : 0);
 
     engine::Scene& s = sim.scene();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "SceneLifecycle.h"
 #include "SequenceScheduler.h"
@@ -143,18 +144,26 @@ void Engine::LoadRequestedScene() {
     if (!pendingLoad_) return;
     const SceneEntry& entry = buildOrder_[*pendingLoad_];
     pendingLoad_.reset();
+    // The new scene is built beside the running one, which plays on when the build is refused.
+    // While it is built it is the current scene, so builders that create or find objects see it.
+    auto next = std::make_unique<Scene>(entry.name, entry.index);
+    std::swap(scene_, next);
+    try {
+        if (entry.build) entry.build(*scene_);
+    } catch (const std::exception& e) {
+        std::swap(scene_, next);
+        Debug::LogError("Scene \"" + entry.name + "\" failed to build: " + e.what());
+        return;
+    }
+    std::swap(scene_, next);
+    // Only now does the old scene go: its objects are destroyed before the new ones wake.
     UnloadScene();
     scaledFrames_ = 0;
     sceneFrames_ = 0;
     sceneTime_ = 0;
     unscaledTime_ = 0;
     fixedAccumulator_ = 0;
-    scene_ = std::make_unique<Scene>(entry.name, entry.index);
-    try {
-        if (entry.build) entry.build(*scene_);
-    } catch (const std::exception& e) {
-        Debug::LogError("Scene \"" + entry.name + "\" failed to build: " + e.what());
-    }
+    scene_ = std::move(next);
     SceneLifecycle::StartScene(*scene_);
     for (auto& m : modules_) m->OnSceneLoaded(*scene_);
 }

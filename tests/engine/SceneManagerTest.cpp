@@ -35,6 +35,30 @@ TEST_F(SceneFixture, LoadsHappenNextFrameTheLastRequestWinsAndEveryRequestIsLogg
     EXPECT_FALSE(GameObject::Find("In0"));
 }
 
+// The new scene is built before the old one goes, yet every object of the old scene is gone before
+// the first of the new wakes; a builder that throws leaves the old scene playing.
+TEST_F(SceneFixture, TheOldSceneGoesBeforeTheNewWakesAndARefusedBuildKeepsIt) {
+    sim.AddScene(5, "Broken", [](Scene& s) {
+        s.CreateObject("Half").AddComponent<Recorder>();
+        throw std::runtime_error("no floor");
+    });
+    Events().clear();
+    SceneManager::LoadScene(5);
+    sim.Step();
+    EXPECT_EQ(SceneManager::activeSceneIndex(), 0);
+    EXPECT_TRUE(sim.log().Contains("Scene \"Broken\" failed to build: no floor"));
+    EXPECT_TRUE(GameObject::Find("In0"));
+    EXPECT_FALSE(GameObject::Find("Half"));
+
+    Events().clear();
+    SceneManager::LoadScene(2);
+    sim.Step();
+    ASSERT_GE(Events().size(), 4u);
+    EXPECT_THAT(std::vector(Events().begin(), Events().begin() + 4),
+                ::testing::ElementsAre("In0.OnDisable", "In0.OnDestroy", "In2.Awake", "In2.OnEnable"));
+    EXPECT_TRUE(EventsEnding("Half.OnDestroy").empty());
+}
+
 TEST_F(SceneFixture, AnUnknownSceneIsLoggedAndTheCurrentOneStays) {
     SceneManager::LoadScene(17);
     SceneManager::LoadScene("Nowhere");

@@ -5,9 +5,10 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <tuple>
+#include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
+#include "JsonTree.h"
 #include "SceneLifecycle.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -15,58 +16,39 @@
 
 namespace engine {
 
-using nlohmann::json;
-
 namespace {
 
 constexpr int kMaxDepth = 64;  // object nesting; deeper files are refused, not recursed into
 
-// "file:line:column: malformed JSON: <parser's reason>".
-[[noreturn]] void ThrowParseError(const json::parse_error& e, std::string_view text, const std::string& file) {
-    std::size_t byte = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-    int line = 1, column = 1;
-    for (std::size_t i = 0; i < byte; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    std::string reason = e.what();
-    if (auto at = reason.find(": ", reason.find("column")); at != std::string::npos) reason = reason.substr(at + 2);
-    throw SceneFileError(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": malformed JSON: " + reason);
-}
-
-json ParseJson(std::string_view text, const std::string& file) {
-    try {
-        return json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        ThrowParseError(e, text, file);
-    }
-}
-
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-// What an error is about: the object path, then the component and field.
+// What an error is about: the object path, then the component and field. Views only; the text of
+// a message is put together when something fails.
 struct Where {
-    std::string object;     // "Canvas/loading"
-    std::string component;  // "GameDialogs"
-    std::string field;      // "levels[3]"
+    std::string_view object;     // "Canvas/loading"
+    std::string_view component;  // "GameDialogs"
+    std::string_view field;      // "levels"
+    const Where* list = nullptr;  // for a list element: where the list is, and the index
+    std::size_t index = 0;
+
+    Where Element(std::size_t i) const { return {object, component, {}, this, i}; }
+    std::string Field() const { return list ? list->Field() + "[" + std::to_string(index) + "]" : std::string(field); }
     std::string Describe() const {
         std::string out = "object " + Quoted(object);
-        if (!component.empty()) out += ", component " + component;
-        if (!field.empty()) out += ", field " + Quoted(field);
+        if (!component.empty()) out += ", component " + std::string(component);
+        if (std::string f = Field(); !f.empty()) out += ", field " + Quoted(f);
         return out;
     }
 };
 
-// A reference field waiting for the whole tree to exist.
+// A reference field waiting for the whole tree to exist; what it needs to name itself in an error.
 struct PendingRef {
     const FieldType* type;
     void* address;
-    std::string path;
-    Where where;
+    std::string_view path;
+    std::string object;
+    std::string_view component;
+    std::string field;
 };
 
 // Builds one file's objects into a scene (or, for templates, a template store).
@@ -75,126 +57,185 @@ public:
     Builder(std::string file, Scene* scene, TemplateStore* store, bool isTemplate)
         : file_(std::move(file)), scene_(scene), store_(store), isTemplate_(isTemplate) {}
 
-    GameObject& BuildObject(const json& j, GameObject* parent, const std::string& parentPath, int depth) {
-        Where where{parentPath.empty() ? "?" : parentPath + "/?", {}, {}};
-        if (!j.is_object()) Fail(where, "an object must be a JSON object");
-        const json* name = Find(j, "name");
-        const json* placed = Find(j, "template");
-        if (name && !name->is_string()) Fail(where, "\"name\" must be a string");
-        std::string objectName = name ? name->get<std::string>() : std::string();
-        if (!name && placed && placed->is_string()) objectName = placed->get<std::string>();
+    GameObject& BuildObject(const JsonNode& j, GameObject* parent, std::string_view parentPath, int depth) {
+        std::string path(parentPath);  // "?" stands for the name until it is known
+        if (!path.empty()) path += '/';
+        const std::size_t nameAt = path.size();
+        path += '?';
+        Where where{path, {}, {}};
+        if (!j.IsObject()) Fail(where, "an object must be a JSON object");
+        const ObjectKeys keys = ReadObjectKeys(j);
+        const JsonNode* name = keys.name;
+        const JsonNode* placed = keys.placed;
+        if (name && !name->IsString()) Fail(where, "\"name\" must be a string");
+        std::string_view objectName = name ? name->text : std::string_view();
+        if (!name && placed && placed->IsString()) objectName = placed->text;
         if (!name && !placed) Fail(where, "an object needs a \"name\"");
-        where.object = parentPath.empty() ? objectName : parentPath + "/" + objectName;
+        path.resize(nameAt);
+        path += objectName;
+        where.object = path;
         if (depth > kMaxDepth) Fail(where, "objects are nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        for (auto& [key, value] : j.items())
-            if (!IsObjectKey(key) || (placed && (key == "components" || key == "children")))
-                Fail(where, "unknown key " + Quoted(key) + (placed ? " on a template placement" : " on an object"));
+        if (keys.unknown) Fail(where, "unknown key " + Quoted(keys.unknown->key) + (placed ? " on a template placement" : " on an object"));
+        if (placed && keys.firstTreeKey) Fail(where, "unknown key " + Quoted(keys.firstTreeKey->key) + " on a template placement");
 
         GameObject& object = placed ? Place(*placed, parent, objectName, where) : Create(objectName, parent);
         if (!parent) roots_.push_back(&object);
-        if (const json* v = Find(j, "tag")) object.SetTag(String(*v, where, "tag"));
-        if (const json* v = Find(j, "layer")) object.SetLayer(Int(*v, where, "layer"));
-        if (const json* v = Find(j, "active")) object.SetActive(Bool(*v, where, "active"));
+        if (keys.tag) object.SetTag(String(*keys.tag, At(where, "tag")));
+        if (keys.layer) object.SetLayer(Int(*keys.layer, At(where, "layer")));
+        if (keys.active) object.SetActive(Bool(*keys.active, At(where, "active")));
         Transform& t = object.transform();
-        if (const json* v = Find(j, "position")) t.SetLocalPosition(Vec<3>(*v, where, "position"));
-        if (const json* v = Find(j, "rotation")) t.SetLocalRotation(EulerToQuat(Vec<3>(*v, where, "rotation")));
-        if (const json* v = Find(j, "scale")) t.SetLocalScale(Vec<3>(*v, where, "scale"));
-        if (const json* list = Find(j, "components")) {
-            if (!list->is_array()) Fail(where, "\"components\" must be an array");
-            for (const json& c : *list) BuildComponent(c, object, where);
+        if (keys.position) t.SetLocalPosition(Vec<3>(*keys.position, At(where, "position")));
+        if (keys.rotation) t.SetLocalRotation(EulerToQuat(Vec<3>(*keys.rotation, At(where, "rotation"))));
+        if (keys.scale) t.SetLocalScale(Vec<3>(*keys.scale, At(where, "scale")));
+        if (const JsonNode* list = keys.components) {
+            if (!list->IsArray()) Fail(where, "\"components\" must be an array");
+            for (const JsonNode& c : *list) BuildComponent(c, object, where);
         }
-        if (const json* list = Find(j, "children")) {
-            if (!list->is_array()) Fail(where, "\"children\" must be an array");
-            for (const json& c : *list) BuildObject(c, &object, where.object, depth + 1);
+        if (const JsonNode* list = keys.children) {
+            if (!list->IsArray()) Fail(where, "\"children\" must be an array");
+            for (const JsonNode& c : *list) BuildObject(c, &object, path, depth + 1);
         }
         return object;
     }
 
     // Points every reference at its object, now that the whole tree exists.
     void ResolveReferences() {
-        for (PendingRef& r : refs_) {
-            GameObject* target = FindPath(r.path, r.where);
+        if (refs_.empty()) return;
+        rootsByName_.reserve(roots_.size());
+        for (GameObject* root : roots_) {
+            auto [at, added] = rootsByName_.try_emplace(root->name(), root, 0);
+            ++at->second.second;
+        }
+        for (const PendingRef& r : refs_) {
+            Where where{r.object, r.component, r.field};
+            GameObject* target = FindPath(r.path, where);
             Object* picked = r.type->pickFrom(*target);
             if (!picked || !r.type->setRef(r.address, picked))
-                Fail(r.where, "object " + Quoted(r.path) + " has no " + r.type->targetName);
+                Fail(where, "object " + Quoted(r.path) + " has no " + r.type->targetName);
         }
     }
 
-private:
-    static bool IsObjectKey(std::string_view k) {
-        return k == "name" || k == "tag" || k == "layer" || k == "active" || k == "position" || k == "rotation" ||
-               k == "scale" || k == "components" || k == "children" || k == "template";
+    // Takes a refused file's objects out of the scene again; the scene is not started, so no
+    // callbacks run.
+    void Discard(Scene& scene) const {
+        std::vector<ObjectId> ids;
+        ids.reserve(roots_.size());
+        for (GameObject* root : roots_) ids.push_back(root->id());
+        SceneLifecycle::DestroyNow(scene, ids);
     }
 
-    static const json* Find(const json& j, const char* key) {
-        auto it = j.find(key);
-        return it == j.end() ? nullptr : &*it;
+private:
+    // The members of an object entry, picked out in one pass over its keys (a repeated key: the last).
+    struct ObjectKeys {
+        const JsonNode *name = nullptr, *tag = nullptr, *layer = nullptr, *active = nullptr, *position = nullptr,
+                       *rotation = nullptr, *scale = nullptr, *components = nullptr, *children = nullptr, *placed = nullptr;
+        const JsonNode* unknown = nullptr;       // the first key that is none of these
+        const JsonNode* firstTreeKey = nullptr;  // the first of "components" and "children"
+    };
+    static ObjectKeys ReadObjectKeys(const JsonNode& j) {
+        ObjectKeys keys;
+        for (const JsonNode& m : j) {
+            const std::string_view k = m.key;
+            const JsonNode** slot = nullptr;
+            switch (k.size()) {
+                case 3: slot = k == "tag" ? &keys.tag : nullptr; break;
+                case 4: slot = k == "name" ? &keys.name : nullptr; break;
+                case 5: slot = k == "layer" ? &keys.layer : k == "scale" ? &keys.scale : nullptr; break;
+                case 6: slot = k == "active" ? &keys.active : nullptr; break;
+                case 8:
+                    slot = k == "position" ? &keys.position : k == "rotation" ? &keys.rotation
+                         : k == "children" ? &keys.children : k == "template" ? &keys.placed : nullptr;
+                    break;
+                case 10: slot = k == "components" ? &keys.components : nullptr; break;
+                default: break;
+            }
+            if (!slot) {
+                if (!keys.unknown) keys.unknown = &m;
+                continue;
+            }
+            *slot = &m;
+            if ((slot == &keys.components || slot == &keys.children) && !keys.firstTreeKey) keys.firstTreeKey = &m;
+        }
+        return keys;
     }
 
     [[noreturn]] void Fail(const Where& where, const std::string& what) const {
         throw SceneFileError(file_ + ": " + where.Describe() + ": " + what);
     }
 
-    GameObject& Create(const std::string& name, GameObject* parent) {
-        if (scene_) return scene_->CreateObject(name, parent ? &parent->transform() : nullptr);
-        return parent ? store_->CreateChild(*parent, name) : store_->Create(name);
+    GameObject& Create(std::string_view name, GameObject* parent) {
+        if (scene_) return scene_->CreateObject(std::string(name), parent ? &parent->transform() : nullptr);
+        return parent ? store_->CreateChild(*parent, std::string(name)) : store_->Create(std::string(name));
     }
 
     // A copy of a template, with its references inside the copy pointing at the copy.
-    GameObject& Place(const json& name, GameObject* parent, const std::string& objectName, const Where& where) {
-        if (!name.is_string()) Fail(where, "\"template\" must be a template name");
+    GameObject& Place(const JsonNode& name, GameObject* parent, std::string_view objectName, const Where& where) {
+        if (!name.IsString()) Fail(where, "\"template\" must be a template name");
         if (isTemplate_ || !scene_) Fail(where, "a template cannot place another template");
-        const GameObject* original = FindTemplate(name.get<std::string>(), where);
+        const GameObject* original = FindTemplate(name.text, where);
         CopyMap copies;
         std::vector<Component*> made;
         GameObject& copy = SceneLifecycle::CopyTree(*scene_, *original, parent ? &parent->transform() : nullptr, copies, made);
         SceneLifecycle::RemapReferences(made, copies);
-        copy.SetName(objectName);
+        copy.SetName(std::string(objectName));
         return copy;
     }
 
-    const GameObject* FindTemplate(const std::string& name, const Where& where) const {
+    const GameObject* FindTemplate(std::string_view name, const Where& where) const {
         Engine* engine = Engine::TryGet();
         Ref<GameObject> found = engine ? engine->templates().Find(name) : Ref<GameObject>{};
         if (!found) Fail(where, "unknown template " + Quoted(name));
         return found.get();
     }
 
-    void BuildComponent(const json& j, GameObject& object, Where where) {
-        if (!j.is_object()) Fail(where, "a component must be a JSON object");
-        const json* type = Find(j, "type");
-        if (!type || !type->is_string()) Fail(where, "a component needs a \"type\" string");
-        where.component = type->get<std::string>();
-        for (auto& [key, value] : j.items())
-            if (key != "type" && key != "enabled" && key != "fields") Fail(where, "unknown key " + Quoted(key) + " on a component");
+    // Classes by name, looked up once per file.
+    const TypeInfo* FindType(std::string_view name) {
+        for (const auto& [known, info] : types_)
+            if (known == name) return info;
+        const TypeInfo* info = ComponentRegistry::Find(name);
+        types_.emplace_back(name, info);
+        return info;
+    }
+
+    void BuildComponent(const JsonNode& j, GameObject& object, Where where) {
+        if (!j.IsObject()) Fail(where, "a component must be a JSON object");
+        const JsonNode *type = nullptr, *enabled = nullptr, *fields = nullptr, *unknown = nullptr;
+        for (const JsonNode& m : j) {
+            if (m.key == "type") type = &m;
+            else if (m.key == "enabled") enabled = &m;
+            else if (m.key == "fields") fields = &m;
+            else if (!unknown) unknown = &m;
+        }
+        if (!type || !type->IsString()) Fail(where, "a component needs a \"type\" string");
+        where.component = type->text;
+        if (unknown) Fail(where, "unknown key " + Quoted(unknown->key) + " on a component");
         if (where.component == "Transform") Fail(where, "the transform is set by position, rotation and scale");
-        const TypeInfo* info = ComponentRegistry::Find(where.component);
+        const TypeInfo* info = FindType(where.component);
         if (!info) Fail(where, "unknown component " + Quoted(where.component));
         if (!info->create) Fail(where, "component " + Quoted(where.component) + " cannot be created (abstract)");
         Component& component = object.AddComponent(*info);
-        if (const json* enabled = Find(j, "enabled")) {
+        if (enabled) {
             auto* behaviour = dynamic_cast<Behaviour*>(&component);
             if (!behaviour) Fail(where, "this component cannot be switched off");
-            behaviour->SetEnabled(Bool(*enabled, where, "enabled"));
+            behaviour->SetEnabled(Bool(*enabled, At(where, "enabled")));
         }
-        const json* fields = Find(j, "fields");
         if (!fields) return;
-        if (!fields->is_object()) Fail(where, "\"fields\" must be a JSON object");
-        for (auto& [key, value] : fields->items()) {
-            where.field = key;
-            const FieldInfo* field = info->FindField(key);
+        if (!fields->IsObject()) Fail(where, "\"fields\" must be a JSON object");
+        for (const JsonNode& value : *fields) {
+            where.field = value.key;
+            const FieldInfo* field = info->FindField(value.key);
             if (!field) Fail(where, "unknown field");
             SetValue(*field->type, field->address(component), value, where);
         }
     }
 
-    void SetValue(const FieldType& type, void* at, const json& v, const Where& where) {
+    void SetValue(const FieldType& type, void* at, const JsonNode& v, const Where& where) {
         switch (type.kind) {
             case FieldKind::Bool: *static_cast<bool*>(at) = Bool(v, where); break;
             case FieldKind::Int: *static_cast<int*>(at) = Int(v, where); break;
             case FieldKind::Float: *static_cast<float*>(at) = static_cast<float>(Number(v, where)); break;
             case FieldKind::Double: *static_cast<double*>(at) = Number(v, where); break;
-            case FieldKind::String: *static_cast<std::string*>(at) = String(v, where); break;
+            case FieldKind::String: static_cast<std::string*>(at)->assign(String(v, where)); break;
             case FieldKind::Vec2: *static_cast<glm::vec2*>(at) = Vec<2>(v, where); break;
             case FieldKind::Vec3: *static_cast<glm::vec3*>(at) = Vec<3>(v, where); break;
             case FieldKind::Vec4: *static_cast<glm::vec4*>(at) = Vec<4>(v, where); break;
@@ -206,76 +247,76 @@ private:
         }
     }
 
-    void SetReference(const FieldType& type, void* at, const json& v, const Where& where) {
-        if (v.is_null()) {
+    void SetReference(const FieldType& type, void* at, const JsonNode& v, const Where& where) {
+        if (v.IsNull()) {
             type.setRef(at, nullptr);
             return;
         }
-        const json* path = v.is_object() && v.size() == 1 ? Find(v, "path") : nullptr;
-        const json* name = v.is_object() && v.size() == 1 ? Find(v, "template") : nullptr;
-        if (path && path->is_string()) {
-            refs_.push_back({&type, at, path->get<std::string>(), where});
-        } else if (name && name->is_string()) {
-            const GameObject* original = FindTemplate(name->get<std::string>(), where);
+        const JsonNode* path = v.IsObject() && v.size == 1 ? v.Find("path") : nullptr;
+        const JsonNode* name = v.IsObject() && v.size == 1 ? v.Find("template") : nullptr;
+        if (path && path->IsString()) {
+            refs_.push_back({&type, at, path->text, std::string(where.object), where.component, where.Field()});
+        } else if (name && name->IsString()) {
+            const GameObject* original = FindTemplate(name->text, where);
             Object* picked = type.pickFrom(const_cast<GameObject&>(*original));
-            if (!picked || !type.setRef(at, picked))
-                Fail(where, "template " + Quoted(name->get<std::string>()) + " has no " + type.targetName);
+            if (!picked || !type.setRef(at, picked)) Fail(where, "template " + Quoted(name->text) + " has no " + type.targetName);
         } else {
             Fail(where, "expected a reference ({\"path\": ...}, {\"template\": ...} or null) for " + type.name);
         }
     }
 
-    void SetList(const FieldType& type, void* at, const json& v, Where where) {
-        if (!v.is_array()) Fail(where, "expected an array for " + type.name);
-        if (type.fixedSize && v.size() != type.fixedSize)
-            Fail(where, "expected " + std::to_string(type.fixedSize) + " elements, found " + std::to_string(v.size()));
-        if (!type.fixedSize) type.resize(at, v.size());
-        const std::string field = where.field;
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            where.field = field + "[" + std::to_string(i) + "]";
-            SetValue(*type.element, type.at(at, i), v[i], where);
+    void SetList(const FieldType& type, void* at, const JsonNode& v, const Where& where) {
+        if (!v.IsArray()) Fail(where, "expected an array for " + type.name);
+        if (type.fixedSize && v.size != type.fixedSize)
+            Fail(where, "expected " + std::to_string(type.fixedSize) + " elements, found " + std::to_string(v.size));
+        if (!type.fixedSize) type.resize(at, v.size);
+        std::size_t i = 0;
+        for (const JsonNode& e : v) {
+            SetValue(*type.element, type.at(at, i), e, where.Element(i));
+            ++i;
         }
     }
 
-    void SetAsset(const FieldType& type, void* at, const json& v, const Where& where) {
-        if (!v.is_null() && !v.is_string()) Fail(where, "expected the name of a " + type.assetCategory);
-        std::string name = v.is_null() ? std::string() : v.get<std::string>();
+    void SetAsset(const FieldType& type, void* at, const JsonNode& v, const Where& where) {
+        if (!v.IsNull() && !v.IsString()) Fail(where, "expected the name of a " + type.assetCategory);
+        std::string name(v.text);
         if (!type.setAsset(at, name)) Fail(where, "unknown " + type.assetCategory + " " + Quoted(name));
     }
 
-    // Values of the plain kinds; `key` names an object property when it is not a field.
-    Where At(Where where, const char* key) const {
-        if (key) where.field = key;
+    // Values of the plain kinds; an object property is named like a field.
+    static Where At(Where where, std::string_view key) {
+        where.field = key;
         return where;
     }
-    bool Bool(const json& v, const Where& where, const char* key = nullptr) const {
-        if (!v.is_boolean()) Fail(At(where, key), "expected true or false");
-        return v.get<bool>();
+    bool Bool(const JsonNode& v, const Where& where) const {
+        if (!v.IsBool()) Fail(where, "expected true or false");
+        return v.boolean;
     }
-    int Int(const json& v, const Where& where, const char* key = nullptr) const {
-        bool fits = (v.is_number_unsigned() && v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())) ||
-                    (v.is_number_integer() && !v.is_number_unsigned() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                     v.get<std::int64_t>() <= std::numeric_limits<int>::max());
-        if (!fits) Fail(At(where, key), "expected a whole number");
-        return static_cast<int>(v.get<std::int64_t>());
+    int Int(const JsonNode& v, const Where& where) const {
+        bool fits = (v.type == JsonType::Unsigned && v.unsignedInteger <= std::uint64_t(std::numeric_limits<int>::max())) ||
+                    (v.type == JsonType::Integer && v.integer >= std::numeric_limits<int>::min() &&
+                     v.integer <= std::numeric_limits<int>::max());
+        if (!fits) Fail(where, "expected a whole number");
+        return v.type == JsonType::Unsigned ? static_cast<int>(v.unsignedInteger) : static_cast<int>(v.integer);
     }
-    double Number(const json& v, const Where& where, const char* key = nullptr) const {
-        if (!v.is_number()) Fail(At(where, key), "expected a number");
-        return v.get<double>();
+    double Number(const JsonNode& v, const Where& where) const {
+        if (!v.IsNumber()) Fail(where, "expected a number");
+        return v.AsDouble();
     }
-    std::string String(const json& v, const Where& where, const char* key = nullptr) const {
-        if (!v.is_string()) Fail(At(where, key), "expected a string");
-        return v.get<std::string>();
+    std::string_view String(const JsonNode& v, const Where& where) const {
+        if (!v.IsString()) Fail(where, "expected a string");
+        return v.text;
     }
     template <int N>
-    glm::vec<N, float> Vec(const json& v, const Where& where, const char* key = nullptr) const {
-        if (!v.is_array() || v.size() != N) Fail(At(where, key), "expected an array of " + std::to_string(N) + " numbers");
+    glm::vec<N, float> Vec(const JsonNode& v, const Where& where) const {
+        if (!v.IsArray() || v.size != N) Fail(where, "expected an array of " + std::to_string(N) + " numbers");
         glm::vec<N, float> out;
-        for (int i = 0; i < N; ++i) out[i] = static_cast<float>(Number(v[i], where, key));
+        int i = 0;
+        for (const JsonNode& e : v) out[i++] = static_cast<float>(Number(e, where));
         return out;
     }
-    glm::quat Quat(const json& v, const Where& where) const {
-        if (v.is_array() && v.size() == 3) return EulerToQuat(Vec<3>(v, where));
+    glm::quat Quat(const JsonNode& v, const Where& where) const {
+        if (v.IsArray() && v.size == 3) return EulerToQuat(Vec<3>(v, where));
         glm::vec4 q = Vec<4>(v, where);
         glm::quat out;
         out.x = q.x;
@@ -286,10 +327,9 @@ private:
     }
 
     // A path from a root object of this file: each name must be unique where the path passes.
-    GameObject* FindPath(const std::string& path, const Where& where) const {
+    GameObject* FindPath(std::string_view path, const Where& where) const {
         GameObject* at = nullptr;
         std::string_view rest = path;
-        std::string walked;
         if (path.empty()) Fail(where, "empty path");
         while (true) {
             auto slash = rest.find('/');
@@ -300,11 +340,11 @@ private:
                 if (o.name() == part && ++matches == 1) found = &o;
             };
             if (!at) {
-                for (GameObject* root : roots_) consider(*root);
+                if (auto root = rootsByName_.find(part); root != rootsByName_.end()) std::tie(found, matches) = root->second;
             } else {
                 for (Transform* child : at->transform().children()) consider(child->gameObject());
             }
-            walked += (walked.empty() ? "" : "/") + std::string(part);
+            std::string_view walked = path.substr(0, std::size_t(part.data() + part.size() - path.data()));
             if (matches == 0) Fail(where, "no object at path " + Quoted(path) + " (nothing named " + Quoted(walked) + ")");
             if (matches > 1)
                 Fail(where, "path " + Quoted(path) + " is ambiguous: " + std::to_string(matches) + " objects named " + Quoted(walked));
@@ -320,17 +360,24 @@ private:
     bool isTemplate_;
     std::vector<GameObject*> roots_;
     std::vector<PendingRef> refs_;
+    std::vector<std::pair<std::string_view, const TypeInfo*>> types_;
+    std::unordered_map<std::string_view, std::pair<GameObject*, int>> rootsByName_;  // the first, and how many
 };
 
-void BuildScene(const json& doc, Scene& scene, const std::string& file) {
-    if (!doc.is_object()) throw SceneFileError(file + ": a scene file must be a JSON object with \"objects\"");
-    for (auto& [key, value] : doc.items())
-        if (key != "objects") throw SceneFileError(file + ": unknown key " + Quoted(key) + " in a scene file");
-    auto objects = doc.find("objects");
-    if (objects == doc.end() || !objects->is_array()) throw SceneFileError(file + ": a scene file needs an \"objects\" array");
+void BuildScene(const JsonNode& doc, Scene& scene, const std::string& file) {
+    if (!doc.IsObject()) throw SceneFileError(file + ": a scene file must be a JSON object with \"objects\"");
+    for (const JsonNode& m : doc)
+        if (m.key != "objects") throw SceneFileError(file + ": unknown key " + Quoted(m.key) + " in a scene file");
+    const JsonNode* objects = doc.Find("objects");
+    if (!objects || !objects->IsArray()) throw SceneFileError(file + ": a scene file needs an \"objects\" array");
     Builder builder(file, &scene, nullptr, false);
-    for (const json& o : *objects) builder.BuildObject(o, nullptr, "", 0);
-    builder.ResolveReferences();
+    try {
+        for (const JsonNode& o : *objects) builder.BuildObject(o, nullptr, "", 0);
+        builder.ResolveReferences();
+    } catch (...) {
+        builder.Discard(scene);
+        throw;
+    }
 }
 
 }  // namespace
@@ -344,13 +391,8 @@ std::string ReadTextFile(const std::filesystem::path& file) {
 }
 
 void BuildSceneFromText(Scene& scene, std::string_view text, const std::string& file) {
-    json doc = ParseJson(text, file);
-    {
-        // A scratch scene takes any error, so the real one only ever gets a whole file.
-        Scene scratch(scene.name(), scene.buildIndex());
-        BuildScene(doc, scratch, file);
-    }
-    BuildScene(doc, scene, file);
+    JsonTree tree(text, file);
+    BuildScene(tree.root(), scene, file);
 }
 
 void BuildSceneFromFile(Scene& scene, const std::filesystem::path& file) {
@@ -366,7 +408,8 @@ SceneBuilder SceneFromText(std::string text, std::string file) {
 }
 
 std::string LoadTemplateFromText(TemplateStore& store, std::string_view text, const std::string& file) {
-    json doc = ParseJson(text, file);
+    JsonTree tree(text, file);
+    const JsonNode& doc = tree.root();
     {
         Scene scratch("template", -1);
         Builder check(file, &scratch, nullptr, true);

@@ -4,9 +4,11 @@
 #include "Probes.h"
 #include "engine/Simulation.h"
 #include "engine/scene/SceneFile.h"
+#include "support/Recorder.h"
 
 using namespace engine;
 using namespace scene_test;
+using namespace testing_support;
 using ::testing::ElementsAre;
 
 namespace {
@@ -171,11 +173,26 @@ TEST_F(SceneFiles, MalformedFilesAreRefusedWithOneLine) {
     }
 }
 
-TEST_F(SceneFiles, ARefusedSceneIsReportedAndComesUpEmpty) {
-    Load(R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Nope"}]}]})");
-    EXPECT_TRUE(sim.scene().objects().empty());
-    EXPECT_TRUE(sim.log().Contains("Scene \"Test\" failed to build: test.json: object \"B\", component Nope: unknown component"));
-    sim.Step(2);  // and the game goes on
+// A refused file is reported and no load happens: the scene that was running plays on untouched.
+TEST_F(SceneFiles, ARefusedSceneLeavesTheRunningSceneInPlay) {
+    sim.AddScene(1, "Bad", SceneFromText(R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Nope"}]}]})", "bad.json"));
+    sim.LoadScene(1);  // refused before anything runs: still no scene, and frames go on
+    EXPECT_EQ(sim.engine().scene(), nullptr);
+    sim.Step(2);
+
+    sim.AddScene(0, "Good", [](Scene& s) { s.CreateObject("Keeper").AddComponent<Recorder>(); });
+    sim.LoadScene(0);
+    Ref<GameObject> keeper = GameObject::Find("Keeper");
+    Events().clear();
+    sim.LoadScene(1);
+    EXPECT_TRUE(sim.log().Contains("LoadScene(1) \"Bad\""));
+    EXPECT_TRUE(sim.log().Contains("Scene \"Bad\" failed to build: bad.json: object \"B\", component Nope: unknown component \"Nope\""));
+    EXPECT_EQ(SceneManager::activeSceneName(), "Good");
+    EXPECT_EQ(GameObject::Find("Keeper"), keeper);
+    EXPECT_EQ(sim.scene().objects().size(), 1u);
+    sim.Step();
+    EXPECT_THAT(EventsEnding(".Update"), ElementsAre("Keeper.Update", "Keeper.Update"));
+    EXPECT_TRUE(EventsEnding("OnDisable").empty() && EventsEnding("OnDestroy").empty() && EventsEnding("Awake").empty());
 }
 
 TEST_F(SceneFiles, DeepNestingIsRefusedNotRecursedInto) {

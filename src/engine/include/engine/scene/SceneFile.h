@@ -19,8 +19,8 @@
 // file), {"template": "Name"} or null. An object with "template" places a copy of that template.
 // A template file holds one object (no placements of its own); paths in it start at its root.
 //
-// Loading is all or nothing: the whole file is checked in a scratch scene first, so a bad file
-// leaves the target untouched and throws one SceneFileError line naming the file, the object path,
+// Loading is all or nothing: a bad file leaves the target as it was (what was built of it is taken
+// out again) and throws one SceneFileError line naming the file, the object path,
 // the component and field, and the JSON line when the parser knows it.
 #include <filesystem>
 #include <stdexcept>
