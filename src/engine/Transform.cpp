@@ -38,6 +38,8 @@ glm::vec3 QuatToEuler(glm::quat q) {
     return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
 }
 
+std::uint64_t Transform::latestChangeStamp() { return nextChangeStamp - 1; }
+
 void Transform::MarkDirty() {
     dirty_ = true;
     changeStamp_ = nextChangeStamp++;

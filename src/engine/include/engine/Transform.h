@@ -68,6 +68,8 @@ public:
     // Bumped whenever this transform's world pose changes (its own or an ancestor's change).
     // Physics and rendering compare it to skip unchanged objects.
     std::uint64_t changeStamp() const { return changeStamp_; }
+    // The newest stamp handed out to any transform: when it has not moved, no pose changed.
+    static std::uint64_t latestChangeStamp();
 
 private:
     friend struct SceneLifecycle;

@@ -22,7 +22,8 @@ class GameObject;
 class Transform;
 class Rigidbody;
 class CharacterController;
-struct PhysicsBody;  // the world's private record of a collider
+struct PhysicsBody;     // the world's private record of a collider
+struct RigidbodyState;  // the world's private record of a rigid body
 
 class Collider : public Behaviour {
 public:
@@ -98,6 +99,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    RigidbodyState* physicsState_ = nullptr;  // owned by the world
 };
 
 // Bit flags of what a character controller's move touched.
@@ -122,6 +125,11 @@ public:
     glm::vec3 velocity() const;  // of the last move
 
     static void reflect(Reflection<CharacterController>& r);
+
+    // Kept by Move between calls.
+    bool grounded_ = false;
+    float verticalSpeed_ = 0.0f;
+    glm::vec3 velocity_{0.0f};
 };
 
 // What a contact callback receives about the other party.
