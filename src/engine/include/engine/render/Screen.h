@@ -1,0 +1,19 @@
+#pragma once
+// The size of the screen (the window, or the phone's display) in pixels. Pointer positions and
+// camera rays use it; pixels count from the bottom-left corner. Headless runs keep the default
+// 1280 x 720; the desktop program sets the window's size. One value per process.
+namespace engine {
+
+class Screen {
+public:
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+
+    static int width();
+    static int height();
+    static float aspect() { return static_cast<float>(width()) / static_cast<float>(height()); }
+    // A size below 1 pixel in either direction is refused with a log line; the old size stays.
+    static void SetSize(int width, int height);
+};
+
+}  // namespace engine

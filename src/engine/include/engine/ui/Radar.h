@@ -1,0 +1,32 @@
+#pragma once
+// The radar overlay: blips for the objects tagged `targetTag` within `range` of its object,
+// relative to the object's heading (up is ahead). The game only switches it on and off (the hero's
+// and the cars' radars); while it is on, blips() is refreshed each frame after all other
+// components.
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class Radar : public Behaviour {
+public:
+    std::string targetTag = "Enemy";
+    float range = 40.0f;  // world units
+
+    // -1..1 on each axis: x to the right, y ahead.
+    const std::vector<glm::vec2>& blips() const { return blips_; }
+
+    void LateUpdate() override;
+    void OnDisable() override { blips_.clear(); }
+
+    static void reflect(Reflection<Radar>& r);
+
+private:
+    std::vector<glm::vec2> blips_;
+};
+
+}  // namespace engine

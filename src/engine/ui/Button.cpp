@@ -1,0 +1,46 @@
+#include "engine/ui/Button.h"
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/ScreenRect.h"
+
+namespace engine {
+
+namespace {
+bool Answers(const GameObject& object, const std::string& method) {
+    for (const auto& c : object.components())
+        if (c->typeInfo().FindMethod(method)) return true;
+    return false;
+}
+}  // namespace
+
+void Button::Click() {
+    if (GameObject* to = target.get(); to && !method.empty()) {
+        if (Answers(*to, method)) to->SendMessage(method);
+        else Debug::LogWarning("Button \"" + gameObject().name() + "\": no component of \"" + to->name() + "\" has a method \"" + method + "\"");
+    }
+    // A listener may add or remove listeners; run the ones there were at the click.
+    auto listeners = listeners_;
+    for (auto& listener : listeners) {
+        try {
+            listener();
+        } catch (const std::exception& e) {
+            Debug::LogError("Button \"" + gameObject().name() + "\": a click listener failed: " + e.what());
+        }
+    }
+}
+
+bool Button::Accepts(glm::vec2 screenPixels) const {
+    if (!interactable || !isActiveAndEnabled()) return false;
+    auto rect = GetComponent<ScreenRect>();
+    return rect && rect->Contains(screenPixels);
+}
+
+void Button::reflect(Reflection<Button>& r) {
+    r.field("interactable", &Button::interactable);
+    r.field("target", &Button::target);
+    r.field("method", &Button::method);
+}
+REGISTER_COMPONENT(Button)
+
+}  // namespace engine

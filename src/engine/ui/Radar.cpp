@@ -1,0 +1,26 @@
+#include "engine/ui/Radar.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/GameObject.h"
+#include "Overhead.h"
+
+namespace engine {
+
+void Radar::LateUpdate() {
+    blips_.clear();
+    if (range <= 0.0f) return;
+    for (const Ref<GameObject>& other : GameObject::FindGameObjectsWithTag(targetTag)) {
+        if (other.get() == &gameObject()) continue;
+        const glm::vec2 offset = OverheadOffset(transform(), other->transform().position(), true);
+        if (glm::length(offset) <= range) blips_.push_back(offset / range);
+    }
+}
+
+void Radar::reflect(Reflection<Radar>& r) {
+    r.field("targetTag", &Radar::targetTag);
+    r.field("range", &Radar::range);
+}
+REGISTER_COMPONENT(Radar)
+
+}  // namespace engine
