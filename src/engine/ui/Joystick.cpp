@@ -108,6 +108,7 @@ void Joystick::OnDisable() {
 }
 
 void Joystick::reflect(Reflection<Joystick>& r) {
+    r.field("controller", &Joystick::controller);
     r.field("moveSpeed", &Joystick::moveSpeed);
     r.field("turnSpeed", &Joystick::turnSpeed);
     r.field("radius", &Joystick::radius);
