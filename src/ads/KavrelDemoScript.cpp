@@ -2,27 +2,34 @@
 
 #include "ads/AdNetworkID_Android.h"
 #include "engine/Debug.h"
+#include "engine/ads/Adverts.h"
 
 namespace game {
 
-using engine::Debug;
+using namespace engine;
 
-void KavrelDemoScript::InitializeSdk() { AdvertSdk::Current().Initialize(AdNetworkID_Android::appId); }
+void KavrelDemoScript::InitializeSdk() { Adverts::Initialize(AdNetworkID_Android::appId); }
 
 void KavrelDemoScript::RequestBanner() {
     if (bannerView) bannerView->Destroy();
-    bannerView = AdvertSdk::Current().CreateBanner(AdNetworkID_Android::AD_MOB_ID, AdSize::Banner(), AdPosition::TopLeft);
-    bannerView->events = {&HandleAdLoaded, &HandleAdFailedToLoad, &HandleAdOpened, &HandleAdClosed,
-                          &HandleAdLeftApplication};
-    bannerView->Load();
+    bannerView = std::make_unique<BannerView>(AdNetworkID_Android::AD_MOB_ID, AdSize::Banner(), AdPosition::TopLeft);
+    bannerView->loaded += &HandleAdLoaded;
+    bannerView->failedToLoad += &HandleAdFailedToLoad;
+    bannerView->opening += &HandleAdOpened;
+    bannerView->closed += &HandleAdClosed;
+    bannerView->leftApplication += &HandleAdLeftApplication;
+    bannerView->Load(AdRequest{});
 }
 
 void KavrelDemoScript::RequestInterstitial() {
     if (interstitial) interstitial->Destroy();
-    interstitial = AdvertSdk::Current().CreateInterstitial(AdNetworkID_Android::AD_MOB_INTERSTITIAL_ID);
-    interstitial->events = {&HandleInterstitialLoaded, &HandleInterstitialFailedToLoad, &HandleInterstitialOpened,
-                            &HandleInterstitialClosed, &HandleInterstitialLeftApplication};
-    interstitial->Load();
+    interstitial = std::make_unique<InterstitialAd>(AdNetworkID_Android::AD_MOB_INTERSTITIAL_ID);
+    interstitial->loaded += &HandleInterstitialLoaded;
+    interstitial->failedToLoad += &HandleInterstitialFailedToLoad;
+    interstitial->opening += &HandleInterstitialOpened;
+    interstitial->closed += &HandleInterstitialClosed;
+    interstitial->leftApplication += &HandleInterstitialLeftApplication;
+    interstitial->Load(AdRequest{});
 }
 
 void KavrelDemoScript::ShowInterstitial() {

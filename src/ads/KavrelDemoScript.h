@@ -5,14 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "ads/AdvertSdk.h"
+#include "engine/ads/BannerView.h"
+#include "engine/ads/InterstitialAd.h"
 
 namespace game {
 
 class KavrelDemoScript {
 public:
-    inline static std::unique_ptr<AdvertBanner> bannerView;
-    inline static std::unique_ptr<AdvertInterstitial> interstitial;
+    inline static std::unique_ptr<engine::BannerView> bannerView;
+    inline static std::unique_ptr<engine::InterstitialAd> interstitial;
 
     // Initialises the SDK with the app identifier.
     static void InitializeSdk();

@@ -2,81 +2,102 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdNetworkID_Android.h"
-#include "ads/FakeAdvertSdk.h"
 #include "ads/KavrelDemoScript.h"
 #include "engine/Simulation.h"
+#include "engine/ads/Adverts.h"
+#include "engine/ads/TestAdProvider.h"
 
 using namespace engine;
 using namespace game;
-using namespace ads_testing;
 using ::testing::ElementsAre;
-
-void ads_testing::FakeAdvertSdk::Install() {
-    KavrelDemoScript::bannerView.reset();
-    KavrelDemoScript::interstitial.reset();
-    AdvertSdk::Set(std::make_unique<FakeAdvertSdk>());
-    Calls().clear();
-}
 
 namespace {
 
 class AdvertGlue : public ::testing::Test {
 protected:
-    void SetUp() override { FakeAdvertSdk::Install(); }
-    void TearDown() override { AdvertSdk::Set(nullptr); }
+    void SetUp() override {
+        KavrelDemoScript::bannerView.reset();
+        KavrelDemoScript::interstitial.reset();
+        provider = &Adverts::Find()->UseProvider(std::make_unique<TestAdProvider>());
+        sim.AddScene(0, "Empty", [](Scene&) {});
+        sim.LoadScene(0);
+    }
+    void TearDown() override {
+        KavrelDemoScript::bannerView.reset();
+        KavrelDemoScript::interstitial.reset();
+    }
+    std::string Id(const Advert& a) { return std::to_string(a.id()); }
+    std::vector<std::string> Lines() {
+        std::vector<std::string> out;
+        for (auto& line : sim.log().lines())
+            if (line.text.find("event received") != std::string::npos || line.text.find("not ready") != std::string::npos)
+                out.push_back(line.text);
+        return out;
+    }
+
     Simulation sim;
+    TestAdProvider* provider = nullptr;
 };
 
 TEST_F(AdvertGlue, RequestingAgainDestroysTheFirstAdvertsAndLoadsNewOnes) {
-    const std::string banner = "CreateBanner " + AdNetworkID_Android::AD_MOB_ID + " 320x50 top-left";
-    const std::string inter = "CreateInterstitial " + AdNetworkID_Android::AD_MOB_INTERSTITIAL_ID;
+    const std::string banner = "Load " + AdNetworkID_Android::AD_MOB_ID;
+    const std::string inter = "Load " + AdNetworkID_Android::AD_MOB_INTERSTITIAL_ID;
+    KavrelDemoScript::InitializeSdk();
     KavrelDemoScript::RequestBanner();
     KavrelDemoScript::RequestInterstitial();
+    const std::string firstBanner = Id(*KavrelDemoScript::bannerView), firstInter = Id(*KavrelDemoScript::interstitial);
     KavrelDemoScript::RequestBanner();
     KavrelDemoScript::RequestInterstitial();
-    EXPECT_THAT(Calls(), ElementsAre(banner, "banner 1 Load", inter, "interstitial 1 Load",  //
-                                     "banner 1 Destroy", banner, "banner 2 Load",           //
-                                     "interstitial 1 Destroy", inter, "interstitial 2 Load"));
+    EXPECT_THAT(provider->calls, ElementsAre("Initialize " + AdNetworkID_Android::appId, banner, inter,
+                                             "Destroy " + firstBanner, banner, "Destroy " + firstInter, inter));
+    EXPECT_EQ(KavrelDemoScript::bannerView->size().width, 320);
+    EXPECT_EQ(KavrelDemoScript::bannerView->size().height, 50);
+    EXPECT_EQ(KavrelDemoScript::bannerView->position(), AdPosition::TopLeft);
 }
 
 TEST_F(AdvertGlue, ShowsTheInterstitialOnlyOnceItHasLoaded) {
+    provider->outcome = AdOutcome::StayLoading;
     KavrelDemoScript::ShowInterstitial();  // nothing requested yet
     KavrelDemoScript::RequestInterstitial();
     KavrelDemoScript::ShowInterstitial();
     EXPECT_EQ(sim.log().Count("Interstitial is not ready yet"), 2u);
-    static_cast<FakeInterstitial&>(*KavrelDemoScript::interstitial).loaded = true;
-    Calls().clear();
+    provider->Succeed(KavrelDemoScript::interstitial->id());
+    sim.Step();
     KavrelDemoScript::ShowInterstitial();
-    EXPECT_THAT(Calls(), ElementsAre("interstitial 1 Show"));
+    EXPECT_EQ(provider->calls.back(), "Show " + Id(*KavrelDemoScript::interstitial));
     EXPECT_EQ(sim.log().Count("Interstitial is not ready yet"), 2u);
 }
 
 TEST_F(AdvertGlue, HandlersWriteTheirLines) {
+    provider->outcome = AdOutcome::Fail;
+    provider->failMessage = "no fill";
     KavrelDemoScript::RequestBanner();
+    provider->outcome = AdOutcome::Succeed;
     KavrelDemoScript::RequestInterstitial();
-    const AdvertEvents& b = KavrelDemoScript::bannerView->events;
-    const AdvertEvents& i = KavrelDemoScript::interstitial->events;
-    struct Case {
-        std::function<void()> raise;
-        const char* line;
-    } cases[] = {
-        {b.loaded, "HandleAdLoaded event received"},
-        {[&] { b.failedToLoad("no fill"); }, "HandleFailedToReceiveAd event received with message: no fill"},
-        {b.opening, "HandleAdOpened event received"},
-        {b.closed, "HandleAdClosed event received"},
-        {b.leftApplication, "HandleAdLeftApplication event received"},
-        {i.loaded, "HandleInterstitialLoaded event received"},
-        {[&] { i.failedToLoad("timeout"); }, "HandleInterstitialFailedToLoad event received with message: timeout"},
-        {i.opening, "HandleInterstitialOpened event received"},
-        {i.closed, "HandleInterstitialClosed event received"},
-        {i.leftApplication, "HandleInterstitialLeftApplication event received"},
-    };
-    for (const Case& c : cases) {
-        sim.log().Clear();
-        c.raise();
-        ASSERT_EQ(sim.log().lines().size(), 1u) << c.line;
-        EXPECT_EQ(sim.log().lines()[0].text, c.line);
-    }
+    sim.Step();
+    KavrelDemoScript::ShowInterstitial();
+    sim.Step();
+    provider->LeaveApplication(KavrelDemoScript::interstitial->id());
+    sim.Step();
+    provider->Close(KavrelDemoScript::interstitial->id());
+    sim.Step();
+    KavrelDemoScript::RequestBanner();
+    sim.Step();
+    EXPECT_THAT(Lines(), ElementsAre("HandleFailedToReceiveAd event received with message: no fill",
+                                     "HandleInterstitialLoaded event received",
+                                     "HandleInterstitialOpened event received",
+                                     "HandleInterstitialLeftApplication event received",
+                                     "HandleInterstitialClosed event received", "HandleAdLoaded event received"));
+}
+
+TEST_F(AdvertGlue, BannerHandlersForOpeningClosingAndLeaving) {
+    KavrelDemoScript::RequestBanner();
+    sim.log().Clear();
+    for (auto& handler : KavrelDemoScript::bannerView->opening.handlers()) handler();
+    for (auto& handler : KavrelDemoScript::bannerView->closed.handlers()) handler();
+    for (auto& handler : KavrelDemoScript::bannerView->leftApplication.handlers()) handler();
+    EXPECT_THAT(Lines(), ElementsAre("HandleAdOpened event received", "HandleAdClosed event received",
+                                     "HandleAdLeftApplication event received"));
 }
 
 TEST_F(AdvertGlue, IdentifiersHaveTheirForms) {
@@ -95,9 +116,10 @@ TEST_F(AdvertGlue, IdentifiersHaveTheirForms) {
 TEST_F(AdvertGlue, DestroyingAMissingBannerIsHarmless) {
     KavrelDemoScript::destroyBannerr();
     KavrelDemoScript::RequestBanner();
+    const std::string id = Id(*KavrelDemoScript::bannerView);
     KavrelDemoScript::destroyBannerr();
     EXPECT_EQ(KavrelDemoScript::bannerView, nullptr);
-    EXPECT_THAT(Calls().back(), "banner 1 Destroy");
+    EXPECT_EQ(provider->calls.back(), "Destroy " + id);
 }
 
 }  // namespace
