@@ -11,6 +11,7 @@
 #include "desktop/InputScript.h"
 #include "desktop/Settings.h"
 #include "engine/Engine.h"
+#include "engine/scene/AssetFolder.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ int RunHeadless(engine::Engine& engine, int startScene, int frames, std::optiona
 
 int main(int argc, char** argv) {
     CLI::App app{"Cellbreak: break out of jail, twenty levels of it"};
-    std::string scene, platform = "phone", saveDir, inputFile, recordFile, screenshotFile, settingsFile;
+    std::string scene, platform = "phone", saveDir, assets, inputFile, recordFile, screenshotFile, settingsFile;
     std::optional<int> frames;
     unsigned seed = 12345;
     bool headless = false, verbose = false, resetProgress = false;
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"phone", "desktop"}));
     app.add_option("--save-dir", saveDir, "Folder of the saved progress (default: the user's data folder)");
     app.add_flag("--reset-progress", resetProgress, "Ask, then clear the saved progress");
+    app.add_option("--assets", assets, "Asset folder (default: the installed or source tree's assets)");
     app.add_option("--settings", settingsFile, "Settings file (default: $XDG_CONFIG_HOME/cellbreak/settings.toml)");
     CLI11_PARSE(app, argc, argv);
 
@@ -69,7 +71,13 @@ int main(int argc, char** argv) {
     desc.echoLog = verbose;
     desc.store = desktop::OpenStore(progressFile);
     engine::Engine engine(std::move(desc));
-    game::RegisterBuildOrder(engine);
+    // A missing or bad asset stops the program with one clear line.
+    const auto assetErrors =
+        game::RegisterBuildOrder(engine, assets.empty() ? engine::DefaultAssetFolder() : std::filesystem::path(assets));
+    if (!assetErrors.empty()) {
+        for (const auto& line : assetErrors) std::fprintf(stderr, "%s\n", line.c_str());
+        return 1;
+    }
 
     std::string error;
     auto start = desktop::FindStartScene(engine, scene, error);

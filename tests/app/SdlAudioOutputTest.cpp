@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SdlAudioOutput.h"
+#include "audio/SdlAudioOutput.h"
 #include "engine/Simulation.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"

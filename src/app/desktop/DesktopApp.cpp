@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -12,7 +13,11 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include "audio/SdlAudioOutput.h"
 #include "engine/Debug.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Joystick.h"
 
 namespace desktop {
 
@@ -45,6 +50,20 @@ std::optional<engine::KeyCode> EngineKey(SDL_Keycode key, const Settings& settin
     return std::nullopt;
 }
 
+glm::vec2 PadStick() {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+        if (!pad) continue;
+        auto axis = [pad](SDL_GameControllerAxis a) {
+            const float v = SDL_GameControllerGetAxis(pad, a) / 32767.0f;
+            return std::abs(v) < 0.15f ? 0.0f : std::clamp(v, -1.0f, 1.0f);  // dead zone
+        };
+        // SDL's stick y grows downwards; the joystick's forward is up.
+        return {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)};
+    }
+    return {0.0f, 0.0f};
+}
+
 std::filesystem::path ScreenshotFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
@@ -61,6 +80,7 @@ DesktopApp::DesktopApp(engine::Engine& engine, DesktopOptions options, Settings 
 }
 
 DesktopApp::~DesktopApp() {
+    engine::Joystick::SetStickSource({});
     renderer_.reset();
     if (glContext_) SDL_GL_DeleteContext(glContext_);
     if (window_) SDL_DestroyWindow(window_);
@@ -88,9 +108,17 @@ std::string DesktopApp::Open() {
     if (!glContext_) return std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
     SDL_GL_SetSwapInterval(settings_.vsync ? 1 : 0);
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    engine::Screen::SetSize(width_, height_);
+    // The first game controller's left stick drives the on-screen joystick like the keys do.
+    engine::Joystick::SetStickSource([] { return PadStick(); });
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);
     renderer_ = MakeGlRenderer();
+    if (auto* audio = engine_.FindModule<engine::AudioModule>()) {
+        auto output = std::make_unique<SdlAudioOutput>();
+        output->SetProgramVolume(settings_.masterVolume, settings_.effectsVolume);
+        audio->SetOutput(std::move(output));
+    }
     return "";
 }
 
@@ -141,6 +169,7 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     SDL_GL_GetDrawableSize(window_, &width_, &height_);
+                    engine::Screen::SetSize(width_, height_);
                     RememberWindowSize();
                     break;
                 default: break;

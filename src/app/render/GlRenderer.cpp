@@ -1,20 +1,302 @@
-// The OpenGL renderer of the desktop program.
+// The OpenGL renderer of the desktop program: every camera of the scene in depth order, the lit
+// primitives, sprites and 3D text each camera sees, then the screen-space UI, the debug view and
+// the program's own overlays.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
+
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "desktop/DesktopApp.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/ScreenRect.h"
+#include "render/FontAtlas.h"
+#include "render/GlResources.h"
+#include "render/PrimitiveMeshes.h"
+#include "render/Shaders.h"
 
 namespace desktop {
 
 namespace {
 
+using engine::Camera;
+using engine::GameObject;
+
+constexpr glm::vec3 kLightDirection{-0.35f, -0.85f, 0.4f};
+constexpr glm::vec3 kSkyAmbient{0.42f, 0.45f, 0.52f};
+constexpr glm::vec3 kGroundAmbient{0.20f, 0.18f, 0.16f};
+
+glm::vec2 TextAnchorOffset(engine::TextAnchor anchor, float width, float height) {
+    const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
+    return {-width * 0.5f * column, height * 0.5f * row};
+}
+
+// What one frame draws, gathered once and drawn by every camera that sees it.
+struct FrameContents {
+    std::vector<const engine::MeshRenderer*> meshes;
+    std::vector<const engine::SpriteRenderer*> sprites;
+    std::vector<const engine::TextMesh*> texts;           // in the world
+    std::vector<const GameObject*> screenElements;        // objects with a ScreenRect, in scene order
+};
+
 class GlRenderer final : public FrameRenderer {
 public:
-    void Draw(engine::Engine&, int width, int height, bool suspended, const std::string&) override {
-        glViewport(0, 0, width, height);
-        const float shade = suspended ? 0.05f : 0.12f;
-        glClearColor(shade, shade, shade * 1.3f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GlRenderer()
+        : lit_(shaders::kLitVertex, shaders::kLitFragment), batch_(shaders::kBatchVertex, shaders::kBatchFragment) {
+        meshes_[static_cast<int>(engine::PrimitiveShape::Box)] = Upload(MakeBox());
+        meshes_[static_cast<int>(engine::PrimitiveShape::Sphere)] = Upload(MakeSphere());
+        meshes_[static_cast<int>(engine::PrimitiveShape::Capsule)] = Upload(MakeCapsule());
+        meshes_[static_cast<int>(engine::PrimitiveShape::Cylinder)] = Upload(MakeCylinder());
+        meshes_[static_cast<int>(engine::PrimitiveShape::Quad)] = Upload(MakeQuad());
+        if (auto file = FontAtlas::FindFont()) font_ = std::make_unique<FontAtlas>(*file, 48.0f);
     }
+
+    void Draw(engine::Engine& engine, int width, int height, bool suspended, const std::string& notice) override {
+        width_ = width;
+        height_ = height;
+        glViewport(0, 0, width, height);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (engine::Scene* scene = engine.scene()) {
+            Gather(*scene);
+            for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);
+            DrawScreenElements();
+        }
+        if (suspended) DrawSuspendedOverlay();
+        if (!notice.empty()) DrawNotice(notice);
+    }
+
+    void ToggleDebugView() override { debugView_ = !debugView_; }
+
+private:
+    static GpuMesh Upload(const MeshData& m) { return GpuMesh(m.vertices, m.indices); }
+
+    void Gather(const engine::Scene& scene) {
+        contents_ = {};
+        for (const auto& object : scene.objects()) {
+            if (!object->activeInHierarchy()) continue;
+            if (object->GetComponent<engine::ScreenRect>()) {
+                contents_.screenElements.push_back(object.get());
+                continue;
+            }
+            for (const auto& component : object->components()) {
+                const engine::Component* c = component.get();
+                if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(c); mesh && mesh->enabled())
+                    contents_.meshes.push_back(mesh);
+                else if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(c); sprite && sprite->enabled())
+                    contents_.sprites.push_back(sprite);
+                else if (auto* text = dynamic_cast<const engine::TextMesh*>(c))
+                    contents_.texts.push_back(text);
+            }
+        }
+    }
+
+    void DrawCamera(const Camera& camera) {
+        const glm::ivec4 viewport{camera.rect.x * width_, camera.rect.y * height_, camera.rect.z * width_,
+                                  camera.rect.w * height_};
+        if (viewport.z <= 0 || viewport.w <= 0) return;
+        glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+        if (camera.clearDepthOnly) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        } else {
+            const glm::vec4 bg = camera.backgroundColor;
+            glClearColor(bg.x, bg.y, bg.z, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+
+        const engine::Transform& eye = camera.transform();
+        const glm::mat4 view = glm::inverse(glm::translate(glm::mat4(1.0f), eye.position()) * glm::mat4_cast(eye.rotation()));
+        const float aspect = float(viewport.z) / float(viewport.w);
+        const glm::mat4 projection =
+            camera.orthographic
+                ? glm::orthoLH_NO(-camera.orthographicSize * aspect, camera.orthographicSize * aspect,
+                                  -camera.orthographicSize, camera.orthographicSize, camera.nearClipPlane, camera.farClipPlane)
+                : glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClipPlane, camera.farClipPlane);
+        const glm::mat4 viewProjection = projection * view;
+
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);  // the engine's world is left-handed
+        glDisable(GL_BLEND);
+        lit_.Use();
+        lit_.Set("uViewProjection", viewProjection);
+        lit_.Set("uLightDirection", glm::normalize(kLightDirection));
+        lit_.Set("uEye", eye.position());
+        lit_.Set("uSkyAmbient", kSkyAmbient);
+        lit_.Set("uGroundAmbient", kGroundAmbient);
+        lit_.Set("uFogFar", std::min(camera.farClipPlane, 250.0f));
+        std::vector<const engine::MeshRenderer*> transparent;
+        for (const auto* mesh : contents_.meshes) {
+            if (!camera.Draws(mesh->gameObject())) continue;
+            if (mesh->material && mesh->material->look == engine::MaterialLook::Transparent) {
+                transparent.push_back(mesh);
+                continue;
+            }
+            DrawMesh(*mesh, mesh->materialColor(), mesh->material ? mesh->material->look : engine::MaterialLook::Matte);
+        }
+        glDisable(GL_CULL_FACE);
+        for (const auto* sprite : contents_.sprites) {
+            if (!camera.Draws(sprite->gameObject())) continue;
+            const glm::mat4 model = sprite->transform().localToWorldMatrix() *
+                                    glm::scale(glm::mat4(1.0f), glm::vec3(sprite->size, 1.0f));
+            DrawShape(engine::PrimitiveShape::Quad, model, sprite->color * sprite->materialColor(), engine::MaterialLook::Emissive);
+        }
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const auto* mesh : transparent) DrawMesh(*mesh, mesh->materialColor(), engine::MaterialLook::Transparent);
+        DrawWorldTexts(camera, viewProjection);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_DEPTH_TEST);
+    }
+
+    void DrawMesh(const engine::MeshRenderer& mesh, glm::vec4 color, engine::MaterialLook look) {
+        DrawShape(mesh.shape, mesh.transform().localToWorldMatrix(), color, look);
+    }
+
+    void DrawShape(engine::PrimitiveShape shape, const glm::mat4& model, glm::vec4 color, engine::MaterialLook look) {
+        lit_.Set("uModel", model);
+        glUniformMatrix3fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, &glm::mat3(glm::transpose(glm::inverse(model)))[0][0]);
+        lit_.Set("uColor", color);
+        lit_.Set("uLook", static_cast<int>(look));
+        meshes_[static_cast<int>(shape)].Draw();
+    }
+
+    void DrawWorldTexts(const Camera& camera, const glm::mat4& viewProjection) {
+        if (!font_ || !font_->ok()) return;
+        batchVertices_.clear();
+        for (const auto* text : contents_.texts) {
+            if (text->text.empty() || !camera.Draws(text->gameObject())) continue;
+            const float scale = text->lineHeight() / font_->pixelHeight();
+            const std::size_t first = batchVertices_.size();
+            const int lines = 1 + static_cast<int>(std::count(text->text.begin(), text->text.end(), '\n'));
+            const float blockHeight = lines * font_->pixelHeight() * 1.2f;
+            const glm::vec2 offset = TextAnchorOffset(text->anchor, font_->Measure(text->text), blockHeight);
+            font_->AppendText(batchVertices_, text->text, {offset.x, offset.y - font_->pixelHeight() * 0.8f}, 1.0f, text->color);
+            const glm::mat4 model = text->transform().localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(scale));
+            for (std::size_t i = first; i < batchVertices_.size(); ++i)
+                batchVertices_[i].position = glm::vec3(model * glm::vec4(batchVertices_[i].position, 1.0f));
+        }
+        DrawBatch(viewProjection, true, GL_TRIANGLES);
+    }
+
+    // Screen-space elements: images, texts and joysticks in their ScreenRects, in scene order.
+    void DrawScreenElements() {
+        glViewport(0, 0, width_, height_);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        const glm::mat4 screen = glm::ortho(0.0f, float(width_), 0.0f, float(height_));
+        for (const GameObject* object : contents_.screenElements) {
+            const auto rect = object->GetComponent<engine::ScreenRect>();
+            const glm::vec2 centre = rect->centerPixels(), size = rect->sizePixels();
+            if (auto image = object->GetComponent<engine::Image>(); image && image->enabled()) {
+                batchVertices_.clear();
+                AppendRect(centre - size * 0.5f, centre + size * 0.5f, image->color);
+                DrawBatch(screen, false, GL_TRIANGLES);
+            }
+            if (auto joystick = object->GetComponent<engine::Joystick>(); joystick && joystick->enabled())
+                DrawJoystick(*joystick, centre, size, screen);
+            if (auto text = object->GetComponent<engine::TextMesh>(); text && !text->text.empty() && font_ && font_->ok()) {
+                batchVertices_.clear();
+                const float scale = std::min(size.y * 0.6f, text->lineHeight() * 24.0f) / font_->pixelHeight();
+                const float textWidth = font_->Measure(text->text) * scale;
+                font_->AppendText(batchVertices_, text->text, {centre.x - textWidth * 0.5f, centre.y - font_->pixelHeight() * scale * 0.3f},
+                                  scale, text->color);
+                DrawBatch(screen, true, GL_TRIANGLES);
+            }
+        }
+    }
+
+    void DrawJoystick(const engine::Joystick& joystick, glm::vec2 centre, glm::vec2 size, const glm::mat4& screen) {
+        batchVertices_.clear();
+        const float radius = std::min(size.x, size.y) * 0.5f;
+        AppendDisc(centre, radius, {1.0f, 1.0f, 1.0f, 0.18f});
+        AppendDisc(centre + joystick.axis() * radius * 0.6f, radius * 0.38f, {1.0f, 1.0f, 1.0f, 0.55f});
+        DrawBatch(screen, false, GL_TRIANGLES);
+    }
+
+    void DrawSuspendedOverlay() {
+        glViewport(0, 0, width_, height_);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        const glm::mat4 screen = glm::ortho(0.0f, float(width_), 0.0f, float(height_));
+        batchVertices_.clear();
+        AppendRect({0, 0}, {float(width_), float(height_)}, {0.0f, 0.0f, 0.0f, 0.6f});
+        DrawBatch(screen, false, GL_TRIANGLES);
+        DrawCentredText("Paused", {width_ * 0.5f, height_ * 0.55f}, 1.4f, screen);
+        DrawCentredText("Click the window or reconnect the controller to go on", {width_ * 0.5f, height_ * 0.45f}, 0.5f, screen);
+    }
+
+    void DrawNotice(const std::string& notice) {
+        const glm::mat4 screen = glm::ortho(0.0f, float(width_), 0.0f, float(height_));
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        batchVertices_.clear();
+        AppendRect({0, 0}, {float(width_), 40.0f}, {0.0f, 0.0f, 0.0f, 0.55f});
+        DrawBatch(screen, false, GL_TRIANGLES);
+        DrawCentredText(notice, {width_ * 0.5f, 12.0f}, 0.45f, screen);
+    }
+
+    void DrawCentredText(const std::string& text, glm::vec2 baseline, float scale, const glm::mat4& screen) {
+        if (!font_ || !font_->ok()) return;
+        batchVertices_.clear();
+        font_->AppendText(batchVertices_, text, {baseline.x - font_->Measure(text) * scale * 0.5f, baseline.y}, scale,
+                          {1.0f, 1.0f, 1.0f, 1.0f});
+        DrawBatch(screen, true, GL_TRIANGLES);
+    }
+
+    void AppendRect(glm::vec2 lo, glm::vec2 hi, glm::vec4 color) {
+        const BatchVertex a{{lo.x, lo.y, 0}, {}, color}, b{{hi.x, lo.y, 0}, {}, color}, c{{hi.x, hi.y, 0}, {}, color},
+            d{{lo.x, hi.y, 0}, {}, color};
+        batchVertices_.insert(batchVertices_.end(), {a, b, c, a, c, d});
+    }
+
+    void AppendDisc(glm::vec2 centre, float radius, glm::vec4 color) {
+        constexpr int kSegments = 32;
+        for (int i = 0; i < kSegments; ++i) {
+            const float a0 = 6.2831853f * i / kSegments, a1 = 6.2831853f * (i + 1) / kSegments;
+            batchVertices_.push_back({{centre, 0}, {}, color});
+            batchVertices_.push_back({{centre + radius * glm::vec2(std::cos(a0), std::sin(a0)), 0}, {}, color});
+            batchVertices_.push_back({{centre + radius * glm::vec2(std::cos(a1), std::sin(a1)), 0}, {}, color});
+        }
+    }
+
+    void DrawBatch(const glm::mat4& projection, bool textured, GLenum mode) {
+        if (batchVertices_.empty()) return;
+        batch_.Use();
+        batch_.Set("uProjection", projection);
+        batch_.Set("uTextured", textured ? 1 : 0);
+        if (textured) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, font_->texture());
+            batch_.Set("uAtlas", 0);
+        }
+        stream_.Draw(batchVertices_, mode);
+    }
+
+    ShaderProgram lit_, batch_;
+    std::array<GpuMesh, 5> meshes_;
+    std::unique_ptr<FontAtlas> font_;
+    StreamBuffer stream_;
+    std::vector<BatchVertex> batchVertices_;
+    FrameContents contents_;
+    int width_ = 1, height_ = 1;
+    bool debugView_ = false;
 };
 
 }  // namespace

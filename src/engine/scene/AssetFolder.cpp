@@ -267,6 +267,13 @@ std::vector<std::string> LoadAssetFolder(Engine& engine, const std::filesystem::
 
 std::filesystem::path DefaultAssetFolder() {
     if (const char* env = std::getenv("CELLBREAK_ASSETS"); env && *env) return env;
+    // An installed program keeps its assets in <prefix>/share/cellbreak next to <prefix>/bin.
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = exe.parent_path().parent_path() / "share" / "cellbreak";
+        if (std::filesystem::is_regular_file(installed / "build.json", ec)) return installed;
+    }
     return CELLBREAK_SOURCE_ASSETS;
 }
 

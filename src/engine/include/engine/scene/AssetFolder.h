@@ -43,7 +43,8 @@ std::vector<BuildOrderEntry> ParseBuildOrder(std::string_view json, const std::s
 // the debug log) and skipped; the rest still loads.
 std::vector<std::string> LoadAssetFolder(Engine& engine, const std::filesystem::path& folder);
 
-// $CELLBREAK_ASSETS when set, else the assets/ folder of the source tree.
+// $CELLBREAK_ASSETS when set, else an installed program's <prefix>/share/cellbreak, else the assets/
+// folder of the source tree.
 std::filesystem::path DefaultAssetFolder();
 
 }  // namespace engine

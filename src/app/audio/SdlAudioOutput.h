@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's sound: an SDL2 audio device fed by the engine's mixer. When no device can be
 // opened (no sound card, a headless machine) it says so once in the log and stays silent.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ public:
     void Start(const engine::AudioPlay& play) override;
     void Stop(std::uint64_t voice) override;
     void SetListenerVolume(float volume) override;
+    // The desktop settings' master and effects volumes (0..1), applied after the listener volume;
+    // they never change the game's own listener volume.
+    void SetProgramVolume(float master, float effects);
 
 private:
     static void Callback(void* self, std::uint8_t* stream, int bytes);
@@ -31,4 +35,5 @@ private:
     int rate_ = 44100;
     std::string error_;
     std::unique_ptr<engine::AudioMixer> mixer_;
+    std::atomic<float> programVolume_{1.0f};
 };

@@ -1,4 +1,4 @@
-#include "SdlAudioOutput.h"
+#include "audio/SdlAudioOutput.h"
 
 #include <SDL.h>
 
@@ -39,7 +39,16 @@ SdlAudioOutput::~SdlAudioOutput() {
 
 void SdlAudioOutput::Callback(void* self, std::uint8_t* stream, int bytes) {
     auto* out = static_cast<SdlAudioOutput*>(self);
-    out->mixer_->Mix({reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+    std::span<float> samples{reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)};
+    out->mixer_->Mix(samples);
+    // The player's own volume settings, after the game's listener volume.
+    const float gain = out->programVolume_.load(std::memory_order_relaxed);
+    if (gain != 1.0f)
+        for (float& s : samples) s *= gain;
+}
+
+void SdlAudioOutput::SetProgramVolume(float master, float effects) {
+    programVolume_.store(master * effects, std::memory_order_relaxed);
 }
 
 std::size_t SdlAudioOutput::voices() const {
