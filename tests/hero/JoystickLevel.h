@@ -39,7 +39,7 @@ struct JoystickLevel {
     }
     ~JoystickLevel() {
         Joystick::SetStickSource({});
-        AdvertSdk::Set(nullptr);
+        KavrelDemoScript::interstitial.reset();
     }
 
     // Loads the level as `scene` and taps "play", so the hero and the controls are live.

@@ -189,11 +189,13 @@ TEST_F(GameDialogsTest, TheLevelStartsAtTimeScaleOneAndShowsNoAdvertBeforeItLoad
 }
 
 struct AdvertsFromDialogs : GameDialogsTest {
-    ads_testing::FakeInterstitial& interstitial() {
-        return static_cast<ads_testing::FakeInterstitial&>(*KavrelDemoScript::interstitial);
-    }
+    AdId interstitial() { return KavrelDemoScript::interstitial->id(); }
     std::size_t calls(const std::string& what) {
-        return std::count(ads_testing::Calls().begin(), ads_testing::Calls().end(), what);
+        return std::count(adverts->calls.begin(), adverts->calls.end(), what);
+    }
+    std::size_t loads() {
+        return std::count_if(adverts->calls.begin(), adverts->calls.end(),
+                             [](const std::string& c) { return c.rfind("Load ", 0) == 0; });
     }
 };
 
@@ -203,22 +205,26 @@ TEST_F(AdvertsFromDialogs, AResultBeforeTheAdvertLoadedLogsNotReady) {
     sim.log().Clear();
     dialogs().Dia_Failed();
     EXPECT_EQ(sim.log().Count("Interstitial is not ready yet"), 1u);
-    EXPECT_EQ(calls("interstitial 1 Show"), 0u);
+    EXPECT_EQ(calls("Show " + std::to_string(interstitial())), 0u);
 }
 
 TEST_F(AdvertsFromDialogs, ALoadedAdvertIsShownOnceAndTheNextLevelRequestsAFreshOne) {
     Load(6);
     sim.Step();
-    EXPECT_EQ(calls("interstitial 1 Load"), 1u);
-    interstitial().loaded = true;
+    EXPECT_EQ(loads(), 1u);
+    const AdId first = interstitial();
+    adverts->Succeed(first);
+    sim.Step();
     dialogs().Dia_TimesUp();
-    EXPECT_EQ(calls("interstitial 1 Show"), 1u);
+    EXPECT_EQ(calls("Show " + std::to_string(first)), 1u);
     dialogs().Btn_Restart();
     sim.Step(2);
-    EXPECT_EQ(calls("interstitial 1 Destroy"), 1u);  // replaced by the level's own request
-    EXPECT_EQ(calls("interstitial 2 Load"), 1u);
+    EXPECT_EQ(calls("Destroy " + std::to_string(first)), 1u);  // replaced by the level's own request
+    EXPECT_EQ(loads(), 2u);
+    const AdId second = interstitial();
+    EXPECT_NE(second, first);
     dialogs().Dia_Success();
-    EXPECT_EQ(calls("interstitial 2 Show"), 0u);
+    EXPECT_EQ(calls("Show " + std::to_string(second)), 0u);
     EXPECT_TRUE(sim.log().Contains("Interstitial is not ready yet"));
 }
 

@@ -12,7 +12,8 @@
 #include "engine/scene/SceneFile.h"
 #include "level/GameDialogs.h"
 #include "level/TimeController.h"
-#include "../ads/FakeAdvertSdk.h"
+#include "engine/ads/Adverts.h"
+#include "engine/ads/TestAdProvider.h"
 
 namespace level_testing {
 
@@ -24,19 +25,23 @@ inline SceneBuilder LevelFrame() { return SceneFromFile("assets/scenes/LevelFram
 
 inline void BuildPlainFrame(Scene& s) { s.CreateObject("Main Camera").SetTag("MainCamera"); }
 
-// Puts a fake advertising SDK in place and forgets the glue's adverts of an earlier test.
-inline void InstallFakeAdverts() {
-    ads_testing::Calls().clear();
+// Puts a test advert provider in place (its loads stay pending until the test finishes them) and
+// forgets the glue's adverts of an earlier test. Needs a running engine.
+inline TestAdProvider& InstallFakeAdverts() {
     KavrelDemoScript::interstitial.reset();
     KavrelDemoScript::bannerView.reset();
-    AdvertSdk::Set(std::make_unique<ads_testing::FakeAdvertSdk>());
+    TestAdProvider& provider = Adverts::Find()->UseProvider(std::make_unique<TestAdProvider>());
+    provider.outcome = AdOutcome::StayLoading;
+    return provider;
 }
 
 struct LevelFixture {
     Simulation sim;
 
+    TestAdProvider* adverts = nullptr;
+
     LevelFixture() {
-        InstallFakeAdverts();
+        adverts = &InstallFakeAdverts();
         Time::SetTimeScale(1);
         sim.AddScene(0, "MainMenu", &BuildPlainFrame);
         sim.AddScene(2, "LevelSelection", &BuildPlainFrame);
@@ -44,7 +49,10 @@ struct LevelFixture {
         sim.AddScene(23, "Ending", &BuildPlainFrame);
         sim.AddScene(30, "Stray", LevelFrame());  // a level frame outside the story levels
     }
-    ~LevelFixture() { AdvertSdk::Set(nullptr); }
+    ~LevelFixture() {
+        KavrelDemoScript::interstitial.reset();
+        KavrelDemoScript::bannerView.reset();
+    }
 
     void Load(int scene) { sim.LoadScene(scene); }
     Ref<GameObject> mainCamera() { return GameObject::FindWithTag("MainCamera"); }
