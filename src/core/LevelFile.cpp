@@ -398,12 +398,12 @@ void BuildHud(json& scene, const std::string& frame) {
         o["position"] = std::move(position);
         Component(o, "TextMesh")["fields"].update({{"characterSize", size}, {"anchor", anchor}, {"color", std::move(color)}});
     };
-    place("time", {-10.2, 6.8}, 0.6, kUpperLeft, json::array({1, 1, 1, 1}));
-    place("enemies", {-10.2, 5.0}, 0.3, kUpperLeft, grey);
-    place("cash", {10.2, 6.8}, 0.6, kUpperRight, yellow);
-    AddChild(hud, Obj("kills", {0.3, 6.8}, json::array({Text("0", 0.6, kUpperLeft)})));
-    AddChild(hud, Obj("kills label", {-0.3, 6.8}, json::array({Text("Kills", 0.6, kUpperRight, grey)})));
-    AddChild(hud, Obj("cash label", {7.6, 6.8}, json::array({Text("Cash", 0.6, kUpperRight, grey)})));
+    place("time", {-10.2, 6.8, 0}, 0.6, kUpperLeft, json::array({1, 1, 1, 1}));
+    place("enemies", {-10.2, 5.0, 0}, 0.3, kUpperLeft, grey);
+    place("cash", {10.2, 6.8, 0}, 0.6, kUpperRight, yellow);
+    AddChild(hud, Obj("kills", {0.3, 6.8, 0}, json::array({Text("0", 0.6, kUpperLeft)})));
+    AddChild(hud, Obj("kills label", {-0.3, 6.8, 0}, json::array({Text("Kills", 0.6, kUpperRight, grey)})));
+    AddChild(hud, Obj("cash label", {8.9, 6.8, 0}, json::array({Text("Cash", 0.6, kUpperRight, grey)})));
 
     json& health = Need(scene, "controllers/health", frame);
     health["children"] = json::array();
@@ -439,11 +439,7 @@ void BuildControls(json& scene, const std::string& frame) {
 
 // The Main Camera draws the HUD and dialogs over the level camera's view.
 void BuildCameras(json& scene, const Level& level, const std::string& frame) {
-    for (const char* root : {"hud", "dialogs", "controllers"}) {
-        json& o = Need(scene, root, frame);
-        o["position"] = {0, kUiHeight, 0};
-        SetLayer(o, kUiLayer);
-    }
+    for (const char* root : {"hud", "dialogs", "controllers"}) Need(scene, root, frame)["position"] = {0, kUiHeight, 0};
     json& main = Need(scene, "Main Camera", frame);
     main["position"] = {0, kUiHeight + 1, -10};
     main["rotation"] = {0, 0, 0};
@@ -720,7 +716,6 @@ void BuildHero(json& scene, const Level& level, const json& heroAt, const std::s
                      json::array({Obj("arrested", {0, -2.5, 0}, json::array({Text("Arrested!", 0.6, kMiddleCenter, {1, 0.3, 0.2, 1})})),
                                   Obj("death", {0, -3.3, 0}, json::array({Text("You are dead", 0.6, kMiddleCenter, {1, 0.3, 0.2, 1})}))}));
     for (json& c : story["children"]) c["active"] = false;
-    SetLayer(story, kUiLayer);
     scene["objects"].push_back(std::move(story));
 }
 
@@ -760,10 +755,9 @@ void BuildIntro(json& scene, const Level& level) {
                                   Comp("LevelStart", {{"Md", Path("dialogs/MD")}, {"fake", Path("intro/fake")},
                                                       {"skipbtn", Path("intro/skip")}, {"levelStartTime", level.intro}}),
                                   Comp("Missions", {{"clip", "typing"}, {"missionTextMesh", Path("dialogs/MD/missionText")},
-                                                    {"audioSource", Path("dialogs/MD/missionText")}})}),
+                                                    {"audioSource", Path("intro")}})}),
                      json::array({Obj("fake", {0, 1, 0}, json::array({Text("Get ready", 1.0, kMiddleCenter, {1, 0.9, 0.3, 1})})),
                                   Obj("skip", {9, -4, 0})}));
-    SetLayer(intro, kUiLayer);
     scene["objects"].push_back(std::move(intro));
 }
 
@@ -794,6 +788,7 @@ json Expand(const toml::table& doc, const Reader& r, const std::filesystem::path
     BuildEnemyTemplates(scene, level, frame);
     BuildSpawners(scene, level, plan, frame);
     BuildIntro(scene, level);
+    for (const char* root : {"hud", "dialogs", "controllers", "story", "intro"}) SetLayer(Need(scene, root, frame), kUiLayer);
     return scene;
 }
 

@@ -123,10 +123,11 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
 
 // The first story level as the build order loads it.
 TEST(LevelFileTest, StoryLevelOneLoadsAsAJoystickLevel) {
-    level_testing::InstallFakeAdverts();
     Simulation sim;
+    level_testing::InstallFakeAdverts();
     ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
     sim.LoadScene(scenes::kFirstStoryLevel);
+    ASSERT_FALSE(sim.log().Contains("failed to build"));
 
     Ref<GameObject> camera = GameObject::FindWithTag("MainCamera");
     ASSERT_TRUE(camera);

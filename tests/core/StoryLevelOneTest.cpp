@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/BuildOrder.h"
 #include "engine/ProgressStore.h"
 #include "engine/Simulation.h"
@@ -18,9 +20,9 @@ namespace {
 // The bot plays the first story level from the mission dialog's "play" to the success dialog, and
 // the level pays its reward and opens the next one.
 TEST(StoryLevelOneTest, TheBotWinsWithinTheTimeLimit) {
+    Simulation sim;
     level_testing::InstallFakeAdverts();
     Time::SetTimeScale(1);
-    Simulation sim;
     ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
     sim.LoadScene(scenes::kFirstStoryLevel);
     testing_support::LevelBot bot(sim);
@@ -35,6 +37,12 @@ TEST(StoryLevelOneTest, TheBotWinsWithinTheTimeLimit) {
     ASSERT_TRUE(dialogs->success->activeSelf())
         << "phase " << static_cast<int>(bot.phase()) << ", kills " << HeroController::KilledEnemyCount << ", time "
         << Time::time();
+    // The way the level is meant to be won: the cellmate struck, a guard down, the rod taken.
+    EXPECT_TRUE(HeroController::isRoommateHit);
+    EXPECT_GE(HeroController::KilledEnemyCount, 1);
+    EXPECT_TRUE(HeroController::isRodpicked);
+    ASSERT_GE(playedAt, 0.0);
+    std::printf("the bot won %.1f s after \"play\"\n", Time::time() - playedAt);
     EXPECT_LT(Time::time() - playedAt, 120.0);  // the first level's time limit
     EXPECT_EQ(sim.store().GetInt("myCash", 0), 500);
     EXPECT_GE(sim.store().GetInt("LevelOpen", 0), 2);
