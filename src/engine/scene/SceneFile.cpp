@@ -76,7 +76,7 @@ public:
         where.object = path;
         if (depth > kMaxDepth) Fail(where, "objects are nested deeper than " + std::to_string(kMaxDepth) + " levels");
         if (keys.unknown) Fail(where, "unknown key " + Quoted(keys.unknown->key) + (placed ? " on a template placement" : " on an object"));
-        if (placed && keys.firstTreeKey) Fail(where, "unknown key " + Quoted(keys.firstTreeKey->key) + " on a template placement");
+        if (placed && keys.children) Fail(where, "unknown key " + Quoted(keys.children->key) + " on a template placement");
 
         GameObject& object = placed ? Place(*placed, parent, objectName, where) : Create(objectName, parent);
         if (!parent) roots_.push_back(&object);
@@ -89,7 +89,7 @@ public:
         if (keys.scale) t.SetLocalScale(Vec<3>(*keys.scale, At(where, "scale")));
         if (const JsonNode* list = keys.components) {
             if (!list->IsArray()) Fail(where, "\"components\" must be an array");
-            for (const JsonNode& c : *list) BuildComponent(c, object, where);
+            for (const JsonNode& c : *list) BuildComponent(c, object, where, placed != nullptr);
         }
         if (const JsonNode* list = keys.children) {
             if (!list->IsArray()) Fail(where, "\"children\" must be an array");
@@ -130,7 +130,6 @@ private:
         const JsonNode *name = nullptr, *tag = nullptr, *layer = nullptr, *active = nullptr, *position = nullptr,
                        *rotation = nullptr, *scale = nullptr, *components = nullptr, *children = nullptr, *placed = nullptr;
         const JsonNode* unknown = nullptr;       // the first key that is none of these
-        const JsonNode* firstTreeKey = nullptr;  // the first of "components" and "children"
     };
     static ObjectKeys ReadObjectKeys(const JsonNode& j) {
         ObjectKeys keys;
@@ -154,7 +153,6 @@ private:
                 continue;
             }
             *slot = &m;
-            if ((slot == &keys.components || slot == &keys.children) && !keys.firstTreeKey) keys.firstTreeKey = &m;
         }
         return keys;
     }
@@ -197,7 +195,9 @@ private:
         return info;
     }
 
-    void BuildComponent(const JsonNode& j, GameObject& object, Where where) {
+    // On a template placement a component the copy already has is set, not added again, so a
+    // scene can fill in the scene references of a placed template.
+    void BuildComponent(const JsonNode& j, GameObject& object, Where where, bool onPlacement = false) {
         if (!j.IsObject()) Fail(where, "a component must be a JSON object");
         const JsonNode *type = nullptr, *enabled = nullptr, *fields = nullptr, *unknown = nullptr;
         for (const JsonNode& m : j) {
@@ -213,7 +213,11 @@ private:
         const TypeInfo* info = FindType(where.component);
         if (!info) Fail(where, "unknown component " + Quoted(where.component));
         if (!info->create) Fail(where, "component " + Quoted(where.component) + " cannot be created (abstract)");
-        Component& component = object.AddComponent(*info);
+        Component* existing = nullptr;
+        if (onPlacement)
+            for (auto& c : object.components())
+                if (!existing && c->typeInfo().name == info->name) existing = c.get();
+        Component& component = existing ? *existing : object.AddComponent(*info);
         if (enabled) {
             auto* behaviour = dynamic_cast<Behaviour*>(&component);
             if (!behaviour) Fail(where, "this component cannot be switched off");

@@ -1,0 +1,68 @@
+#pragma once
+// Level files: a story level written as TOML, with a floor plan drawn as text and a legend, and
+// expanded when the scene loads into the objects of a joystick level (the shared level frame, the
+// hero, his controls and HUD, and what the plan holds).
+//
+//   [level]
+//   intro = 2.0                # seconds of intro before the mission dialog
+//   tile = 2.0                 # world units per plan character
+//   wall_height = 3.0
+//   frame = "scenes/LevelFrame.json"   # the level frame, from the asset folder
+//
+//   [camera]                   # the level camera's framing of the hero
+//   distance = 8.0
+//   height = 7.0
+//
+//   [templates.Police]         # enemy kinds the spawners and the plan may use
+//   tag = "PoliceMan"          # (defaults: Guard tagged "Enemy", Police tagged "PoliceMan")
+//   lives = 3
+//
+//   [spawners.EnemySpawner2]   # wave spawner settings on the level's "Main Camera"
+//   enemies = ["Police"]
+//   eneCount = 2
+//
+//   [hero]                     # HeroController references by object name (defaults: "Rod", "Cell door", ...)
+//   door = "Cell door"
+//
+//   [legend]                   # letters of the plan (added to or replacing the default legend)
+//   "c" = { kind = "enemy", name = "Cellmate", template = "Guard" }
+//
+//   [plan]                     # the floor plan, one character per tile, north at the top
+//   rows = '''
+//   #########
+//   #H.c.|..#
+//   #########
+//   '''
+//
+// Kinds of the legend: floor, cell (floor of a cell), wall, breakable (a wall tagged "Wall"),
+// door (a door with a tag: "Door", "MDoor", "MDoor2", ...), spawn (a point tagged "CellMate" or
+// "PolicePos"), pickup (an item with a tag: "Rod", "Cash", ...), enemy (a foe from a template),
+// marker (a named object, a lamp or a note), hero (where the hero starts; exactly one). Every
+// kind but the space stands on floor. A letter may say `hidden = true` (left hidden for the
+// level's rules to show), `name`, `tag`, `material`, `template`, `lives`, `awake`.
+//
+// Errors name the file, the line and what is wrong.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/SceneManager.h"
+
+namespace game {
+
+class LevelFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The scene file (JSON, as scene files are written) that a level file expands into.
+nlohmann::json ExpandLevelText(std::string_view toml, const std::string& file, const std::filesystem::path& assetFolder);
+nlohmann::json ExpandLevelFile(const std::filesystem::path& file, const std::filesystem::path& assetFolder);
+
+// A build-order builder: reads and expands the level file on every load.
+engine::SceneBuilder LevelFromFile(std::filesystem::path file, std::filesystem::path assetFolder);
+
+}  // namespace game

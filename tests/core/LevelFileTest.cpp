@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/BuildOrder.h"
+#include "core/LevelFile.h"
+#include "engine/Simulation.h"
+#include "engine/navigation/Navigation.h"
+#include "enemies/EnemyController.h"
+#include "hero/HeroController.h"
+#include "level/LevelFrame.h"
+
+using namespace engine;
+using namespace game;
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+namespace {
+
+const std::filesystem::path kAssets = "assets";
+
+// A small level: a cell with the hero and his cellmate, a door out, a guard, a hidden rod.
+const char* kSmallLevel = R"(
+[level]
+intro = 1.0
+
+[legend]
+"c" = { kind = "enemy", name = "Cellmate", template = "Guard" }
+
+[plan]
+rows = '''
+#######
+#C.R.P#
+###|###
+#H.c.C#
+#P..=.#
+#######
+'''
+)";
+
+const json* FindRoot(const json& scene, const std::string& name) {
+    for (const json& o : scene["objects"])
+        if (o.value("name", "") == name) return &o;
+    return nullptr;
+}
+
+const json* FindComponent(const json& object, const std::string& type) {
+    if (!object.contains("components")) return nullptr;
+    for (const json& c : object["components"])
+        if (c.value("type", "") == type) return &c;
+    return nullptr;
+}
+
+TEST(LevelFileTest, PlanLettersBecomeTheObjectsTheRulesLookFor) {
+    const json scene = ExpandLevelText(kSmallLevel, "small.toml", kAssets);
+    // Walls: the top and bottom rows are one run each.
+    EXPECT_EQ(FindRoot(scene, "Wall")->at("scale")[0].get<float>(), 14.0f);
+
+    const json& door = *FindRoot(scene, "Cell door");
+    EXPECT_FALSE(FindComponent(door, "DoorRotate")->value("enabled", true));
+    EXPECT_NE(FindComponent(door["children"][0], "NavMeshObstacle"), nullptr);
+
+    const json& rod = *FindRoot(scene, "Rod");
+    EXPECT_EQ(rod["tag"], "Rod");
+    EXPECT_FALSE(rod["active"].get<bool>());
+    const json& wall = *FindRoot(scene, "Breakable wall");
+    EXPECT_EQ(wall["tag"], "Wall");
+    EXPECT_EQ(wall["children"].size(), 3u);
+
+    const json& cellmate = *FindRoot(scene, "Cellmate");
+    EXPECT_EQ(cellmate["template"], "JoystickEnemy");
+    EXPECT_EQ(cellmate["tag"], "Enemy");
+    EXPECT_FALSE(FindComponent(cellmate, "EnemyController")->value("enabled", true));
+
+    // The plan's spawn points replace the frame's, with the tags the spawners gather.
+    const json& cells = FindRoot(scene, "CellMate points")->at("children");
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]["tag"], "CellMate");
+    EXPECT_EQ(cells[1]["name"], "cell (1)");
+    EXPECT_EQ(FindRoot(scene, "PolicePos points")->at("children").size(), 2u);
+
+    // The hero takes the frame's "Player" place, his references set to what the plan holds.
+    const json& hero = *FindRoot(scene, "Player");
+    EXPECT_EQ(hero["template"], "JoystickHero");
+    const json& refs = FindComponent(hero, "HeroController")->at("fields");
+    EXPECT_EQ(refs["door"]["path"], "Cell door");
+    EXPECT_EQ(refs["rod"]["path"], "Rod");
+    EXPECT_EQ(refs["wallbreak"]["path"], "Breakable wall");
+    EXPECT_FALSE(refs.contains("hammer"));  // no hammer in this plan
+}
+
+TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
+    const std::string plan = "\n[plan]\nrows = '''\n###\n#H#\n###\n'''\n";
+    struct Case {
+        std::string text, error;
+    } cases[] = {
+        {"[level]\ntile = 'big'\n" + plan, "bad.toml:2: \"tile\" must be a number"},
+        {"[level]\ntile = 0.1\n" + plan, "bad.toml:2: \"tile\" must be from 0.5 to 10"},
+        {"[level]\ncolour = 1\n" + plan, "bad.toml:2: unknown key \"colour\" in [level]"},
+        {"[level\n" + plan, "bad.toml:1: "},
+        {"[legend]\n\"x\" = { kind = \"lava\" }\n" + plan, "bad.toml:2: unknown kind \"lava\""},
+        {"[legend]\n\"xy\" = { kind = \"wall\" }\n" + plan, "bad.toml:2: a legend key is one printable character"},
+        {"[spawners.Spawner7]\neneCount = 1\n" + plan, "bad.toml:1: unknown spawner \"Spawner7\""},
+        {"[spawners.EnemySpawner]\nenemies = [\"Ninja\"]\n" + plan, "bad.toml:2: \"enemies\" names a template"},
+        {"[hero]\nsword = \"Sword\"\n" + plan, "bad.toml:2: unknown hero reference \"sword\""},
+        {"\n[plan]\nrows = '''\n###\n#H?\n###\n'''\n", "bad.toml:5: plan column 3: letter '?' is not in the legend"},
+        {"\n[plan]\nrows = '''\n#H#\n#H#\n'''\n", "bad.toml:4: the plan needs exactly one hero start"},
+        {"[level]\nintro = 1\n", "[plan] with the floor plan's \"rows\" is missing"},
+        {"[plan]\nrows = 3\n", "bad.toml:2: [plan] needs \"rows\""},
+        {"[level]\nframe = \"scenes/Nowhere.json\"\n" + plan, "Nowhere.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            ExpandLevelText(c.text, "bad.toml", kAssets);
+            ADD_FAILURE() << "no error";
+        } catch (const LevelFileError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.error));
+        }
+    }
+}
+
+// The first story level as the build order loads it.
+TEST(LevelFileTest, StoryLevelOneLoadsAsAJoystickLevel) {
+    Simulation sim;
+    level_testing::InstallTestAdverts();
+    ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
+    sim.LoadScene(scenes::kFirstStoryLevel);
+    ASSERT_FALSE(sim.log().Contains("failed to build"));
+
+    Ref<GameObject> camera = GameObject::FindWithTag("MainCamera");
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->name(), "Main Camera");
+    Ref<GameObject> hero = GameObject::Find("Player");
+    EXPECT_FALSE(hero);  // hidden until "play"
+    EXPECT_TRUE(GameObject::Find("controllers/pause/Button_pause"));
+    ASSERT_TRUE(GameObject::Find("Cellmate"));
+    EXPECT_EQ(GameObject::Find("Cellmate")->tag(), "Enemy");
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("PoliceMan").size(), 2u);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("CellMate").size(), 2u);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("PolicePos").size(), 2u);
+    EXPECT_FALSE(GameObject::Find("Rod"));  // shown by the first kill
+    ASSERT_NE(Navigation::Find(), nullptr);
+    EXPECT_TRUE(Navigation::Find()->isBuilt());
+}
+
+}  // namespace
