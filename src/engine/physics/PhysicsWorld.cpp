@@ -30,24 +30,38 @@ inline PhysicsBody* BodyOf(const btCollisionObject* o) { return static_cast<Phys
 
 glm::vec3 Abs(glm::vec3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
-ShapeKey KeyOf(const Collider& c, glm::vec3 scale) {
+int KindOf(const Collider& c) {
+    if (dynamic_cast<const BoxCollider*>(&c)) return 1;
+    if (dynamic_cast<const SphereCollider*>(&c)) return 2;
+    if (dynamic_cast<const CapsuleCollider*>(&c)) return 3;
+    if (dynamic_cast<const CharacterController*>(&c)) return 4;
+    if (dynamic_cast<const MeshCollider*>(&c)) return 5;
+    return 0;
+}
+
+ShapeKey KeyOf(const Collider& c, int kind, glm::vec3 scale) {
     ShapeKey k;
+    k.kind = kind;
     k.b = Abs(scale);
-    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
-        k.kind = 1;
-        k.a = box->size;
-    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
-        k.kind = 2;
-        k.a = {sphere->radius, 0, 0};
-    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
-        k.kind = 3;
-        k.a = {capsule->radius, capsule->height, float(capsule->direction)};
-    } else if (auto* cc = dynamic_cast<const CharacterController*>(&c)) {
-        k.kind = 4;
-        k.a = {cc->radius, cc->height, 0};
-    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(&c)) {
-        k.kind = 5;
-        k.meshSize = mesh->vertices.size() * 1000003u + mesh->triangles.size();
+    switch (kind) {
+    case 1: k.a = static_cast<const BoxCollider&>(c).size; break;
+    case 2: k.a = {static_cast<const SphereCollider&>(c).radius, 0, 0}; break;
+    case 3: {
+        auto& capsule = static_cast<const CapsuleCollider&>(c);
+        k.a = {capsule.radius, capsule.height, float(capsule.direction)};
+        break;
+    }
+    case 4: {
+        auto& cc = static_cast<const CharacterController&>(c);
+        k.a = {cc.radius, cc.height, 0};
+        break;
+    }
+    case 5: {
+        auto& mesh = static_cast<const MeshCollider&>(c);
+        k.meshSize = mesh.vertices.size() * 1000003u + mesh.triangles.size();
+        break;
+    }
+    default: break;
     }
     return k;
 }
@@ -126,7 +140,7 @@ PhysicsWorld::~PhysicsWorld() {
 btTransform PhysicsWorld::PoseOf(const PhysicsBody& pb) const {
     const Transform& t = pb.collider->transform();
     glm::vec3 offset = t.lossyScale() * pb.collider->center;
-    if (dynamic_cast<const CharacterController*>(pb.collider))  // stays upright as its object turns
+    if (pb.key.kind == 4)  // a controller stays upright as its object turns
         return btTransform(btQuaternion::getIdentity(), ToBt(t.position() + offset));
     glm::quat r = t.rotation();
     return btTransform(ToBt(r), ToBt(t.position() + r * offset));
@@ -204,16 +218,17 @@ void PhysicsWorld::Reinsert(PhysicsBody& pb) {
     if (pb.inQueryWorld) queryWorld_.removeCollisionObject(&pb.query);
     if (pb.solid) dynWorld_.removeCollisionObject(pb.solid.get());
     pb.solid.reset();
-    pb.trigger = pb.collider->isTrigger && !dynamic_cast<CharacterController*>(pb.collider);
+    pb.trigger = pb.collider->isTrigger && pb.key.kind != 4;
     pb.mover = pb.ownerController || (pb.ownerBody && !pb.ownerBody->isKinematic);
     btTransform pose = PoseOf(pb);
     pb.query.setCollisionShape(pb.shape.get());
     pb.query.setWorldTransform(pose);
     pb.query.setUserPointer(&pb);
-    if (pb.trigger) pb.query.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    else pb.query.setCollisionFlags(0);
-    // Static colliders are never revisited by the query world's own updates; the sync moves them.
+    // Static colliders are never revisited by the query world's own updates (the sync moves them),
+    // and the broadphase never pairs two of them.
     bool still = !pb.trigger && !pb.ownerBody && !pb.ownerController;
+    pb.query.setCollisionFlags(pb.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE
+                                          : still ? btCollisionObject::CF_STATIC_OBJECT : 0);
     pb.query.forceActivationState(still ? ISLAND_SLEEPING : ACTIVE_TAG);
     queryWorld_.addCollisionObject(&pb.query);
     pb.inQueryWorld = true;
@@ -247,8 +262,10 @@ void PhysicsWorld::AddCollider(Collider& c) {
     pb.serial = nextSerial_++;
     c.physicsBody_ = &pb;
     bodies_.push_back(std::move(owned));
+    watches_.clear();
     const Transform& t = c.transform();
-    pb.key = KeyOf(c, t.lossyScale());
+    pb.key = KeyOf(c, KindOf(c), t.lossyScale());
+    pb.transform = &t;
     RebuildShape(pb);
     FindOwner(pb);
     pb.centerSeen = c.center;
@@ -266,7 +283,8 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     if (pb->solid) dynWorld_.removeCollisionObject(pb->solid.get());
     c.physicsBody_ = nullptr;
     RigidbodyState* owner = pb->ownerBody ? pb->ownerBody->physicsState_ : nullptr;
-    if (auto* cc = dynamic_cast<CharacterController*>(&c)) {
+    if (pb->key.kind == 4) {
+        auto* cc = static_cast<CharacterController*>(&c);
         for (auto& other : bodies_)
             if (other->ownerController == cc) other->ownerController = nullptr;
         topologyDirty_ = true;
@@ -275,6 +293,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](auto& p) { return p.get() == pb; });
     std::unique_ptr<PhysicsBody> keep = std::move(*it);
     bodies_.erase(it);
+    watches_.clear();
     if (owner) RebuildCompound(*owner);
 }
 
@@ -412,7 +431,7 @@ void PhysicsWorld::ReadBackRigidbodies() {
 // Keeping Bullet in step with the transforms
 
 void PhysicsWorld::SyncBody(PhysicsBody& pb, bool checkFields) {
-    const Transform& t = pb.collider->transform();
+    const Transform& t = *pb.transform;
     bool moved = t.changeStamp() != pb.stamp;
     if (!moved && !checkFields) return;
     bool reinsert = false;
@@ -422,13 +441,13 @@ void PhysicsWorld::SyncBody(PhysicsBody& pb, bool checkFields) {
         MarkOwnerRebuild(pb);
         reinsert = true;
     }
-    bool trigger = pb.collider->isTrigger && !dynamic_cast<CharacterController*>(pb.collider);
+    bool trigger = pb.collider->isTrigger && pb.key.kind != 4;
     bool mover = pb.ownerController || (pb.ownerBody && !pb.ownerBody->isKinematic);
     if (trigger != pb.trigger || mover != pb.mover) {
         reinsert = true;
         MarkOwnerRebuild(pb);
     }
-    ShapeKey key = KeyOf(*pb.collider, t.lossyScale());
+    ShapeKey key = KeyOf(*pb.collider, pb.key.kind, t.lossyScale());
     std::unique_ptr<btCollisionShape> old;
     if (!(key == pb.key)) {
         pb.key = key;
@@ -472,7 +491,17 @@ void PhysicsWorld::Sync(bool checkFields) {
     }
     std::uint64_t latest = Transform::latestChangeStamp();
     if (!checkFields && latest == syncedStamp_) return;
-    for (auto& pb : bodies_) SyncBody(*pb, checkFields);
+    if (checkFields) {
+        for (auto& pb : bodies_) SyncBody(*pb, true);
+    } else {
+        // Most colliders did not move: compare stamps in a dense list before touching a record.
+        if (watches_.size() != bodies_.size()) {
+            watches_.clear();
+            for (auto& pb : bodies_) watches_.push_back({pb->transform, pb.get()});
+        }
+        for (const Watch& w : watches_)
+            if (w.transform->changeStamp() != w.body->stamp) SyncBody(*w.body, false);
+    }
     syncedStamp_ = latest;
 }
 
@@ -730,7 +759,7 @@ void PhysicsWorld::SlideMove(PhysicsBody& self, btVector3& pos, btVector3 motion
         else if (hit.normal.y() < -0.5f) m.flags |= CollidedAbove;
         else {
             m.flags |= CollidedSides;
-            m.blockedBySide = true;
+            m.lowestSideHit = std::min(m.lowestSideHit, hit.point.y());
         }
         motion = dir * (length - advance);
         motion -= hit.normal * motion.dot(hit.normal);
@@ -792,8 +821,9 @@ std::uint32_t PhysicsWorld::Move(CharacterController& cc, const glm::vec3& motio
     btVector3 pos = start;
     SlideMove(*self, pos, total, cosSlope, m);
 
-    // Blocked at the side while on the ground: try stepping up onto it.
-    if (m.blockedBySide && cc.grounded_ && cc.stepOffset > 0.0f && horizontal.length2() > 1e-10f) {
+    // Blocked at the side, low enough to be a step, while on the ground: try stepping up onto it.
+    const float foot = start.y() - halfHeight;
+    if (m.lowestSideHit - foot <= cc.stepOffset + kGap && cc.grounded_ && cc.stepOffset > 0.0f && horizontal.length2() > 1e-10f) {
         MoveState step;
         btVector3 p = start;
         SweepResult up;
@@ -804,7 +834,6 @@ std::uint32_t PhysicsWorld::Move(CharacterController& cc, const glm::vec3& motio
         // Down again onto whatever is there; the edge of a step counts.
         SweepResult down;
         float drop = lift + kGap;
-        const float foot = start.y() - halfHeight;
         bool landed = Sweep(*self, p, p - btVector3(0, drop, 0), down) && down.normal.y() > 0.01f &&
                       down.point.y() - foot <= cc.stepOffset + kGap;
         btVector3 slid = pos - start, stepped = p - start;

@@ -31,6 +31,7 @@ struct ShapeKey {
 
 struct PhysicsBody {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's object's
     std::uint64_t serial = 0;  // creation order: contacts are raised in pair order
     ShapeKey key;
     std::unique_ptr<btCollisionShape> shape;
@@ -124,7 +125,7 @@ private:
     };
     struct MoveState {
         std::uint32_t flags = CollidedNone;
-        bool blockedBySide = false;
+        float lowestSideHit = 1e30f;  // height of the lowest side hit
         std::vector<Hit> hits;
     };
 
@@ -162,6 +163,11 @@ private:
     std::unique_ptr<btIDebugDraw> debugDrawer_;
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;        // switched-on colliders, in serial order
+    struct Watch {
+        const Transform* transform;
+        PhysicsBody* body;
+    };
+    std::vector<Watch> watches_;  // bodies_' transforms, rebuilt when the list changes
     std::vector<std::unique_ptr<RigidbodyState>> rigidbodies_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t syncedStamp_ = ~0ull;
