@@ -10,24 +10,6 @@ using testing_support::LoadOneScene;
 
 namespace {
 
-AnimatorStateDesc State(std::string name, float length, bool loop, std::string tag = "") {
-    AnimatorStateDesc d;
-    d.name = std::move(name);
-    d.length = length;
-    d.loop = loop;
-    d.tag = std::move(tag);
-    return d;
-}
-
-AnimatorTransitionDesc Transition(std::string from, std::string to, std::vector<AnimatorCondition> when, bool onEnd = false) {
-    AnimatorTransitionDesc t;
-    t.from = std::move(from);
-    t.to = std::move(to);
-    t.conditions = std::move(when);
-    t.onEnd = onEnd;
-    return t;
-}
-
 const AnimationController& MakeHeroController() {
     AnimationController c;
     c.name = "test-hero";

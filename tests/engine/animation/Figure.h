@@ -1,7 +1,11 @@
 #pragma once
 // A small figure for animation tests: a root with the six named parts of a standing body about
 // two units tall (feet at y = -1).
+#include <string>
+#include <vector>
+
 #include "engine/Simulation.h"
+#include "engine/assets/Assets.h"
 
 namespace animation_test {
 
@@ -16,6 +20,24 @@ inline GameObject& MakeFigure(Scene& s, const std::string& name, glm::vec3 at = 
     };
     for (auto& [part, pos] : parts) s.CreateObject(part, &root.transform()).transform().SetLocalPosition(pos);
     return root;
+}
+
+inline AnimatorStateDesc State(std::string name, float length, bool loop, std::string tag = "") {
+    AnimatorStateDesc d;
+    d.name = std::move(name);
+    d.length = length;
+    d.loop = loop;
+    d.tag = std::move(tag);
+    return d;
+}
+
+inline AnimatorTransitionDesc Transition(std::string from, std::string to, std::vector<AnimatorCondition> when, bool onEnd = false) {
+    AnimatorTransitionDesc t;
+    t.from = std::move(from);
+    t.to = std::move(to);
+    t.conditions = std::move(when);
+    t.onEnd = onEnd;
+    return t;
 }
 
 inline Transform& Part(GameObject& figure, const char* name) { return *figure.transform().Find(name); }
