@@ -99,6 +99,16 @@ void Joystick::Raise(bool moveEnd) const {
     }
 }
 
+void Joystick::Update() {
+    CharacterController* cc = controller.get();
+    if (!cc || !cc->isActiveAndEnabled()) return;
+    const float dt = Time::deltaTime();
+    Transform& body = cc->transform();
+    if (axis_.x != 0.0f) body.Rotate(glm::vec3(0.0f, 1.0f, 0.0f), axis_.x * turnSpeed * dt, Space::World);
+    // Moved every frame, idle too, so that gravity keeps the character on the ground.
+    cc->Move(body.forward() * (axis_.y * moveSpeed * dt));
+}
+
 void Joystick::OnEnable() { LiveList<Joystick>::Join(this); }
 
 void Joystick::OnDisable() {

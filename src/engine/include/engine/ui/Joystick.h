@@ -55,6 +55,7 @@ public:
     // kept inside the unit circle, drives every joystick with `useKeys`. Empty removes it.
     static void SetStickSource(std::function<glm::vec2()> source);
 
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 
