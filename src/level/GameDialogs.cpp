@@ -5,9 +5,11 @@
 
 #include "ads/KavrelDemoScript.h"
 #include "core/SavedKeys.h"
+#include "core/Tap.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemySpawner2.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Minimap.h"
 #include "level/LevelStartRules.h"
@@ -18,7 +20,7 @@ namespace game {
 using namespace engine;
 
 namespace {
-void SetVolume(float v) { Engine::Get().SetListenerVolume(v); }
+void SetVolume(float v) { AudioListener::SetVolume(v); }
 
 struct TapAction {
     std::string_view name;
@@ -33,7 +35,9 @@ void GameDialogs::Start() {
     ShowSavedCash();
 }
 
-void GameDialogs::Update() {}
+void GameDialogs::Update() {
+    if (Tap(Cam, hit)) OnTapped(hit.gameObject().name());
+}
 
 void GameDialogs::ShowSavedCash() { tmcash->text = std::to_string(SavedProgress::Get(SavedKeys::myCash)); }
 

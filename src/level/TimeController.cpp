@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Tap.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "level/GameDialogs.h"
@@ -34,7 +35,7 @@ int TimeController::CurrentLimit() const {
     const int scene = SceneManager::activeSceneIndex();
     if (scene >= 0 && scene < static_cast<int>(timeToCompleteLevels.size())) return timeToCompleteLevels[scene];
     if (!warnedNoLimit_) {
-        const_cast<TimeController*>(this)->warnedNoLimit_ = true;
+        warnedNoLimit_ = true;
         Debug::LogWarning("TimeController: scene " + std::to_string(scene) +
                           " has no time limit; the last one stands in (" +
                           std::to_string(timeToCompleteLevels.back()) + " s)");
@@ -53,7 +54,13 @@ void TimeController::BackKeyToLevelSelection() {
     if (Input::GetKeyUp(KeyCode::Escape) && Application::isAndroid()) SceneManager::LoadScene(2);
 }
 
-void TimeController::PauseOnTap() {}
+void TimeController::PauseOnTap() {
+    ray = PointerRay(*cam);
+    if (!Tap(cam, hit) || &hit.gameObject() != buttonPaused.get()) return;
+    GetComponent<GameDialogs>()->Dia_Paused(true);
+    isGamePaused = true;
+    Time::SetTimeScale(0);
+}
 
 // Runs only while at least 0, so it stops at the first negative value.
 void TimeController::CountDown() {

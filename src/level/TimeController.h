@@ -53,7 +53,7 @@ private:
     void TimeUpOnce();
     void ShowTimeLeft();
 
-    bool warnedNoLimit_ = false;
+    mutable bool warnedNoLimit_ = false;  // the missing limit is logged once
 };
 
 }  // namespace game

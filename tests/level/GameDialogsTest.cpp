@@ -128,7 +128,9 @@ TEST_F(GameDialogsTest, TapsAndButtonsLoadTheirScenes) {
         EXPECT_EQ(shown(dialogs().loading), c.loadingShown);
         sim.Step();
         EXPECT_EQ(sceneIndex(), c.expectedScene);
-        if (std::string(c.what) == "Btn_Next") EXPECT_TRUE(sim.log().Contains("Application"));
+        if (std::string(c.what) == "Btn_Next") {
+            EXPECT_TRUE(sim.log().Contains("Application"));
+        }
     }
 }
 
