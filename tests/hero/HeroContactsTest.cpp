@@ -304,3 +304,21 @@ TEST(HeroPickups, CashEndsAnyLevelWithTheSuccessDialog2_01SecondsLater) {
 }
 
 }  // namespace
+
+namespace {
+
+// Touching a second goal before the dialog opens must not pay the level's reward twice.
+TEST(HeroPickups, TwoGoalsInOneLevelOpenTheSuccessDialogOnce) {
+    JoystickLevel level;
+    level.Play(13);
+    Ref<GameObject> cash = &level.NewThing("Cash", "Cash", {-0.35f, 0, 1.0f});
+    Ref<GameObject> key = &level.NewThing("Key", "Key", {0.35f, 0, 1.0f});  // both in one step
+    level.WalkUntil([&] { return !cash && !key; });
+    ASSERT_FALSE(key);
+    level.sim.Advance(3);
+    EXPECT_TRUE(level.successShown());
+    EXPECT_EQ(level.sim.log().Count("LevelOpen..... = "), 1u);
+    EXPECT_EQ(level.sim.store().GetInt("myCash"), 500);
+}
+
+}  // namespace
