@@ -104,8 +104,8 @@ void HeroController::Apply(const Effect& effect, GameObject* party) {
     }
 }
 
-// The level completes once: a goal touched again (a door swinging back through the key) or a
-// completion by kills repeated each frame must not open the success dialog, and pay, twice.
+// The level completes once: goals touched in the same step, or the kill rule that holds frame
+// after frame, start a single "LevelComplete".
 void HeroController::CompleteLevel() {
     if (levelCompleted_) return;
     levelCompleted_ = true;

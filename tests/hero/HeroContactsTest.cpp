@@ -307,7 +307,7 @@ TEST(HeroPickups, CashEndsAnyLevelWithTheSuccessDialog2_01SecondsLater) {
 
 namespace {
 
-// Touching a second goal before the dialog opens must not pay the level's reward twice.
+// Two goals touched in one step complete the level once, with one reward.
 TEST(HeroPickups, TwoGoalsInOneLevelOpenTheSuccessDialogOnce) {
     JoystickLevel level;
     level.Play(13);
