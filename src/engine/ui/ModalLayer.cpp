@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/ModalDialog.h"
 #include "engine/ui/PointerBlockers.h"
 
@@ -42,8 +43,9 @@ void ModalLayer::HandleInput() {
     if (showing_.empty()) return;
     ModalDialog& top = *showing_.back();
     // The engine UI swallowed this press for the blockers; the top dialog's buttons take it.
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     if (Input::GetMouseButtonDown(0))
-        if (auto button = top.ButtonAt(UiRect::ToReference(Input::mousePosition(), screenPixels))) {
+        if (auto button = top.ButtonAt(UiRect::ToReference(Input::mousePosition(), screen))) {
             top.Choose(*button);
             return;
         }

@@ -3,6 +3,7 @@
 
 #include "engine/Simulation.h"
 #include "engine/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ModalDialog.h"
 #include "engine/ui/PointerBlockers.h"
@@ -159,6 +160,17 @@ TEST(PointerBlockers, AModalDialogIsABlockerThatOnlyItsOwnButtonsGetThrough) {
     EXPECT_EQ(scene.watcher->taps, 0);
     scene.sim.Tap({200, 100});
     EXPECT_THAT(Events(), ElementsAre("Dialogs.Ping"));
+}
+
+TEST(ModalDialog, APressIsMappedFromTheScreensPixelsOntoTheReferenceScreen) {
+    ButtonScene scene;
+    Screen::SetSize(640, 360);  // half the reference size
+    ModalDialog dialog({.title = "Quit?", .message = "Leave the game?", .buttons = {"Yes", "No"}});
+    dialog.Show();
+    const UiRect& no = dialog.buttons()[1].rect;
+    scene.sim.Tap({(no.x + no.width / 2) / 2, (no.y + no.height / 2) / 2});
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    EXPECT_EQ(dialog.chosen(), 1);
 }
 
 }  // namespace

@@ -6,11 +6,10 @@
 // Escape keys and consumes them (Input::ConsumeKey), so components do not see them that frame.
 //
 // Drawing: showing() lists the dialogs bottom to top; for each, its style(), panel(), title(),
-// message() and buttons() (label and rect) say what to draw, in reference units (UiRect.h). House
+// message() and buttons() (label and rect) say what to draw, in reference units (UiRect.h), which
+// stretch onto the screen's pixels (Screen.h); the pointer is mapped back the same way. House
 // interstitial cards are dialogs of the FullScreenCard style and are listed here too.
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/EngineModule.h"
 #include "engine/Input.h"
@@ -30,9 +29,6 @@ public:
     // Showing dialogs, bottom to top; the renderer draws them in this order.
     const std::vector<ModalDialog*>& showing() const { return showing_; }
     bool anyShowing() const { return !showing_.empty(); }
-
-    // The size of the screen in pixels, for mapping the pointer onto the reference screen.
-    glm::vec2 screenPixels = UiRect::kReference;
 
     void OnSceneLoaded(Scene&) override;
     void HandleInput() override;
