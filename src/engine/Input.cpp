@@ -10,7 +10,7 @@ void InputState::QueuePointerButton(int button, bool down) {
 }
 
 void InputState::QueueKey(KeyCode key, bool down) {
-    if (queued_ == queue_.size()) return;
+    if (!valid(key) || queued_ == queue_.size()) return;
     queue_[queued_++] = {true, static_cast<int>(key), down};
 }
 
@@ -19,6 +19,7 @@ void InputState::BeginFrame() {
     up_ = {};
     keyDown_ = {};
     keyUp_ = {};
+    keyConsumed_ = {};
     consumed = false;
     position_ = pendingPosition_;
     for (std::size_t i = 0; i < queued_; ++i) {
@@ -46,5 +47,6 @@ bool Input::GetKeyUp(KeyCode k) { return State().keyUp(k); }
 bool Input::GetKey(KeyCode k) { return State().keyHeld(k); }
 void Input::ConsumePointer() { State().consumed = true; }
 bool Input::pointerConsumed() { return State().consumed; }
+void Input::ConsumeKey(KeyCode k) { State().ConsumeKey(k); }
 
 }  // namespace engine

@@ -72,4 +72,44 @@ TEST(Input, DownAndUpHoldForTheFrameTheyHappenedIn) {
     EXPECT_THAT(w->seen, ::testing::ElementsAre("down", "held", "held", "up", "back"));
 }
 
+TEST(Input, AConsumedKeyReadsAsNeitherDownNorUpForTheRestOfItsFrame) {
+    struct Case {
+        const char* what;
+        bool press;  // the frame's event: a press, else a release of a held key
+        bool consume;
+        bool down, up, held;
+    } cases[] = {
+        {"press", true, false, true, false, true},
+        {"consumed press", true, true, false, false, true},
+        {"release", false, false, false, true, false},
+        {"consumed release", false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        InputState input;
+        if (!c.press) {
+            input.QueueKey(KeyCode::Escape, true);
+            input.BeginFrame();
+        }
+        input.QueueKey(KeyCode::Escape, c.press);
+        input.BeginFrame();
+        if (c.consume) input.ConsumeKey(KeyCode::Escape);
+        EXPECT_EQ(input.keyDown(KeyCode::Escape), c.down) << c.what;
+        EXPECT_EQ(input.keyUp(KeyCode::Escape), c.up) << c.what;
+        EXPECT_EQ(input.keyHeld(KeyCode::Escape), c.held) << c.what;
+        EXPECT_FALSE(input.keyUp(KeyCode::Return)) << c.what << ": other keys are untouched";
+        // The next frame starts unconsumed.
+        input.QueueKey(KeyCode::Escape, !c.press);
+        input.BeginFrame();
+        EXPECT_EQ(input.keyUp(KeyCode::Escape), c.press) << c.what;
+        EXPECT_EQ(input.keyDown(KeyCode::Escape), !c.press) << c.what;
+    }
+    // A key code out of range is ignored everywhere.
+    InputState input;
+    input.QueueKey(KeyCode::Count, true);
+    input.BeginFrame();
+    input.ConsumeKey(KeyCode::Count);
+    EXPECT_FALSE(input.keyDown(KeyCode::Count));
+    EXPECT_FALSE(input.keyHeld(KeyCode::Count));
+}
+
 }  // namespace

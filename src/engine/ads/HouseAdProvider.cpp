@@ -1,6 +1,7 @@
 #include "engine/ads/HouseAdProvider.h"
 
 #include "engine/Engine.h"
+#include "engine/ads/Adverts.h"
 #include "engine/ads/BannerView.h"
 #include "engine/ui/ModalDialog.h"
 
@@ -8,6 +9,11 @@ namespace engine {
 
 HouseAdProvider::HouseAdProvider(HouseAdDesc desc) : desc_(std::move(desc)) {}
 HouseAdProvider::~HouseAdProvider() = default;
+
+const HouseAdProvider* HouseAdProvider::Find() {
+    Adverts* layer = Adverts::Find();
+    return layer ? dynamic_cast<const HouseAdProvider*>(&layer->provider()) : nullptr;
+}
 
 void HouseAdProvider::Load(const AdLoadRequest& request) {
     Destroy(request.id);  // a new load replaces whatever the advert held
@@ -42,6 +48,7 @@ void HouseAdProvider::Show(AdId id) {
         .message = "Play it now in the game",
         .buttons = {kCloseLabel},
         .style = ModalStyle::FullScreenCard,
+        .cancelButton = 0,  // Escape closes it too
     });
     ready_.erase(found);
     card->onChosen = [this, id](int) { Post(id, AdEvent::Closed); };

@@ -11,8 +11,10 @@ namespace engine {
 
 void Animation::Sync() const {
     const AnimationController* now = controller.get();
-    if (now == builtFrom_) return;
+    const std::uint64_t revision = AssetLibrary::Get().revision();
+    if (now == builtFrom_ && revision == builtRevision_) return;
     builtFrom_ = now;
+    builtRevision_ = revision;
     clips_.clear();
     if (!now) return;
     for (const AnimationClipDesc& d : now->clips) clips_.push_back({d});

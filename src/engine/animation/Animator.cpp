@@ -16,8 +16,10 @@ constexpr double kEndSlack = 1e-7;
 
 void Animator::Sync() const {
     const AnimationController* now = controller.get();
-    if (now == builtFrom_) return;
+    const std::uint64_t revision = AssetLibrary::Get().revision();
+    if (now == builtFrom_ && revision == builtRevision_) return;
     builtFrom_ = now;
+    builtRevision_ = revision;
     flags_.clear();
     current_ = previous_ = -1;
     time_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The engine UI module: at step 2, before any component, it hands this frame's pointer to pointer
-// blockers, buttons, the joystick and page menus, in that order, on real (unscaled) time.
+// blockers, buttons, the joystick and page menus, in that order, on real (unscaled) time. The
+// modal layer runs right after it and reads the press it swallowed for showing dialogs.
 #include <glm/vec2.hpp>
 
 #include "engine/EngineModule.h"

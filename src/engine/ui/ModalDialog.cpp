@@ -1,6 +1,5 @@
 #include "engine/ui/ModalDialog.h"
 
-#include "engine/Engine.h"
 #include "engine/ui/ModalLayer.h"
 
 namespace engine {
@@ -10,11 +9,6 @@ constexpr UiRect kDialogPanel{320, 200, 640, 320};
 constexpr glm::vec2 kDialogButton{200, 64};
 constexpr float kDialogGap = 40, kDialogMargin = 32;
 constexpr float kCardButton = 96, kCardMargin = 16;
-
-unsigned long long CurrentFrame() {
-    Engine* e = Engine::TryGet();
-    return e ? e->frameCount() : 0;
-}
 }  // namespace
 
 ModalDialog::ModalDialog(ModalDialogDesc desc)
@@ -50,7 +44,7 @@ void ModalDialog::Layout() {
 }
 
 void ModalDialog::Show() {
-    if (showing() || (closedFrame_ != 0 && closedFrame_ == CurrentFrame())) return;
+    if (showing()) return;
     ModalLayer* layer = ModalLayer::Find();
     if (!layer) return;
     layer->Push(*this);
@@ -59,7 +53,6 @@ void ModalDialog::Show() {
 void ModalDialog::Close() {
     if (!layer_) return;
     layer_->Remove(*this);
-    closedFrame_ = CurrentFrame();
 }
 
 void ModalDialog::Choose(int button) {

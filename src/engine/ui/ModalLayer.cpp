@@ -4,12 +4,17 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/ModalDialog.h"
+#include "engine/ui/PointerBlockers.h"
 
 namespace engine {
 
 ModalLayer::~ModalLayer() {
-    for (ModalDialog* d : showing_) d->Detach();
+    for (ModalDialog* d : showing_) {
+        PointerBlockers::Remove(d);
+        d->Detach();
+    }
 }
 
 ModalLayer* ModalLayer::Find() {
@@ -20,31 +25,46 @@ ModalLayer* ModalLayer::Find() {
 void ModalLayer::Push(ModalDialog& dialog) {
     dialog.layer_ = this;
     showing_.push_back(&dialog);
+    PointerBlockers::Add(&dialog);
 }
 
 void ModalLayer::Remove(ModalDialog& dialog) {
     std::erase(showing_, &dialog);
+    PointerBlockers::Remove(&dialog);
     dialog.Detach();
+}
+
+// A scene unload clears the blockers; dialogs stay up across loads, so they block again.
+void ModalLayer::OnSceneLoaded(Scene&) {
+    for (ModalDialog* d : showing_) PointerBlockers::Add(d);
 }
 
 void ModalLayer::HandleInput() {
     if (showing_.empty()) return;
-    // Whatever the top dialog does with it, nothing behind a modal sees this frame's pointer.
-    Input::ConsumePointer();
     ModalDialog& top = *showing_.back();
+    // The engine UI swallowed this press for the blockers; the top dialog's buttons take it.
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     if (Input::GetMouseButtonDown(0))
-        if (auto button = top.ButtonAt(UiRect::ToReference(Input::mousePosition(), screenPixels))) {
+        if (auto button = top.ButtonAt(UiRect::ToReference(Input::mousePosition(), screen))) {
             top.Choose(*button);
             return;
         }
-    if (top.acceptButton_ >= 0 && Input::GetKeyUp(KeyCode::Return))
-        top.Choose(top.acceptButton_);
-    else if (top.cancelButton_ >= 0 && Input::GetKeyUp(KeyCode::Escape))
-        top.Choose(top.cancelButton_);
+    if (AnswerKey(top, top.acceptButton_, KeyCode::Return)) return;
+    AnswerKey(top, top.cancelButton_, KeyCode::Escape);
 }
 
-// Modals read input before the rest of the engine UI (buttons, joystick), which shares the
-// engine UI rank, so that a press a modal swallowed is consumed before anyone else looks at it.
-REGISTER_ENGINE_MODULE(ModalLayer, static_cast<ModuleRank>(static_cast<int>(ModuleRank::EngineUi) - 1))
+// A dialog's key chooses its button on release; its press and release are consumed, so the game
+// does not also act on them (Escape answering a dialog is not also the back key).
+bool ModalLayer::AnswerKey(ModalDialog& dialog, int button, KeyCode key) {
+    if (button < 0) return false;
+    const bool released = Input::GetKeyUp(key);
+    if (Input::GetKeyDown(key) || released) Input::ConsumeKey(key);
+    if (released) dialog.Choose(button);
+    return released;
+}
+
+// Modals read input after the engine UI, which swallows the pointer for every showing dialog
+// (they are pointer blockers), so nothing but the top dialog acts on a press while one shows.
+REGISTER_ENGINE_MODULE(ModalLayer, static_cast<ModuleRank>(static_cast<int>(ModuleRank::EngineUi) + 1))
 
 }  // namespace engine

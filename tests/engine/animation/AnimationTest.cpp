@@ -17,7 +17,7 @@ const AnimationController& MakeClips() {
     return AssetLibrary::Get().Add(std::move(c));
 }
 
-// Added once: replacing an asset in the library would free the one that live references hold.
+// Added once and shared by the fixtures.
 const AnimationController& Clips() {
     static const AnimationController& c = MakeClips();
     return c;

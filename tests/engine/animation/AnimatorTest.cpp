@@ -28,7 +28,7 @@ const AnimationController& MakeHeroController() {
     return AssetLibrary::Get().Add(std::move(c));
 }
 
-// Added once: replacing an asset in the library would free the one that live references hold.
+// Added once and shared by the fixtures.
 const AnimationController& HeroController() {
     static const AnimationController& c = MakeHeroController();
     return c;
@@ -111,6 +111,29 @@ TEST(AnimatorWithoutController, ReadsEmptyAndLogsOnce) {
     EXPECT_EQ(a->currentStateName(), "");
     EXPECT_FALSE(a->GetCurrentAnimatorStateInfo().IsTag(""));
     EXPECT_EQ(sim.log().Count("no state \"Idle\" (no controller)"), 1u);
+}
+
+TEST(Animator, AControllerAddedAgainUnderItsNameRestartsAnimatorsOnTheNewStates) {
+    AnimationController first;
+    first.name = "test-reloaded";
+    first.states = {State("Idle", 1.0f, true), State("Walk", 1.0f, true), State("Run", 1.0f, true)};
+    first.defaultState = "Run";  // the last state: an index the smaller controller has not
+    Simulation sim;
+    Ref<Animator> animator;
+    LoadOneScene(sim, [&](Scene& s) {
+        animator = &MakeFigure(s, "Hero").AddComponent<Animator>();
+        animator->controller = &AssetLibrary::Get().Add(first);
+    });
+    sim.Step();
+    ASSERT_EQ(animator->currentStateName(), "Run");
+
+    AnimationController second;
+    second.name = "test-reloaded";
+    second.states = {State("Rest", 1.0f, true)};
+    const AnimationController& replaced = AssetLibrary::Get().Add(second);
+    EXPECT_EQ(&replaced, animator->controller.get());
+    sim.Step(2);
+    EXPECT_EQ(animator->currentStateName(), "Rest");
 }
 
 }  // namespace

@@ -152,7 +152,10 @@ TEST_F(AdvertsTest, HouseAdvertsLoadAfterHalfASecondOfRealTimeEvenWhenTheGameIsP
     Time::SetTimeScale(1);
 }
 
-TEST_F(AdvertsTest, AHouseInterstitialIsAFullScreenCardThatSwallowsTapsUntilItIsClosed) {
+class HouseCardClose : public AdvertsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HouseCardClose, AHouseInterstitialIsAFullScreenCardThatSwallowsTapsUntilItsCloseButtonOrEscape) {
+    const bool byEscape = GetParam();
     Ref<TapCounter> counter = &sim.scene().CreateObject("Game").AddComponent<TapCounter>();
     sim.Step();
     InterstitialAd ad("pub-1/0000000002");
@@ -162,25 +165,37 @@ TEST_F(AdvertsTest, AHouseInterstitialIsAFullScreenCardThatSwallowsTapsUntilItIs
     ASSERT_TRUE(ad.IsLoaded());
     ad.Show();
     sim.Step();
-    auto& house = dynamic_cast<HouseAdProvider&>(Adverts::Find()->provider());
-    const ModalDialog* card = house.card(ad.id());
+    const HouseAdProvider* house = HouseAdProvider::Find();
+    ASSERT_NE(house, nullptr);
+    const ModalDialog* card = house->card(ad.id());
     ASSERT_NE(card, nullptr);
+    EXPECT_THAT(Modals(), ElementsAre(card));  // drawn with the other modals
     EXPECT_EQ(card->style(), ModalStyle::FullScreenCard);
+    EXPECT_EQ(card->panel(), (UiRect{0, 0, 1280, 720}));
     EXPECT_EQ(card->title(), "Test");  // the build order's only scene
     ASSERT_EQ(card->buttons().size(), 1u);
     EXPECT_EQ(card->buttons()[0].label, HouseAdProvider::kCloseLabel);
 
     sim.Tap({640, 360});  // the card's body: swallowed, the card stays
-    PressKey(KeyCode::Escape);
+    sim.Step();
+    EXPECT_EQ(house->card(ad.id()), card);
+    if (byEscape)
+        PressKey(KeyCode::Escape);
+    else
+        TapAt(card->buttons()[0].rect);
     EXPECT_EQ(counter->taps, 0);
-    EXPECT_THAT(seen, ElementsAre("loaded", "opening"));
-    TapAt(card->buttons()[0].rect);
-    EXPECT_EQ(counter->taps, 0);
-    EXPECT_EQ(house.card(ad.id()), nullptr);
+    EXPECT_EQ(counter->escapes, 0);
+    EXPECT_EQ(house->card(ad.id()), nullptr);
+    EXPECT_THAT(Modals(), IsEmpty());
     EXPECT_THAT(seen, ElementsAre("loaded", "opening", "closed"));
     sim.Tap({640, 360});
+    PressKey(KeyCode::Escape);
     EXPECT_EQ(counter->taps, 1);
+    EXPECT_EQ(counter->escapes, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, HouseCardClose, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Escape" : "CloseButton"); });
 
 TEST_F(AdvertsTest, DestroyingAnAdvertDropsItsQueuedEventsAndAHandlerMayDestroyIt) {
     TestAdProvider& provider = UseTestProvider();

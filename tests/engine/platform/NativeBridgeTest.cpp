@@ -52,7 +52,11 @@ TEST_F(NativeBridgeTest, OffAndroidEveryHandleIsEmptyAndCallsHaveNoEffect) {
 
 TEST_F(NativeBridgeTest, ExitDialogCallsWorkInOrderAndMayBeRepeatedAcrossScenes) {
     Ref<ExitDialogUser> user;
-    sim.AddScene(1, "Other", [](Scene& s) { s.CreateObject("Menu").AddComponent<ExitDialogUser>(); });
+    Ref<TapCounter> counter;
+    sim.AddScene(1, "Other", [&](Scene& s) {
+        s.CreateObject("Menu").AddComponent<ExitDialogUser>();
+        counter = &s.CreateObject("Game").AddComponent<TapCounter>();
+    });
     Load([&](Scene& s) { user = &s.CreateObject("Menu").AddComponent<ExitDialogUser>(); });
     ASSERT_FALSE(user->exitClass.empty());
     ASSERT_FALSE(user->exitClassObject.empty());
@@ -69,6 +73,8 @@ TEST_F(NativeBridgeTest, ExitDialogCallsWorkInOrderAndMayBeRepeatedAcrossScenes)
     sim.LoadScene(1);
     sim.Step();
     EXPECT_EQ(Modals().size(), 1u);
+    sim.Tap({100, 100});  // still in front of the new scene
+    EXPECT_EQ(counter->taps, 0);
     EXPECT_FALSE(Application::quitRequested());
     EXPECT_EQ(Errors(), 0u);
 }

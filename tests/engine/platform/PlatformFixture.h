@@ -54,12 +54,14 @@ protected:
     std::vector<std::vector<std::string>> launched;
 };
 
-// A component that counts the pointer presses that reach the game (not swallowed by engine UI).
+// A component that counts the pointer presses and the Escape presses and releases that reach the
+// game (not swallowed by engine UI).
 class TapCounter : public Behaviour {
 public:
-    int taps = 0;
+    int taps = 0, escapes = 0;
     void Update() override {
         if (Input::GetMouseButtonDown(0) && !Input::pointerConsumed()) ++taps;
+        escapes += Input::GetKeyDown(KeyCode::Escape) + Input::GetKeyUp(KeyCode::Escape);
     }
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneFile.h"
 
@@ -69,6 +70,26 @@ TEST(AssetFiles, BadAssetFilesGiveOneLine) {
             EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
         }
     }
+}
+
+TEST(AssetLibrary, AddingANameAgainReplacesTheAssetInPlaceSoHeldReferencesSeeTheNewOne) {
+    AssetLibrary& library = AssetLibrary::Get();
+    AssetRef<Material> material = &library.Add(Material{"test-replaced", {1, 0, 0, 1}, MaterialLook::Matte});
+    AssetRef<AudioClip> clip = &library.Add(AudioClip{"test-replaced", 8000, std::vector<float>(4, 0.5f)});
+    const std::uint64_t revision = library.revision();
+
+    library.Add(Material{"test-replaced", {0, 0, 1, 1}, MaterialLook::Shiny});
+    library.Add(AudioClip{"test-replaced", 22050, std::vector<float>(1000, 0.25f)});
+    EXPECT_EQ(library.Find<Material>("test-replaced"), material.get());
+    EXPECT_EQ(material->look, MaterialLook::Shiny);
+    EXPECT_FLOAT_EQ(material->color.z, 1.0f);
+    EXPECT_EQ(library.Find<AudioClip>("test-replaced"), clip.get());
+    EXPECT_EQ(clip->samples.size(), 1000u);
+    EXPECT_FLOAT_EQ(clip->samples.back(), 0.25f);
+    EXPECT_EQ(clip.name(), "test-replaced");
+    EXPECT_EQ(library.revision(), revision + 2);
+    library.Add(Material{"test-new", {}, MaterialLook::Matte});  // a new name is no replacement
+    EXPECT_EQ(library.revision(), revision + 2);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include "engine/Simulation.h"
 #include "engine/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ModalDialog.h"
 #include "engine/ui/PointerBlockers.h"
 #include "support/Recorder.h"
 #include "engine/ui/UiFixture.h"
@@ -135,6 +137,40 @@ TEST(PointerBlockers, ABlockerSwallowsThePointerButKeepsItsOwnButtonsLive) {
     scene.sim.Tap({900, 600});
     EXPECT_THAT(Events(), ElementsAre("Dialogs.Add", "Dialogs.Ping"));
     EXPECT_EQ(scene.watcher->taps, 1);
+}
+
+TEST(PointerBlockers, AModalDialogIsABlockerThatOnlyItsOwnButtonsGetThrough) {
+    ButtonScene scene;
+    ModalDialog dialog({.title = "Pause", .message = "Paused", .buttons = {"Resume"}, .acceptButton = 0});
+    scene.sim.PointerDown({200, 100});  // pressed before the dialog shows ...
+    scene.sim.Step();
+    ASSERT_TRUE(scene.play->pressed());
+    dialog.Show();
+    EXPECT_TRUE(PointerBlockers::Any());
+    scene.sim.PointerUp({200, 100});  // ... and released under it: no click
+    scene.sim.Step();
+    scene.sim.Tap({200, 100});
+    EXPECT_TRUE(Events().empty());
+    EXPECT_FALSE(scene.play->pressed());
+    const UiRect& resume = dialog.buttons()[0].rect;
+    scene.sim.Tap({resume.x + 10, resume.y + 10});  // the reference screen is the headless screen
+    EXPECT_FALSE(dialog.showing());
+    EXPECT_EQ(dialog.chosen(), 0);
+    EXPECT_FALSE(PointerBlockers::Any());
+    EXPECT_EQ(scene.watcher->taps, 0);
+    scene.sim.Tap({200, 100});
+    EXPECT_THAT(Events(), ElementsAre("Dialogs.Ping"));
+}
+
+TEST(ModalDialog, APressIsMappedFromTheScreensPixelsOntoTheReferenceScreen) {
+    ButtonScene scene;
+    Screen::SetSize(640, 360);  // half the reference size
+    ModalDialog dialog({.title = "Quit?", .message = "Leave the game?", .buttons = {"Yes", "No"}});
+    dialog.Show();
+    const UiRect& no = dialog.buttons()[1].rect;
+    scene.sim.Tap({(no.x + no.width / 2) / 2, (no.y + no.height / 2) / 2});
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    EXPECT_EQ(dialog.chosen(), 1);
 }
 
 }  // namespace

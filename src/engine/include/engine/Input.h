@@ -1,6 +1,10 @@
 #pragma once
 // Pointer (mouse or touch) and keys. Events are queued by the platform layer or by tests and become
 // this frame's state at step 2; "down"/"up" hold for exactly the frame they happened in.
+//
+// Engine UI that handles a press or a key at step 2 consumes it, so the game does not act on it too:
+// a consumed pointer shows in pointerConsumed() (game taps check it); a consumed key reads as neither
+// down nor up for the rest of the frame (GetKey, whether it is held, is unchanged).
 #include <array>
 #include <cstddef>
 
@@ -20,9 +24,12 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool GetKey(KeyCode key);
-    // Engine UI that handled this frame's pointer press (a modal, a button) consumes it.
+    // Engine UI that handled this frame's pointer press (a button, a joystick) consumes it.
     static void ConsumePointer();
     static bool pointerConsumed();
+    // Engine UI that answered this frame's key (a modal's Return or Escape) consumes it: GetKeyDown
+    // and GetKeyUp give false for it until the next frame.
+    static void ConsumeKey(KeyCode key);
 };
 
 // The engine's input state; the platform layer and tests feed it.
@@ -42,14 +49,19 @@ public:
     bool buttonDown(int b) const { return b >= 0 && b < kButtons && down_[b]; }
     bool buttonUp(int b) const { return b >= 0 && b < kButtons && up_[b]; }
     bool buttonHeld(int b) const { return b >= 0 && b < kButtons && held_[b]; }
-    bool keyDown(KeyCode k) const { return keyDown_[index(k)]; }
-    bool keyUp(KeyCode k) const { return keyUp_[index(k)]; }
-    bool keyHeld(KeyCode k) const { return keyHeld_[index(k)]; }
+    bool keyDown(KeyCode k) const { return valid(k) && keyDown_[index(k)] && !keyConsumed_[index(k)]; }
+    bool keyUp(KeyCode k) const { return valid(k) && keyUp_[index(k)] && !keyConsumed_[index(k)]; }
+    bool keyHeld(KeyCode k) const { return valid(k) && keyHeld_[index(k)]; }
+    // This frame's down and up of the key read as false; cleared at the next BeginFrame.
+    void ConsumeKey(KeyCode k) {
+        if (valid(k)) keyConsumed_[index(k)] = true;
+    }
     glm::vec2 position() const { return position_; }
     bool consumed = false;
 
 private:
     static std::size_t index(KeyCode k) { return static_cast<std::size_t>(k); }
+    static bool valid(KeyCode k) { return index(k) < kKeys; }
     struct Event {
         bool isKey;
         int code;
@@ -59,7 +71,7 @@ private:
     std::size_t queued_ = 0;
     glm::vec2 pendingPosition_{0.0f}, position_{0.0f};
     std::array<bool, kButtons> down_{}, up_{}, held_{};
-    std::array<bool, kKeys> keyDown_{}, keyUp_{}, keyHeld_{};
+    std::array<bool, kKeys> keyDown_{}, keyUp_{}, keyHeld_{}, keyConsumed_{};
 };
 
 }  // namespace engine

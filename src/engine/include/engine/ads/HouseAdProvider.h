@@ -2,8 +2,13 @@
 // The project's own adverts: cards for the game's own levels. A load completes after a short real
 // delay (a load with no ad-unit id fails). A loaded banner is a strip with a card's text; a shown
 // interstitial is a full-screen card with a close button, a modal that swallows the pointer until
-// the player closes it (opening, then closed). House adverts link nowhere outside the game, so
-// they never raise left-application.
+// the player closes it with that button or Escape (opening, then closed). House adverts link
+// nowhere outside the game, so they never raise left-application.
+//
+// Drawing: Find() gives the running provider; banners() are the strips to draw (rect and text, in
+// reference units). A card is a modal dialog of the FullScreenCard style, drawn with the other
+// dialogs from ModalLayer::showing(): its panel() is the whole screen, title() the card's text,
+// message() the line under it and buttons()[0] the close button (label kCloseLabel, and its rect).
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +33,9 @@ public:
     explicit HouseAdProvider(HouseAdDesc desc = {});
     ~HouseAdProvider() override;
 
+    // The running engine's provider, or nullptr when no engine runs or another provider is set.
+    static const HouseAdProvider* Find();
+
     void Load(const AdLoadRequest& request) override;
     void Show(AdId id) override;
     void Destroy(AdId id) override;
@@ -37,7 +45,7 @@ public:
         UiRect rect;
         std::string text;
     };
-    // What the renderer draws: the loaded banners and the card on screen, if any.
+    // What the renderer draws: the loaded banners, and an interstitial's card while it shows.
     const std::map<AdId, Strip>& banners() const { return banners_; }
     const ModalDialog* card(AdId id) const;
 

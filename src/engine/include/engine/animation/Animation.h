@@ -70,6 +70,7 @@ private:
 
     mutable std::vector<ClipState> clips_;
     mutable const AnimationController* builtFrom_ = nullptr;
+    mutable std::uint64_t builtRevision_ = 0;  // the asset library's revision it was built at
     std::set<std::string, std::less<>> warned_;
     FigurePose pose_;
 };

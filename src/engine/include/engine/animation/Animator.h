@@ -62,6 +62,7 @@ private:
 
     // The play state; mutable so that the first read after a controller change starts it.
     mutable const AnimationController* builtFrom_ = nullptr;
+    mutable std::uint64_t builtRevision_ = 0;  // the asset library's revision it was built at
     mutable std::unordered_map<std::string, bool> flags_;
     mutable int current_ = -1;
     mutable double time_ = 0;  // seconds in the current state

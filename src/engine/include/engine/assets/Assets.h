@@ -1,7 +1,9 @@
 #pragma once
 // Named assets: materials, animation controllers, sound clips and fonts. Components hold them as
 // AssetRef<T> fields, which scene files set by name. The library keeps every asset for the life of
-// the process, so an AssetRef's pointer never dangles.
+// the process, so an AssetRef's pointer never dangles: adding an asset under a name that exists
+// replaces the old one's contents in place, and the AssetRefs to it see the new value.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,12 +84,21 @@ class AssetLibrary {
 public:
     static AssetLibrary& Get();  // one per process
 
+    // The stored asset; its address stays the same when the name is added again.
     template <class T>
     const T& Add(T asset) {
         auto& slot = table<T>()[asset.name];
-        slot = std::make_unique<T>(std::move(asset));
+        if (slot) {
+            *slot = std::move(asset);
+            ++revision_;
+        } else {
+            slot = std::make_unique<T>(std::move(asset));
+        }
         return *slot;
     }
+    // Counts the replacements so far: a component that keeps state built from an asset's contents
+    // (an animator's current state) builds it again when this changes.
+    std::uint64_t revision() const { return revision_; }
     template <class T>
     const T* Find(std::string_view name) const {
         auto& t = const_cast<AssetLibrary*>(this)->table<T>();
@@ -102,6 +113,7 @@ public:
     }
 
 private:
+    std::uint64_t revision_ = 0;
     template <class T>
     std::map<std::string, std::unique_ptr<T>, std::less<>>& table() {
         static std::map<std::string, std::unique_ptr<T>, std::less<>> assets;

@@ -1,7 +1,8 @@
 #pragma once
 // A modal dialog of the engine UI: a title, a message and a row of labelled buttons, shown above
-// everything else. While it shows, it swallows the pointer, so a tap reaches nothing behind it, and
-// it answers the keys given to its accept (Return) and cancel (Escape) buttons on their release.
+// everything else. While it shows, it is a pointer blocker, so a tap reaches nothing behind it, and
+// it answers the keys given to its accept (Return) and cancel (Escape) buttons on their release;
+// those keys are consumed, so the game does not see them in that frame.
 // Choosing a button closes the dialog, records the choice and calls `onChosen`. It reads input in
 // the engine UI step of the frame and uses no game time, so it works under a time scale of 0.
 //
@@ -44,9 +45,7 @@ public:
     ModalDialog(const ModalDialog&) = delete;
     ModalDialog& operator=(const ModalDialog&) = delete;
 
-    // Shows the dialog on top of any other. Showing a dialog that shows already does nothing; so
-    // does showing it again in the frame in which it closed (the key or tap that closed it must
-    // not open it again).
+    // Shows the dialog on top of any other. Showing a dialog that shows already does nothing.
     void Show();
     // Closes without a choice.
     void Close();
@@ -57,11 +56,16 @@ public:
     // The button chosen when it last closed, if it closed by a choice.
     std::optional<int> chosen() const { return chosen_; }
 
+    // What a renderer draws, in reference units: the panel (the whole screen for a card), the
+    // texts, and each button's label and rect.
     const std::string& title() const { return title_; }
     const std::string& message() const { return message_; }
     ModalStyle style() const { return style_; }
     const UiRect& panel() const { return panel_; }
     const std::vector<ModalButton>& buttons() const { return buttons_; }
+    // The buttons chosen by Return and Escape; -1 for none.
+    int acceptButton() const { return acceptButton_; }
+    int cancelButton() const { return cancelButton_; }
     // The button under a point in reference units, if any.
     std::optional<int> ButtonAt(glm::vec2 reference) const;
 
@@ -79,7 +83,6 @@ private:
     std::vector<ModalButton> buttons_;
     std::optional<int> chosen_;
     ModalLayer* layer_ = nullptr;  // set while showing
-    unsigned long long closedFrame_ = 0;
 };
 
 }  // namespace engine

@@ -1,12 +1,18 @@
 #pragma once
-// The engine UI module that owns input while a modal dialog shows: the topmost dialog gets the
-// pointer press and the keys, and the pointer is consumed every frame a dialog shows. It runs
-// first in the engine UI step, so no other engine UI sees a press that a modal swallowed.
+// The engine UI module that owns input while a modal dialog shows. Every showing dialog is a pointer
+// blocker (PointerBlockers.h), so the engine UI swallows the pointer before buttons, joysticks,
+// page menus and game taps see it; this layer runs just after the engine UI, in the same step, and
+// hands the press to the topmost dialog's buttons. The topmost dialog also takes its Return and
+// Escape keys and consumes them (Input::ConsumeKey), so components do not see them that frame.
+//
+// Drawing: showing() lists the dialogs bottom to top; for each, its style(), panel(), title(),
+// message() and buttons() (label and rect) say what to draw, in reference units (UiRect.h), which
+// stretch onto the screen's pixels (Screen.h); the pointer is mapped back the same way. House
+// interstitial cards are dialogs of the FullScreenCard style and are listed here too.
 #include <vector>
 
-#include <glm/vec2.hpp>
-
 #include "engine/EngineModule.h"
+#include "engine/Input.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -24,15 +30,14 @@ public:
     const std::vector<ModalDialog*>& showing() const { return showing_; }
     bool anyShowing() const { return !showing_.empty(); }
 
-    // The size of the screen in pixels, for mapping the pointer onto the reference screen.
-    glm::vec2 screenPixels = UiRect::kReference;
-
+    void OnSceneLoaded(Scene&) override;
     void HandleInput() override;
 
 private:
     friend class ModalDialog;
     void Push(ModalDialog& dialog);
     void Remove(ModalDialog& dialog);
+    bool AnswerKey(ModalDialog& dialog, int button, KeyCode key);
 
     std::vector<ModalDialog*> showing_;
 };

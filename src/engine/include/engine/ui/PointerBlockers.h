@@ -1,16 +1,18 @@
 #pragma once
-// Things that swallow the pointer while they show: a modal dialog, an interstitial advert. While
-// any blocker is registered, the engine UI consumes every press and release (Input::ConsumePointer)
-// before buttons, the joystick, page menus and game taps see them; only buttons inside a
-// blocker's own `root` object (its "yes" / "no" / close buttons) still take clicks. Register when
-// the blocker shows and remove it when it hides (or when its object goes):
+// Things that swallow the pointer while they show: modal dialogs and the house advert's
+// full-screen card (both through the modal layer, ModalLayer.h), or a dialog built of scene
+// objects. This is the one way to block the pointer: while any blocker is registered, the engine
+// UI consumes every press and release (Input::pointerConsumed() is true) and ends joystick drags
+// and page swipes, before buttons, the joystick, page menus and game taps see them. Only a
+// blocker's own controls still act: buttons inside its `root` object (its "yes" / "no" / close
+// buttons), and the modal layer's dialogs, which read the swallowed press just after the engine
+// UI. Register when the blocker shows and remove it when it hides (or when its object goes):
 //
 //   PointerBlockers::Add(this, dialogRoot);   // on show
 //   PointerBlockers::Remove(this);            // on hide
 //
-// A module that runs at the engine UI's rank and handles the pointer itself may simply call
-// Input::ConsumePointer() instead; the engine UI then leaves the pointer alone for the frame.
-// Blockers are per process and cleared when a scene unloads.
+// Blockers are per process and cleared when a scene unloads (the modal layer registers its
+// dialogs again when the next scene has loaded, as they stay up).
 #include <cstddef>
 #include <vector>
 
