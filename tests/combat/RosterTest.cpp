@@ -148,3 +148,22 @@ TEST_F(RosterTest, LevelGoalFlagFollowsTheScenesKillCount) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(RosterTest, TheRosterTemplatesCarryTheirClipsAndParts) {
+    Load(7);
+    Ref<GameObject> heroCopy = Instantiate(*sim.engine().templates().Find("RosterHero"));
+    Ref<GameObject> enemyCopy = Instantiate(*sim.engine().templates().Find("MeleeEnemy"));
+    for (const char* clip : {"idle", "punch", "kick", "hit", "death", "react", "cuting", "run", "walk", "walk2", "climbing",
+                             "jump", "dance", "jumpStand", "climbstop", "dieforward"})
+        EXPECT_TRUE(heroCopy->GetComponent<Animation>()->HasClip(clip)) << clip;
+    for (const char* clip : {"idle", "run", "walk", "punch", "hit", "death"})
+        EXPECT_TRUE(enemyCopy->GetComponent<Animation>()->HasClip(clip)) << clip;
+    heroattack& h = *heroCopy->GetComponent<heroattack>();
+    EXPECT_TRUE(h.raycube && h.raycube->transform().IsChildOf(heroCopy->transform()));
+    EXPECT_GE(heroCopy->transform().childCount(), 11);
+    for (int child = 0; child < 3; ++child)
+        EXPECT_TRUE(enemyCopy->transform().GetChild(child)->gameObject().GetComponent<Renderer>());
+    EXPECT_TRUE(enemyCopy->GetComponent<BoxCollider>() && enemyCopy->GetComponent<CharacterController>());
+}
+}  // namespace
