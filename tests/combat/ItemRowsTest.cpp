@@ -88,7 +88,9 @@ TEST_F(ItemRowsTest, EveryRowShowsOrHidesItsObjectAtItsCondition) {
         sim.Step();  // a newly added component comes alive
         heroattack::EnemyCount = r.kills < 0 ? 0 : r.kills - 1;
         sim.Step();
-        if (r.kills > 0) EXPECT_EQ(object->activeSelf(), !r.shows) << "one kill short";
+        if (r.kills > 0) {
+            EXPECT_EQ(object->activeSelf(), !r.shows) << "one kill short";
+        }
         heroattack::EnemyCount = r.kills < 0 ? 0 : r.kills;
         if (r.counter) *r.counter = r.value;
         sim.Step();
@@ -151,7 +153,9 @@ TEST_F(ItemRowsTest, CashItemCompletesScenes15And16And22Once) {
         else heroattack::unlock = 1;
         sim.Step();
         heroattack::unlock = 0;
-        if (c.scene == 16) EXPECT_NEAR(cash.dummylock->transform().GetChild(1)->localEulerAngles().y, 350.0f, 1e-3f);
+        if (c.scene == 16) {
+            EXPECT_NEAR(cash.dummylock->transform().GetChild(1)->localEulerAngles().y, 350.0f, 1e-3f);
+        }
         StepSeconds(c.delay - 0.05);
         EXPECT_FALSE(shown(dialogs().success));
         StepSeconds(0.1);
