@@ -1,0 +1,108 @@
+// heroattack: the punch and kick buttons and the three sensing rays.
+#include <array>
+
+#include "combat/RosterSlots.h"
+#include "combat/heroattack.h"
+#include "engine/audio/AudioSource.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+constexpr float kSenseReach = 2.0f;
+constexpr float kStrikeClipSpeed = 1.5f;
+constexpr int kPunchWrap = 5;  // punchcounter cycles 0 … 5
+constexpr int kKickWrap = 4;   // kickcounter cycles 0 … 4
+
+struct StrikeKind {
+    const char* clip;
+    int* counter;
+    int wrap;
+    double RosterSlot::*blowTime;
+};
+const std::array<StrikeKind, 2> kStrikes = {{
+    {"punch", &heroattack::punchcounter, kPunchWrap, &RosterSlot::punchBlow},
+    {"kick", &heroattack::kickcounter, kKickWrap, &RosterSlot::kickBlow},
+}};
+constexpr int kPunch = 0, kKick = 1;
+
+bool InRange(int counter, int wrap) { return counter >= 0 && counter <= wrap; }
+}  // namespace
+
+void heroattack::PlayOnHero(const AssetRef<AudioClip>& clip) {
+    Ref<AudioSource> source = GetComponent<AudioSource>();
+    source->clip = clip;
+    source->PlayOneShot(clip);
+}
+
+// Each ray reports only the first collider along it; offsets are in world axes.
+void heroattack::Sense() {
+    const Transform& base = raycube->transform();
+    const glm::vec3 p = base.position();
+    if (Physics::Raycast(p + frontoffSets, base.forward(), hit, kSenseReach)) {
+        GameObject& o = hit.gameObject();
+        Door = o.CompareTag("Door") ? Ref<GameObject>(&o) : empty;
+        Wall = o.CompareTag("Wall") ? Ref<GameObject>(&o) : empty;
+        DoorKey = o.CompareTag("DoorKey") ? Ref<GameObject>(&o) : empty;
+        Enemy = o.CompareTag("Enemy") ? Ref<GameObject>(&o) : empty;
+    } else {
+        Enemy = Wall = Door = DoorKey = empty;
+    }
+    Enemy_2 = SenseEnemy(p + riteoffSets, base.right(), ritehit);
+    Enemy_3 = SenseEnemy(p + leftoffSets, -base.right(), lefthit);
+}
+
+Ref<GameObject> heroattack::SenseEnemy(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& into) {
+    if (Physics::Raycast(origin, direction, into, kSenseReach) && into.gameObject().CompareTag("Enemy"))
+        return &into.gameObject();
+    return empty;
+}
+
+void heroattack::punchButton() { PressStrike("puncing"); }
+void heroattack::kickButton() { PressStrike("kicking"); }
+
+void heroattack::PressStrike(const char* sequence) {
+    StartSequence(sequence);
+    PlayOnHero(hitsound2);
+    ShowFightButtons(false);
+}
+
+void heroattack::ShowFightButtons(bool on) {
+    if (InRange(punchcounter, kPunchWrap)) punchBtn->SetActive(on);
+    if (InRange(kickcounter, kKickWrap)) kickbtn->SetActive(on);
+}
+
+Sequence heroattack::puncing() { return Strike(kPunch); }
+Sequence heroattack::kicking() { return Strike(kKick); }
+
+bool heroattack::IsSensed(const Ref<GameObject>& enemy) const {
+    return enemy && (enemy == Enemy || enemy == Enemy_2 || enemy == Enemy_3);
+}
+
+// One blow per sensed slot, lowest first; later slots are tested against what is sensed by then.
+Sequence heroattack::Strike(int kind) {
+    const StrikeKind& strike = kStrikes[static_cast<std::size_t>(kind)];
+    co_await Wait(0.01);
+    GetComponent<Animation>()->CrossFade(strike.clip);
+    anim = GetComponent<Animation>();
+    *strike.counter += 1;
+    anim->SetSpeed(strike.clip, kStrikeClipSpeed);
+    co_await Wait(0.5);
+    if (*strike.counter > strike.wrap) *strike.counter = 0;
+    for (int n = 1; n <= kStruckSlots; ++n) {
+        const RosterSlot& slot = RosterSlotOf(n);
+        const Ref<GameObject> enemy = this->*slot.enemy;
+        if (!IsSensed(enemy)) continue;
+        transform().LookAt(enemy->transform().position());
+        enemy->GetComponent<Animation>()->CrossFade("hit");
+        slot.markFirstAttack();
+        co_await Wait(slot.*strike.blowTime);
+        enemy->GetComponent<Animation>()->CrossFade("idle");
+        *slot.eneCounter += 1;
+        PlayOnHero(hitsound3);
+    }
+    ShowFightButtons(true);
+}
+
+}  // namespace game

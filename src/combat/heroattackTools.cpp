@@ -1,0 +1,171 @@
+// heroattack: the rod, hammer and key buttons, their knocks, and the pickup contacts.
+#include <array>
+#include <vector>
+
+#include "combat/CashItem.h"
+#include "combat/HammerItem.h"
+#include "combat/KeyItem.h"
+#include "combat/PickupContactTable.h"
+#include "combat/RodItem.h"
+#include "combat/heroattack.h"
+#include "engine/Time.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+constexpr int kWallBurstScene = 8;
+
+// One step of a knock: wait, then act.
+struct KnockStep {
+    double wait;
+    void (*act)(heroattack&);
+};
+
+// One tool: a press on its target raises the hit count; its sequence knocks at the threshold.
+struct Tool {
+    Ref<GameObject> heroattack::*target;
+    AssetRef<AudioClip> heroattack::*sound;
+    int* hitCount;
+    int threshold;
+    int* cycle;
+    int wrap;
+    Ref<GameObject> heroattack::*button;
+    const char* clip;
+    double buttonDelay;
+    bool idleOnReturn;
+    std::vector<KnockStep> knock;
+};
+}  // namespace
+
+// The knocks reach the component's private steps through this friend.
+struct heroattackTools {
+    static void DoorFalls(heroattack& h) {
+        AddPushedBody(*h.Door, h.transform().forward() * 50.0f);
+    }
+    static void WallBursts(heroattack& h) {
+        const glm::vec3 forward = h.transform().forward();
+        AddPushedBody(*h.Wall, forward * 120.0f);
+        for (int child = 0; child < 3; ++child) {
+            GameObject& piece = h.Wall->transform().GetChild(child)->gameObject();
+            Rigidbody& body = piece.AddComponent<Rigidbody>();
+            piece.AddComponent<BoxCollider>();
+            body.AddForce(forward * 150.0f);
+        }
+    }
+    static void ShowWallbreak(heroattack& h) { h.wallbreak->SetActive(true); }
+    static void WallSettles(heroattack& h) {
+        h.wallbreak->SetActive(false);
+        if (SceneManager::activeSceneIndex() != kWallBurstScene) return;
+        heroattack::wallcounter = 1;
+        h.MainCamera->GetComponent<HammerItem>()->SetEnabled(true);
+    }
+    static void LockSwings(heroattack& h) { h.DoorKey->transform().Rotate(glm::vec3(0, 50, 0), Space::Self); }
+
+    static void AddPushedBody(GameObject& object, const glm::vec3& force) {
+        object.AddComponent<Rigidbody>().AddForce(force);
+    }
+
+    static const Tool& Of(int tool) {
+        static const std::array<Tool, 3> kTools = {{
+            {&heroattack::Door, &heroattack::rodsound, &heroattack::doorfall, 2, &heroattack::stickcounter, 2,
+             &heroattack::stickbtn, "cuting", 0.6, true, {{0.4, &DoorFalls}}},
+            {&heroattack::Wall, &heroattack::hammersound, &heroattack::wallfall, 2, &heroattack::hammercounter, 2,
+             &heroattack::hammerbtn, "punch", 0.4, false,
+             {{0.4, &WallBursts}, {0.4, &ShowWallbreak}, {1.2, &WallSettles}}},
+            {&heroattack::DoorKey, &heroattack::doorunlocksound, &heroattack::unlock, 1, &heroattack::doorkeys, 1,
+             &heroattack::keybtn, "cuting", 0.4, true, {{0.2, &LockSwings}}},
+        }};
+        return kTools[static_cast<std::size_t>(tool)];
+    }
+};
+
+namespace {
+constexpr int kRod = 0, kHammer = 1, kKey = 2;
+
+bool InCycle(const Tool& tool) { return *tool.cycle >= 0 && *tool.cycle <= tool.wrap; }
+
+void SetItemEnabled(const GameObject& camera, PickupItem item, bool on) {
+    switch (item) {
+        case PickupItem::Rod: camera.GetComponent<RodItem>()->SetEnabled(on); break;
+        case PickupItem::Key: camera.GetComponent<KeyItem>()->SetEnabled(on); break;
+        case PickupItem::Hammer: camera.GetComponent<HammerItem>()->SetEnabled(on); break;
+        case PickupItem::Cash: camera.GetComponent<CashItem>()->SetEnabled(on); break;
+    }
+}
+}  // namespace
+
+void heroattack::stickButton() {
+    const Tool& tool = heroattackTools::Of(kRod);
+    if (Door != empty) {
+        sparkclone = Instantiate(*spark, sparkpos->transform().position(), sparkpos->transform().rotation());
+        PlayOnHero(rodsound);
+        doorfall += 1;
+    }
+    StartSequence("Sticking");
+    if (sparkclone) Destroy(sparkclone, 2.0);  // the last spark made, whether or not this press made one
+    if (InCycle(tool)) stickbtn->SetActive(false);
+}
+
+void heroattack::HammerButton() { PressTool(kHammer, "WallBreak"); }
+void heroattack::KeyButton() { PressTool(kKey, "Unlocking"); }
+
+void heroattack::PressTool(int index, const char* sequence) {
+    const Tool& tool = heroattackTools::Of(index);
+    if (this->*tool.target != empty) {
+        PlayOnHero(this->*tool.sound);
+        *tool.hitCount += 1;
+    }
+    StartSequence(sequence);
+    if (InCycle(tool)) (this->*tool.button)->SetActive(false);
+}
+
+Sequence heroattack::Sticking() { return ToolSequence(kRod); }
+Sequence heroattack::WallBreak() { return ToolSequence(kHammer); }
+Sequence heroattack::Unlocking() { return ToolSequence(kKey); }
+
+// A target that left the front ray since the press is not knocked, and its count is kept.
+Sequence heroattack::ToolSequence(int index) {
+    const Tool& tool = heroattackTools::Of(index);
+    co_await Wait(0.01);
+    GetComponent<Animation>()->CrossFade(tool.clip);
+    if (*tool.hitCount == tool.threshold && this->*tool.target != empty) {
+        *tool.hitCount = 0;
+        GetComponent<Animation>()->CrossFade(tool.clip);
+        for (const KnockStep& step : tool.knock) {
+            co_await Wait(step.wait);
+            step.act(*this);
+        }
+    }
+    *tool.cycle += 1;
+    if (*tool.cycle > tool.wrap) *tool.cycle = 0;
+    co_await Wait(tool.buttonDelay);
+    if (tool.idleOnReturn) GetComponent<Animation>()->CrossFade("idle");
+    if (InCycle(tool)) (this->*tool.button)->SetActive(true);
+}
+
+void heroattack::Take(GameObject& pickup) {
+    PlayOnHero(collectionsound);
+    pickup.SetActive(false);
+}
+
+void heroattack::OnControllerColliderHit(const ControllerColliderHit& contact) {
+    const int scene = SceneManager::activeSceneIndex();
+    GameObject& touched = contact.gameObject();
+    for (const PickupRow& row : kPickupRows) {
+        if (row.scene != scene || row.name != touched.name()) continue;
+        for (const PickupEffect& e : row.effects) {
+            switch (e.kind) {
+                case PickupEffect::ItemOff: SetItemEnabled(*MainCamera, e.item, false); break;
+                case PickupEffect::ItemOn: SetItemEnabled(*MainCamera, e.item, true); break;
+                case PickupEffect::Take: Take(touched); break;
+                case PickupEffect::Show: (this->*e.object)->SetActive(true); break;
+                case PickupEffect::Hide: (this->*e.object)->SetActive(false); break;
+                case PickupEffect::Complete: StartSequence("lvlcomplete"); break;
+            }
+        }
+    }
+}
+
+}  // namespace game
