@@ -211,7 +211,8 @@ Level ReadLevel(const toml::table& doc, const Reader& r) {
             if (type != "EnemySpawner" && type != "EnemySpawner2")
                 r.Fail(&node, "unknown spawner \"" + type + "\" (EnemySpawner or EnemySpawner2)");
             if (!node.is_table()) r.Fail(&node, where + " must be a table");
-            Spawner s{type};
+            Spawner s;
+            s.type = type;
             for (auto& [key, value] : *node.as_table()) {
                 const std::string k(key.str());
                 if (k == "enemies") {
