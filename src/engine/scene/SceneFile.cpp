@@ -87,7 +87,7 @@ public:
         where.object = parentPath.empty() ? objectName : parentPath + "/" + objectName;
         if (depth > kMaxDepth) Fail(where, "objects are nested deeper than " + std::to_string(kMaxDepth) + " levels");
         for (auto& [key, value] : j.items())
-            if (!IsObjectKey(key) || (placed && (key == "components" || key == "children")))
+            if (!IsObjectKey(key) || (placed && key == "children"))
                 Fail(where, "unknown key " + Quoted(key) + (placed ? " on a template placement" : " on an object"));
 
         GameObject& object = placed ? Place(*placed, parent, objectName, where) : Create(objectName, parent);
@@ -101,7 +101,7 @@ public:
         if (const json* v = Find(j, "scale")) t.SetLocalScale(Vec<3>(*v, where, "scale"));
         if (const json* list = Find(j, "components")) {
             if (!list->is_array()) Fail(where, "\"components\" must be an array");
-            for (const json& c : *list) BuildComponent(c, object, where);
+            for (const json& c : *list) BuildComponent(c, object, where, placed != nullptr);
         }
         if (const json* list = Find(j, "children")) {
             if (!list->is_array()) Fail(where, "\"children\" must be an array");
@@ -160,7 +160,9 @@ private:
         return found.get();
     }
 
-    void BuildComponent(const json& j, GameObject& object, Where where) {
+    // On a template placement a component the copy already has is set, not added again, so a
+    // scene can fill in the scene references of a placed template.
+    void BuildComponent(const json& j, GameObject& object, Where where, bool onPlacement = false) {
         if (!j.is_object()) Fail(where, "a component must be a JSON object");
         const json* type = Find(j, "type");
         if (!type || !type->is_string()) Fail(where, "a component needs a \"type\" string");
@@ -171,7 +173,11 @@ private:
         const TypeInfo* info = ComponentRegistry::Find(where.component);
         if (!info) Fail(where, "unknown component " + Quoted(where.component));
         if (!info->create) Fail(where, "component " + Quoted(where.component) + " cannot be created (abstract)");
-        Component& component = object.AddComponent(*info);
+        Component* existing = nullptr;
+        if (onPlacement)
+            for (auto& c : object.components())
+                if (!existing && c->typeInfo().name == info->name) existing = c.get();
+        Component& component = existing ? *existing : object.AddComponent(*info);
         if (const json* enabled = Find(j, "enabled")) {
             auto* behaviour = dynamic_cast<Behaviour*>(&component);
             if (!behaviour) Fail(where, "this component cannot be switched off");

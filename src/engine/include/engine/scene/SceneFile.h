@@ -17,7 +17,9 @@
 // degrees [x, y, z] or [x, y, z, w], enum as its whole number, a list as an array, an asset by name,
 // and an object or component reference as {"path": "Root/Child"} (from a root object of the same
 // file), {"template": "Name"} or null. An object with "template" places a copy of that template.
-// A template file holds one object (no placements of its own); paths in it start at its root.
+// A template file holds one object (no placements of its own); paths in it start at its root. A
+// placement may list "components": one the copy already has (by type) gets its fields set, others
+// are added, so a scene fills in the scene references of a placed template.
 //
 // Loading is all or nothing: the whole file is checked in a scratch scene first, so a bad file
 // leaves the target untouched and throws one SceneFileError line naming the file, the object path,

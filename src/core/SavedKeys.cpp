@@ -1,0 +1,48 @@
+#include "core/SavedKeys.h"
+
+#include <array>
+#include <cassert>
+
+#include "engine/Engine.h"
+
+namespace game {
+
+namespace SavedKeys {
+
+std::string Gun(int weaponIndex) { return "Gun" + std::to_string(weaponIndex); }
+
+std::string LevelOpenOnPage(StoryPage page, int level) {
+    assert(level >= 1 && level <= kLevelsPerPage && "story pages hold levels 1 to 5");
+    static constexpr std::array<std::string_view, 3> kPageNames = {"Suv", "Zoom", "Boos"};
+    return "LevelOpen" + std::string(kPageNames[static_cast<std::size_t>(page)]) + "_lvl" + std::to_string(level);
+}
+
+}  // namespace SavedKeys
+
+std::int32_t SavedProgress::Get(std::string_view key, std::int32_t defaultValue) {
+    return engine::Engine::Get().store().GetInt(key, defaultValue);
+}
+
+void SavedProgress::Set(std::string_view key, std::int32_t value) { engine::Engine::Get().store().SetInt(key, value); }
+
+void SavedProgress::Flush() { engine::Engine::Get().store().Flush(); }
+
+void SavedProgress::RewardSuccess(int sceneIndex) {
+    Set(SavedKeys::myCash, Get(SavedKeys::myCash) + SavedKeys::kSuccessCash);
+    const std::int32_t finished = sceneIndex - 1;
+    if (Get(SavedKeys::LevelOpen) < finished) Set(SavedKeys::LevelOpen, finished);
+}
+
+std::int32_t SavedProgress::NormaliseLevelOpen() {
+    const std::int32_t open = Get(SavedKeys::LevelOpen);
+    if (open == 0) Set(SavedKeys::LevelOpen, 1);
+    if (open == SavedKeys::kLevelButtons + 1) Set(SavedKeys::LevelOpen, SavedKeys::kLevelButtons);
+    return Get(SavedKeys::LevelOpen);
+}
+
+std::int32_t SavedProgress::NormaliseLevels() {
+    if (Get(SavedKeys::levels) == 0) Set(SavedKeys::levels, 1);
+    return Get(SavedKeys::levels);
+}
+
+}  // namespace game

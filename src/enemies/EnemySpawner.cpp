@@ -1,0 +1,5 @@
+#include "enemies/EnemySpawner.h"
+
+namespace game {
+REGISTER_COMPONENT(EnemySpawner)
+}  // namespace game

@@ -1,0 +1,5 @@
+#include "enemies/EnemySpawner2.h"
+
+namespace game {
+REGISTER_COMPONENT(EnemySpawner2)
+}  // namespace game

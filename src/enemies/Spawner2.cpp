@@ -1,0 +1,5 @@
+#include "enemies/Spawner2.h"
+
+namespace game {
+REGISTER_COMPONENT(Spawner2)
+}  // namespace game

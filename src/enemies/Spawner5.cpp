@@ -1,0 +1,5 @@
+#include "enemies/Spawner5.h"
+
+namespace game {
+REGISTER_COMPONENT(Spawner5)
+}  // namespace game

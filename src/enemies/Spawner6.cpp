@@ -1,0 +1,5 @@
+#include "enemies/Spawner6.h"
+
+namespace game {
+REGISTER_COMPONENT(Spawner6)
+}  // namespace game

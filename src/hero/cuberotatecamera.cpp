@@ -1,0 +1,5 @@
+#include "hero/cuberotatecamera.h"
+
+namespace game {
+REGISTER_COMPONENT(cuberotatecamera)
+}  // namespace game

@@ -1,0 +1,5 @@
+#include "hero/flww.h"
+
+namespace game {
+REGISTER_COMPONENT(flww)
+}  // namespace game

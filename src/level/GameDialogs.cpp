@@ -1,0 +1,222 @@
+#include "level/GameDialogs.h"
+
+#include <array>
+#include <string>
+
+#include "ads/KavrelDemoScript.h"
+#include "core/SavedKeys.h"
+#include "core/Tap.h"
+#include "enemies/EnemySpawner.h"
+#include "enemies/EnemySpawner2.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Minimap.h"
+#include "level/LevelStartRules.h"
+#include "level/TimeController.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+void SetVolume(float v) { AudioListener::SetVolume(v); }
+
+struct TapAction {
+    std::string_view name;
+    void (GameDialogs::*act)();
+};
+}  // namespace
+
+void GameDialogs::Start() {
+    Time::SetTimeScale(1);
+    KavrelDemoScript::RequestInterstitial();
+    btn_Paused = GameObject::Find("controllers/pause");
+    ShowSavedCash();
+}
+
+void GameDialogs::Update() {
+    if (Tap(Cam, hit)) OnTapped(hit.gameObject().name());
+}
+
+void GameDialogs::ShowSavedCash() { tmcash->text = std::to_string(SavedProgress::Get(SavedKeys::myCash)); }
+
+void GameDialogs::Dia_Success() {
+    ShowAdd();
+    SetVolume(0);
+    TimeController::isGamePaused = true;
+    SavedProgress::Set(SavedKeys::myCash, SavedProgress::Get(SavedKeys::myCash) + SavedKeys::kSuccessCash);
+    success->SetActive(true);
+    allBG->SetActive(true);
+    DisableVehControls(false);
+    UnlockNextLevel();
+    Debug::Log("LevelOpen..... = " + std::to_string(SavedProgress::Get(SavedKeys::LevelOpen)));
+}
+
+// "LevelOpen" only ever goes up.
+void GameDialogs::UnlockNextLevel() {
+    const int reached = SceneManager::activeSceneIndex() - 1;
+    if (SavedProgress::Get(SavedKeys::LevelOpen) < reached) SavedProgress::Set(SavedKeys::LevelOpen, reached);
+}
+
+void GameDialogs::Dia_Failed() { ShowResult(failed, true); }
+void GameDialogs::Dia_TimesUp() { ShowResult(timesup, true); }
+void GameDialogs::Dia_GameOver() { ShowResult(gameover, false); }
+
+void GameDialogs::ShowResult(const Ref<GameObject>& dialog, bool withAdvert) {
+    if (withAdvert) ShowAdd();
+    SetVolume(0);
+    TimeController::isGamePaused = true;
+    dialog->SetActive(true);
+    allBG->SetActive(true);
+    DisableVehControls(false);
+}
+
+// Mutes and freezes whether the dialog is being shown or hidden.
+void GameDialogs::Dia_Paused(bool p) {
+    SetVolume(0);
+    Time::SetTimeScale(0);
+    paused->SetActive(p);
+    allBG->SetActive(p);
+    DisableVehControls(!p);
+}
+
+void GameDialogs::DisableVehControls(bool on) {
+    Player->SetActive(on);
+    joyStick->SetActive(on);
+    Btns->SetActive(on);
+    map->SetActive(on);
+}
+
+void GameDialogs::ShowAdd() {
+    KavrelDemoScript::ShowInterstitial();
+    if (btn_Paused) btn_Paused->SetActive(false);
+}
+
+void GameDialogs::Btn_Resume() {
+    Dia_Paused(false);
+    TimeController::isGamePaused = false;
+    Time::SetTimeScale(1);
+}
+
+void GameDialogs::Btn_Restart() {
+    SceneManager::LoadScene(SceneManager::activeSceneIndex());
+    loading->SetActive(true);
+}
+
+void GameDialogs::Btn_Main() { SceneManager::LoadScene(0); }
+
+void GameDialogs::Btn_Next() {
+    SceneManager::LoadScene(2);
+    Debug::Log("Application");
+}
+
+void GameDialogs::OnTapped(std::string_view objectName) {
+    static constexpr std::array<TapAction, 6> kTapActions = {{
+        {"Button_resume", &GameDialogs::TapResume},
+        {"Button_restart", &GameDialogs::TapRestart},
+        {"Button_main", &GameDialogs::TapMain},
+        {"Button_next", &GameDialogs::TapNext},
+        {"play", &GameDialogs::StartLevel},
+        {"home", &GameDialogs::TapHome},
+    }};
+    for (const TapAction& action : kTapActions)
+        if (objectName == action.name) (this->*action.act)();
+}
+
+void GameDialogs::TapResume() {
+    GetComponent<TimeController>()->SetEnabled(true);
+    Dia_Paused(false);
+    TimeController::isGamePaused = false;
+    Time::SetTimeScale(1);
+    SetVolume(1);
+}
+
+void GameDialogs::TapRestart() {
+    SetVolume(1);
+    SceneManager::LoadScene(SceneManager::activeSceneIndex());
+}
+
+void GameDialogs::TapMain() {
+    SetVolume(1);
+    SceneManager::LoadScene(0);
+}
+
+void GameDialogs::TapNext() {
+    SetVolume(1);
+    loading->SetActive(true);
+    SceneManager::LoadScene(SceneManager::activeSceneIndex() + 1);
+}
+
+void GameDialogs::TapHome() {
+    SetVolume(1);
+    SceneManager::LoadScene(0);
+}
+
+void GameDialogs::StartLevel() {
+    if (const LevelStartRule* rule = FindLevelStartRule(SceneManager::activeSceneIndex())) {
+        CommonStartSteps();
+        Ref<GameObject> mainCamera = GameObject::FindWithTag("MainCamera");
+        if (rule->enemySpawner) mainCamera->GetComponent<EnemySpawner>()->SetEnabled(true);
+        if (rule->enemySpawner2) mainCamera->GetComponent<EnemySpawner2>()->SetEnabled(true);
+        if (rule->rodusedMarker) rodused->SetActive(true);
+    }
+    SwitchMinimapOn();
+}
+
+void GameDialogs::CommonStartSteps() {
+    Player->SetActive(true);
+    health->SetActive(true);
+    pause->SetActive(true);
+    SetVolume(1);
+    MD->SetActive(false);
+    GameObject::FindWithTag("MainCamera")->GetComponent<TimeController>()->SetEnabled(true);
+    joyStick->SetActive(true);
+    Btns->SetActive(true);
+}
+
+// The minimap's first child carries its image and controller; three of its parts carry images.
+void GameDialogs::SwitchMinimapOn() {
+    Ref<Transform> minimap = map->transform().GetChild(0);
+    minimap->gameObject().GetComponent<Image>()->SetEnabled(true);
+    minimap->gameObject().GetComponent<Minimap>()->SetEnabled(true);
+    Ref<Transform> first = minimap->GetChild(0);
+    first->gameObject().GetComponent<Image>()->SetEnabled(true);
+    first->GetChild(1)->gameObject().GetComponent<Image>()->SetEnabled(true);
+    minimap->GetChild(1)->gameObject().GetComponent<Image>()->SetEnabled(true);
+}
+
+void GameDialogs::reflect(Reflection<GameDialogs>& r) {
+    r.field("success", &GameDialogs::success);
+    r.field("failed", &GameDialogs::failed);
+    r.field("timesup", &GameDialogs::timesup);
+    r.field("gameover", &GameDialogs::gameover);
+    r.field("paused", &GameDialogs::paused);
+    r.field("allBG", &GameDialogs::allBG);
+    r.field("Player", &GameDialogs::Player);
+    r.field("Btns", &GameDialogs::Btns);
+    r.field("map", &GameDialogs::map);
+    r.field("rodused", &GameDialogs::rodused);
+    r.field("joyStick", &GameDialogs::joyStick);
+    r.field("MD", &GameDialogs::MD);
+    r.field("health", &GameDialogs::health);
+    r.field("pause", &GameDialogs::pause);
+    r.field("tmcash", &GameDialogs::tmcash);
+    r.field("btn_Paused", &GameDialogs::btn_Paused);
+    r.field("Cam", &GameDialogs::Cam);
+    r.field("loading", &GameDialogs::loading);
+    r.method("Dia_Success", &GameDialogs::Dia_Success);
+    r.method("Dia_Failed", &GameDialogs::Dia_Failed);
+    r.method("Dia_TimesUp", &GameDialogs::Dia_TimesUp);
+    r.method("Dia_GameOver", &GameDialogs::Dia_GameOver);
+    r.method("Dia_Paused", &GameDialogs::Dia_Paused);
+    r.method("DisableVehControls", &GameDialogs::DisableVehControls);
+    r.method("ShowAdd", &GameDialogs::ShowAdd);
+    r.method("Btn_Resume", &GameDialogs::Btn_Resume);
+    r.method("Btn_Restart", &GameDialogs::Btn_Restart);
+    r.method("Btn_Main", &GameDialogs::Btn_Main);
+    r.method("Btn_Next", &GameDialogs::Btn_Next);
+}
+REGISTER_COMPONENT(GameDialogs)
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// A story level's frame built in code: the object tagged "MainCamera" with the dialogs, the
+// countdown and both wave spawners, the dialogs, the mission dialog with "play", the minimap, the
+// controls (hidden until "play") and spawn points. Scenes 0, 2 and 23 are plain frames.
+#include <memory>
+#include <string>
+
+#include "ads/KavrelDemoScript.h"
+#include "enemies/EnemySpawner.h"
+#include "enemies/EnemySpawner2.h"
+#include "engine/Simulation.h"
+#include "engine/scene/SceneFile.h"
+#include "level/GameDialogs.h"
+#include "level/TimeController.h"
+#include "../ads/FakeAdvertSdk.h"
+
+namespace level_testing {
+
+using namespace engine;
+using namespace game;
+
+// The level frame of the game's scene files.
+inline SceneBuilder LevelFrame() { return SceneFromFile("assets/scenes/LevelFrame.json"); }
+
+inline void BuildPlainFrame(Scene& s) { s.CreateObject("Main Camera").SetTag("MainCamera"); }
+
+// Puts a fake advertising SDK in place and forgets the glue's adverts of an earlier test.
+inline void InstallFakeAdverts() {
+    ads_testing::Calls().clear();
+    KavrelDemoScript::interstitial.reset();
+    KavrelDemoScript::bannerView.reset();
+    AdvertSdk::Set(std::make_unique<ads_testing::FakeAdvertSdk>());
+}
+
+struct LevelFixture {
+    Simulation sim;
+
+    LevelFixture() {
+        InstallFakeAdverts();
+        Time::SetTimeScale(1);
+        sim.AddScene(0, "MainMenu", &BuildPlainFrame);
+        sim.AddScene(2, "LevelSelection", &BuildPlainFrame);
+        for (int i = 3; i <= 22; ++i) sim.AddScene(i, "Level" + std::to_string(i - 2), LevelFrame());
+        sim.AddScene(23, "Ending", &BuildPlainFrame);
+        sim.AddScene(30, "Stray", LevelFrame());  // a level frame outside the story levels
+    }
+    ~LevelFixture() { AdvertSdk::Set(nullptr); }
+
+    void Load(int scene) { sim.LoadScene(scene); }
+    Ref<GameObject> mainCamera() { return GameObject::FindWithTag("MainCamera"); }
+    GameDialogs& dialogs() { return *mainCamera()->GetComponent<GameDialogs>(); }
+    TimeController& clock() { return *mainCamera()->GetComponent<TimeController>(); }
+    bool shown(const Ref<GameObject>& o) { return o->activeSelf(); }
+    int sceneIndex() { return SceneManager::activeSceneIndex(); }
+    float volume() { return sim.engine().listenerVolume(); }
+};
+
+}  // namespace level_testing
