@@ -1,5 +1,7 @@
 #include "enemies/Bullet.h"
 
+#include "engine/Time.h"
+
 namespace game {
 
 using namespace engine;

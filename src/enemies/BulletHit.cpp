@@ -1,5 +1,8 @@
 #include "enemies/BulletHit.h"
 
+#include "engine/Input.h"
+#include "engine/Time.h"
+
 #include <string>
 
 #include "core/SavedKeys.h"

@@ -1,5 +1,7 @@
 #include "enemies/EnemybulletShooter.h"
 
+#include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/physics/Physics.h"
 
 namespace game {

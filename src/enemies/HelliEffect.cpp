@@ -1,5 +1,8 @@
 #include "enemies/HelliEffect.h"
 
+#include "engine/Input.h"
+#include "engine/Time.h"
+
 namespace game {
 
 using namespace engine;

@@ -1,5 +1,8 @@
 #include "enemies/NewBehaviourScript1.h"
 
+#include "engine/Input.h"
+#include "engine/Time.h"
+
 #include <algorithm>
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "enemies/gernatee.h"
+#include "engine/Time.h"
 #include "engine/DebugDraw.h"
 #include "engine/animation/Animation.h"
 

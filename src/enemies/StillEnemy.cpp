@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/Time.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "hero/PlayerHealthScript.h"

@@ -1,5 +1,7 @@
 #include "enemies/heliCrash.h"
 
+#include "engine/Time.h"
+
 #include "level/GameDialogs.h"
 
 namespace game {
