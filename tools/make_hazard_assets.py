@@ -267,6 +267,8 @@ def walkers_yard():
                  **{f"chunks{i}": path(f"GunMarks/Hit{i}") for i in range(1, 11)},
                  zombieblood=path("Blood"), zoombieMota=path("ShotZombie"), gunsound=path("GunSound"),
                  zoombiedeath="death", bgbuttons=path("EndButtons"))]),
+        obj("Soldier2", template="Walker", pos=[10, 0, -4], components=[comp("CharterScript1", enabled=False),
+            comp("charterscript3", pathsGiven=path("SoldierPath"), frontoffSets=[0, 1, 0])]),
         obj("GunMarks", children=gun_marks),
         obj("Blood", active=False, pos=[10, 0.1, 12]),
         obj("ShotZombie", template="Zombie", pos=[12, 0, 12], components=[comp("CharterScript", enabled=False)]),
@@ -277,6 +279,8 @@ def walkers_yard():
         obj("Brute", template="Walker", pos=[20, 0, 0], components=[comp("CharterScript1", enabled=False),
             comp("charterscript4", pathsGiven=path("GirlPath"), frontoffSets=[0, 1, 0],
                  comondogirl=path("Girl"), btns=path("GirlButtons"))]),
+        obj("Brute2", template="Walker", pos=[20, 0, -4], components=[comp("CharterScript1", enabled=False),
+            comp("charterscript4", pathsGiven=path("GirlPath"), frontoffSets=[0, 1, 0])]),
         obj("Girl", template="Girl", pos=[20, 0, 9.5], rot=[0, 180, 0]),
         obj("GirlButtons", active=False),
         # A bike that stops for good, and a car that leaves at the road's end.
