@@ -17,12 +17,13 @@ public:
     static constexpr std::array<float, kCars> kParkedLift = {0.0f, 0.0f, 0.6f, 0.797f, -0.183f};
 
     void btn_Transformar();
+    // The spot beside drivable car N (1..5).
+    const engine::Ref<engine::GameObject>& Spot(int n) const;
 
     static void reflect(engine::Reflection<carLeaver>& r);
 
 private:
     void LeaveCar(int n);
-    const engine::Ref<engine::GameObject>& Spot(int n) const;
 };
 
 }  // namespace game
