@@ -38,7 +38,7 @@ void HeroController::Start() {
     aniControl = false;
     isDoorCut = isCashPicked = isDoorOpened = false;
     isHammerPicked = false;
-    levelCompleteByKills_ = false;
+    levelCompleted_ = false;
 }
 
 void HeroController::Update() {

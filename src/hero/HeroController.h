@@ -98,7 +98,8 @@ private:
     bool Holds(const hero_rules::Rule& rule, engine::GameObject* party) const;
     void Apply(const hero_rules::Effect& effect, engine::GameObject* party);
     engine::Ref<engine::GameObject> Resolve(hero_rules::Target target);
-    static bool& FlagRef(hero_rules::Flag flag);
+    static bool* FlagOf(hero_rules::Flag flag);  // nullptr for NoFlag
+    void CompleteLevel();
     bool Strikes() const;
 
     // Deeds of the contacts.
@@ -119,7 +120,7 @@ private:
     engine::Ref<engine::Animator> animator() const;
     void Bleed(const engine::GameObject& prefab, const engine::Transform& at, double lifetime);
 
-    bool levelCompleteByKills_ = false;  // scene 20's completion has been started
+    bool levelCompleted_ = false;  // "LevelComplete" has been started in this level
 };
 
 template <std::size_t N>

@@ -1,5 +1,7 @@
 // The hero's fight buttons: each plays its move, locks the joystick's animations, turns the
 // punches and kicks to a foe in reach and arms exactly the striking collider the move uses.
+#include <string>
+
 #include <glm/geometric.hpp>
 
 #include "engine/animation/Animator.h"
@@ -26,6 +28,10 @@ void HeroController::PressButton(std::string_view operation) {
     const ButtonRow* row = nullptr;
     for (const ButtonRow& r : kButtons)
         if (r.operation == operation) row = &r;
+    if (!row) {
+        Debug::LogError("HeroController: no fight button \"" + std::string(operation) + "\"");
+        return;
+    }
     aniControl = true;
     animator()->Play(row->state);
     if (row->clearsReact) animator()->SetBool("isReact", false);

@@ -13,20 +13,18 @@ namespace game {
 using namespace engine;
 using namespace hero_rules;
 
-bool& HeroController::FlagRef(Flag flag) {
+bool* HeroController::FlagOf(Flag flag) {
     switch (flag) {
-        case Flag::isRoommateHit: return isRoommateHit;
-        case Flag::isRodpicked: return isRodpicked;
-        case Flag::isHammerPicked: return isHammerPicked;
-        case Flag::isWallBreaked: return isWallBreaked;
-        case Flag::isDoorCut: return isDoorCut;
-        case Flag::isDoorOpened: return isDoorOpened;
-        case Flag::isCashPicked: return isCashPicked;
+        case Flag::isRoommateHit: return &isRoommateHit;
+        case Flag::isRodpicked: return &isRodpicked;
+        case Flag::isHammerPicked: return &isHammerPicked;
+        case Flag::isWallBreaked: return &isWallBreaked;
+        case Flag::isDoorCut: return &isDoorCut;
+        case Flag::isDoorOpened: return &isDoorOpened;
+        case Flag::isCashPicked: return &isCashPicked;
         case Flag::NoFlag: break;
     }
-    static bool none = false;
-    none = false;
-    return none;
+    return nullptr;
 }
 
 bool HeroController::Strikes() const { return animator()->currentStateTag() == "Action"; }
@@ -36,8 +34,8 @@ bool HeroController::Holds(const Rule& rule, GameObject* party) const {
     if (!rule.who.text.empty() && (!party || !rule.who.Matches(party->tag(), party->name()))) return false;
     const When& when = rule.when;
     if (when.killsAbove >= 0 && KilledEnemyCount <= when.killsAbove) return false;
-    if (when.isSet != Flag::NoFlag && !FlagRef(when.isSet)) return false;
-    if (when.isClear != Flag::NoFlag && FlagRef(when.isClear)) return false;
+    if (when.isSet != Flag::NoFlag && !*FlagOf(when.isSet)) return false;
+    if (when.isClear != Flag::NoFlag && *FlagOf(when.isClear)) return false;
     return !when.strike || Strikes();
 }
 
@@ -83,8 +81,8 @@ bool Optional(Target t) {
 
 void HeroController::Apply(const Effect& effect, GameObject* party) {
     switch (effect.act) {
-        case Act::Set: FlagRef(effect.flag) = true; break;
-        case Act::Clear: FlagRef(effect.flag) = false; break;
+        case Act::Set: *FlagOf(effect.flag) = true; break;
+        case Act::Clear: *FlagOf(effect.flag) = false; break;
         case Act::Show:
             if (Ref<GameObject> shown = Resolve(effect.target); shown || !Optional(effect.target)) shown->SetActive(true);
             break;
@@ -95,13 +93,7 @@ void HeroController::Apply(const Effect& effect, GameObject* party) {
         case Act::DestroyIt: Destroy(*party); break;
         case Act::KeyMaterial: keyused->GetComponent<Renderer>()->material = keymaterial; break;
         case Act::TurnCamera: SmoothFollow::changecam2 = false; break;
-        case Act::LevelComplete: StartSequence("LevelComplete"); break;
-        case Act::LevelCompleteOnce:
-            if (!levelCompleteByKills_) {
-                levelCompleteByKills_ = true;
-                StartSequence("LevelComplete");
-            }
-            break;
+        case Act::LevelComplete: CompleteLevel(); break;
         case Act::CellmateBlow: CellmateBlow(*party); break;
         case Act::Blow: Blow(*party); break;
         case Act::CutDoor: CutDoor(*party); break;
@@ -110,6 +102,14 @@ void HeroController::Apply(const Effect& effect, GameObject* party) {
         case Act::Wake: party->GetComponent<EnemyController>()->SetEnabled(true); break;
         case Act::DisarmBody: GetComponent<CapsuleCollider>()->SetEnabled(false); break;
     }
+}
+
+// The level completes once: goals touched in the same step, or the kill rule that holds frame
+// after frame, start a single "LevelComplete".
+void HeroController::CompleteLevel() {
+    if (levelCompleted_) return;
+    levelCompleted_ = true;
+    StartSequence("LevelComplete");
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ inline constexpr std::array<Rule, 28> kReveal = {{
     {kAnyone, In({18}),     KillsAbove(14),                                {Show(rod)}},
     {kAnyone, In({19}),     KillsAbove(9),                                 {Show(hammer)}},
     {kAnyone, In({19}),     KillsAbove(14),                                {Show(rod)}},
-    {kAnyone, In({20}),     KillsAbove(14),                                {fx::LevelCompleteOnce}},
+    {kAnyone, In({20}),     KillsAbove(14),                                {fx::LevelComplete}},
     {kAnyone, In({21}),     KillsAbove(19),                                {Show(rod)}},
     {kAnyone, In({22}),     KillsAbove(9),                                 {Show(rod)}},
 }};

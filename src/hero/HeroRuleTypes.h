@@ -48,8 +48,7 @@ enum class Act {
     DestroyIt,          // destroy the touched object without a sound
     KeyMaterial,        // give `keyused` the material `keymaterial`
     TurnCamera,         // clear SmoothFollow.changecam2
-    LevelComplete,      // start "LevelComplete"
-    LevelCompleteOnce,  // start "LevelComplete" unless a rule already did in this level
+    LevelComplete,      // start "LevelComplete", once per level
     CellmateBlow,       // the cellmate takes a blow (lifeenemylevel4)
     Blow,               // the struck enemy or policeman takes a blow (enemylifecount)
     CutDoor,            // the rod cuts the touched door
@@ -78,7 +77,6 @@ inline constexpr Effect DestroyIt{Act::DestroyIt};
 inline constexpr Effect KeyMaterial{Act::KeyMaterial};
 inline constexpr Effect TurnCamera{Act::TurnCamera};
 inline constexpr Effect LevelComplete{Act::LevelComplete};
-inline constexpr Effect LevelCompleteOnce{Act::LevelCompleteOnce};
 inline constexpr Effect CellmateBlow{Act::CellmateBlow};
 inline constexpr Effect Blow{Act::Blow};
 inline constexpr Effect CutDoor{Act::CutDoor};

@@ -1,6 +1,7 @@
 #include "hero/PlayerHealthScript.h"
 
 #include "core/BuildOrder.h"
+#include "core/Tap.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 
@@ -16,9 +17,8 @@ void PlayerHealthScript::Start() {
 
 void PlayerHealthScript::Update() {
     Enemies = GameObject::FindGameObjectsWithTag("Enemy");
-    if (!isFailedGame || !Input::GetMouseButtonDown(0)) return;
     RaycastHit hit;
-    if (!Physics::Raycast(Cam->ScreenPointToRay(Input::mousePosition()), hit)) return;
+    if (!isFailedGame || !Tap(Cam, hit)) return;
     GetComponent<AudioSource>()->PlayOneShot(buttonClick);
     AnswerTap(hit.gameObject());
 }

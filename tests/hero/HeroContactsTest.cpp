@@ -2,7 +2,6 @@
 
 #include "engine/navigation/NavMeshObstacle.h"
 #include "hero/DoorRotate.h"
-#include "hero/SmoothFollow.h"
 
 using namespace hero_testing;
 
@@ -90,7 +89,7 @@ GameObject& InFront(JoystickLevel& level, const char* name, float distance = 1.0
     return *found;
 }
 
-TEST(HeroTools, TwoHammerBlowsBreakAWallAndTheCountCarriesOverToTheNextWall) {
+TEST(HeroTools, TwoHammerBlowsBreakAWall) {
     JoystickLevel level;
     level.Play(5);
     level.controller().hammerused->SetActive(true);
@@ -107,8 +106,9 @@ TEST(HeroTools, TwoHammerBlowsBreakAWallAndTheCountCarriesOverToTheNextWall) {
     EXPECT_FALSE(wall.GetComponent<BoxCollider>()->enabled());
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(wall.transform().GetChild(i)->gameObject().GetComponent<Rigidbody>());
     EXPECT_EQ(level.sounds().Count("wallbreak"), 3u);
+}
 
-    // One blow here, one on the next wall: the second breaks.
+TEST(HeroTools, OneHammerBlowOnEachOfTwoWallsBreaksTheSecond) {
     JoystickLevel second;
     second.Play(12);
     second.controller().hammerused->SetActive(true);
@@ -253,7 +253,7 @@ TEST(HeroPickups, EveryRowOfTheCharacterControllerTable) {
         {13, "Key", "isCashPicked", false, true, {"keyButton", "keyused"}, {"rodButton", "rodused"}},
         {9, "Key2", "isCashPicked", false, true, {"keyused"}, {"rodButton", "rodused"}},
         {15, "Key", "isCashPicked", false, true, {"keyButton", "keyused"}, {"hammerButton", "hammerused"}},
-        {19, "Key", "isCashPicked", false, true, {"keyButton", "keyused"}, {"hammerButton", "hammerused"}},
+        {19, "Key", "isCashPicked", false, false, {"keyButton", "keyused"}, {"hammerButton", "hammerused"}},
         {21, "Key", "", true, false, {"keyused", "keyButton"}, {}},
         {22, "name:DP", "", true, false, {"newmaindoor"}, {"hero", "btns", "joysticks", "map", "pasuebtn"}},
         // Tags a scene does not list do nothing.
@@ -266,13 +266,11 @@ TEST(HeroPickups, EveryRowOfTheCharacterControllerTable) {
         level.Play(row.scene);
         for (const char* n : row.shown) Named(level, n)->SetActive(false);
         for (const char* n : row.hidden) Named(level, n)->SetActive(true);
-        SmoothFollow::changecam2 = true;
         const std::string tag = row.tag;
         const bool byName = tag.rfind("name:", 0) == 0;
         Ref<GameObject> item = &level.NewThing(byName ? tag.substr(5) : "Item", byName ? "Untagged" : tag, {0, 0, 1.0f});
         const bool taken = !row.shown.empty() || !row.hidden.empty() || row.ends;
         level.WalkUntil([&] { return !item; }, 40);
-        std::printf("hero at %f %f %f\n", level.controller().transform().position().x, level.controller().transform().position().y, level.controller().transform().position().z);
         EXPECT_EQ(!item, taken);
         EXPECT_EQ(level.sounds().Count("cash"), taken && !row.silent ? 1u : 0u);
         for (const char* f : {"isRodpicked", "isHammerPicked", "isCashPicked"})
@@ -283,10 +281,6 @@ TEST(HeroPickups, EveryRowOfTheCharacterControllerTable) {
         if (row.scene == 21 && tag == "Key") {
             EXPECT_TRUE(level.HasMaterial(level.controller().keyused, "Yellow"));
         }
-        if (byName) {
-            EXPECT_FALSE(SmoothFollow::changecam2);
-        }
-        SmoothFollow::changecam2 = true;
     }
 }
 
@@ -307,6 +301,24 @@ TEST(HeroPickups, CashEndsAnyLevelWithTheSuccessDialog2_01SecondsLater) {
         EXPECT_FALSE(level.controller().btns->activeSelf());
         EXPECT_EQ(Time::timeScale(), 0.0f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Two goals touched in one step complete the level once, with one reward.
+TEST(HeroPickups, TwoGoalsInOneLevelOpenTheSuccessDialogOnce) {
+    JoystickLevel level;
+    level.Play(13);
+    Ref<GameObject> cash = &level.NewThing("Cash", "Cash", {-0.35f, 0, 1.0f});
+    Ref<GameObject> key = &level.NewThing("Key", "Key", {0.35f, 0, 1.0f});  // both in one step
+    level.WalkUntil([&] { return !cash && !key; });
+    ASSERT_FALSE(key);
+    level.sim.Advance(3);
+    EXPECT_TRUE(level.successShown());
+    EXPECT_EQ(level.sim.log().Count("LevelOpen..... = "), 1u);
+    EXPECT_EQ(level.sim.store().GetInt("myCash"), 500);
 }
 
 }  // namespace

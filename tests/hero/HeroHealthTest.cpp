@@ -116,3 +116,21 @@ TEST(HeroDeath, OnceTheMeterIsFullAnyAttackingFoeKillsTheHeroEvenOutOfReach) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeroDamage, OutsideTheStoryLevelsThePoliceAreNeitherListedNorHarmful) {
+    JoystickLevel level;
+    level.sim.AddScene(30, "Stray", SceneFromFile(kJoystickLevel));
+    level.sim.LoadScene(30);  // "play" starts nothing here: the hero is shown by hand
+    for (auto& o : level.sim.scene().objects())
+        if (o->name() == "Player") level.hero_ = o.get();
+    level.hero_->SetActive(true);
+    level.sim.Step();
+    level.NewFoe("PoliceMan", kInReach, true);
+    level.sim.Step(30);
+    EXPECT_TRUE(level.controller().policemen.empty());
+    EXPECT_EQ(level.health().lifecount, 0.0f);
+}
+
+}  // namespace

@@ -31,6 +31,7 @@ inline constexpr const char* kJoystickLevel = "assets/scenes/JoystickLevel.json"
 
 struct JoystickLevel {
     Simulation sim;
+    Ref<GameObject> hero_;
 
     JoystickLevel() {
         level_testing::InstallFakeAdverts();
@@ -50,10 +51,11 @@ struct JoystickLevel {
         if (!waves)
             for (WaveSpawner* spawner : sim.scene().FindObjectsOfType<WaveSpawner>()) spawner->eneCount = 0;
         dialogs().OnTapped("play");
+        hero_ = GameObject::Find("Player");
         sim.Step();
     }
 
-    GameObject& hero() { return *GameObject::Find("Player"); }
+    GameObject& hero() { return *hero_; }  // kept: the result dialogs hide him
     HeroController& controller() { return *hero().GetComponent<HeroController>(); }
     Animator& heroAnimator() { return *hero().GetComponent<Animator>(); }
     std::string heroState() { return heroAnimator().currentStateName(); }
@@ -64,10 +66,12 @@ struct JoystickLevel {
     Ref<GameObject> object(const char* path) { return GameObject::Find(path); }
     SilentAudioBackend& sounds() { return sim.engine().FindModule<AudioModule>()->recorder(); }
 
-    // Taps the fight button bound to `operation` on the panel.
+    // Taps the fight button bound to `operation` on the panel (a tool's button is shown first, as
+    // picking the tool up does).
     void Press(const std::string& operation) {
-        Ref<GameObject> button = GameObject::Find("controllers/Btns/btn_" + operation);
-        sim.Tap(button->GetComponent<ScreenRect>()->centerPixels());
+        GameObject& button = controller().btns->transform().Find("btn_" + operation)->gameObject();
+        button.SetActive(true);
+        sim.Tap(button.GetComponent<ScreenRect>()->centerPixels());
     }
 
     // Holds the on-screen joystick at `axis` (through the stick source the joystick reads).
