@@ -1,7 +1,6 @@
 #include "enemies/HelliEffect.h"
 
 #include "engine/Input.h"
-#include "engine/Time.h"
 
 namespace game {
 

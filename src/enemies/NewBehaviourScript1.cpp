@@ -1,7 +1,6 @@
 #include "enemies/NewBehaviourScript1.h"
 
 #include "engine/Input.h"
-#include "engine/Time.h"
 
 #include <algorithm>
 
