@@ -167,8 +167,8 @@ TEST(PathWalkerTest, EachMemberStopsAtItsOwnMarkerOnly) {
     const MarkerCase cases[] = {
         {"charterscript2", "boxend", nullptr, 2.5f, [](Track& t) { return !t.walker->activeSelf(); }},
         {"charterstopbike", "Stop", "enemystop", 2.5f, [](Track& t) { return !t.walk().enabled(); }},
-        {"CharterScript", "ZoombieStop", nullptr, 2.5f, [](Track& t) { return CharterScript::lifeBarChecker; }},
-        {"charterscript5", "ZoombieStop", nullptr, 2.5f, [](Track& t) { return charterscript5::lifeBarChecker; }},
+        {"CharterScript", "ZoombieStop", nullptr, 2.5f, [](Track&) { return CharterScript::lifeBarChecker; }},
+        {"charterscript5", "ZoombieStop", nullptr, 2.5f, [](Track&) { return charterscript5::lifeBarChecker; }},
         {"charterscript4", "stopGirl", nullptr, 0.8f, [](Track&) { return charterscript4::checker; }},
     };
     for (const MarkerCase& c : cases) {
