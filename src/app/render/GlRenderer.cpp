@@ -14,6 +14,7 @@
 #include "desktop/DesktopApp.h"
 #include "engine/DebugDraw.h"
 #include "engine/GameObject.h"
+#include "engine/ads/HouseAdProvider.h"
 #include "engine/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/ModalDialog.h"
+#include "engine/ui/ModalLayer.h"
 #include "engine/ui/ScreenRect.h"
 #include "render/FontAtlas.h"
 #include "render/GlResources.h"
@@ -77,6 +80,8 @@ public:
             for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);
             DrawScreenElements();
         }
+        DrawBanners();
+        DrawModalDialogs();
         if (suspended) DrawSuspendedOverlay();
         if (!notice.empty()) DrawNotice(notice);
     }
@@ -253,6 +258,76 @@ private:
                 DrawBatch(screen, true, GL_TRIANGLES);
             }
         }
+    }
+
+    // Reference units (1280 × 720, origin bottom left) to this frame's pixels.
+    glm::vec2 ToPixels(glm::vec2 reference) const { return reference * glm::vec2(width_, height_) / engine::UiRect::kReference; }
+
+    void AppendUiRect(const engine::UiRect& r, glm::vec4 color) {
+        AppendRect(ToPixels({r.x, r.y}), ToPixels({r.x + r.width, r.y + r.height}), color);
+    }
+
+    // Text centred on a reference point, `height` reference units tall, shrunk to fit `maxWidth`.
+    void DrawUiText(const std::string& text, glm::vec2 centre, float height, float maxWidth, glm::vec4 color,
+                    const glm::mat4& screen) {
+        if (text.empty() || !font_ || !font_->ok()) return;
+        float scale = ToPixels({0, height}).y / font_->pixelHeight();
+        const float width = font_->Measure(text) * scale, room = ToPixels({maxWidth, 0}).x;
+        if (width > room && width > 0) scale *= room / width;
+        const glm::vec2 c = ToPixels(centre);
+        batchVertices_.clear();
+        font_->AppendText(batchVertices_, text, {c.x - font_->Measure(text) * scale * 0.5f, c.y - font_->pixelHeight() * scale * 0.3f},
+                          scale, color);
+        DrawBatch(screen, true, GL_TRIANGLES);
+    }
+
+    // The house adverts' banner strips.
+    void DrawBanners() {
+        const auto* house = engine::HouseAdProvider::Find();
+        if (!house || house->banners().empty()) return;
+        const glm::mat4 screen = BeginScreenSpace();
+        for (const auto& [id, strip] : house->banners()) {
+            batchVertices_.clear();
+            AppendUiRect(strip.rect, {0.95f, 0.75f, 0.25f, 0.95f});
+            DrawBatch(screen, false, GL_TRIANGLES);
+            const engine::UiRect& r = strip.rect;
+            DrawUiText(strip.text, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}, r.height * 0.45f, r.width * 0.92f,
+                       {0.1f, 0.08f, 0.05f, 1.0f}, screen);
+        }
+    }
+
+    // Modal dialogs (the exit question) and full-screen advert cards, bottom to top.
+    void DrawModalDialogs() {
+        const auto* layer = engine::ModalLayer::Find();
+        if (!layer || !layer->anyShowing()) return;
+        const glm::mat4 screen = BeginScreenSpace();
+        for (const engine::ModalDialog* dialog : layer->showing()) {
+            const bool card = dialog->style() == engine::ModalStyle::FullScreenCard;
+            const engine::UiRect& panel = dialog->panel();
+            batchVertices_.clear();
+            if (!card) AppendRect({0, 0}, {float(width_), float(height_)}, {0.0f, 0.0f, 0.0f, 0.55f});  // dim behind
+            AppendUiRect(panel, card ? glm::vec4(0.12f, 0.16f, 0.28f, 1.0f) : glm::vec4(0.93f, 0.93f, 0.9f, 1.0f));
+            for (const auto& button : dialog->buttons())
+                AppendUiRect(button.rect, card ? glm::vec4(0.85f, 0.25f, 0.2f, 1.0f) : glm::vec4(0.2f, 0.45f, 0.8f, 1.0f));
+            DrawBatch(screen, false, GL_TRIANGLES);
+            const glm::vec4 ink = card ? glm::vec4(1.0f) : glm::vec4(0.1f, 0.1f, 0.12f, 1.0f);
+            const glm::vec2 centre{panel.x + panel.width * 0.5f, panel.y + panel.height * 0.5f};
+            DrawUiText(dialog->title(), centre + glm::vec2(0, panel.height * (card ? 0.12f : 0.25f)), card ? 64.0f : 34.0f,
+                       panel.width * 0.9f, ink, screen);
+            DrawUiText(dialog->message(), centre + glm::vec2(0, card ? -panel.height * 0.02f : panel.height * 0.05f),
+                       card ? 30.0f : 24.0f, panel.width * 0.9f, ink, screen);
+            for (const auto& button : dialog->buttons())
+                DrawUiText(button.label, {button.rect.x + button.rect.width * 0.5f, button.rect.y + button.rect.height * 0.5f},
+                           button.rect.height * 0.5f, button.rect.width * 0.9f, glm::vec4(1.0f), screen);
+        }
+    }
+
+    glm::mat4 BeginScreenSpace() {
+        glViewport(0, 0, width_, height_);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        return glm::ortho(0.0f, float(width_), 0.0f, float(height_));
     }
 
     void DrawJoystick(const engine::Joystick& joystick, glm::vec2 centre, glm::vec2 size, const glm::mat4& screen) {
