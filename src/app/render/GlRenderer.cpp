@@ -74,7 +74,7 @@ public:
         height_ = height;
         glViewport(0, 0, width, height);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // what no camera covers stays black
         if (engine::Scene* scene = engine.scene()) {
             Gather(*scene);
             for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);
@@ -162,15 +162,19 @@ private:
         lit_.Set("uSkyAmbient", kSkyAmbient);
         lit_.Set("uGroundAmbient", kGroundAmbient);
         lit_.Set("uFogFar", std::min(camera.farClipPlane, 250.0f));
-        std::vector<const engine::MeshRenderer*> transparent;
+        // Opaque shapes nearest first, so the depth test spares the pixels they hide.
+        opaque_.clear();
+        transparent_.clear();
         for (const auto* mesh : contents_.meshes) {
             if (!camera.Draws(mesh->gameObject())) continue;
-            if (mesh->material && mesh->material->look == engine::MaterialLook::Transparent) {
-                transparent.push_back(mesh);
-                continue;
-            }
-            DrawMesh(*mesh, mesh->materialColor(), mesh->material ? mesh->material->look : engine::MaterialLook::Matte);
+            const bool seeThrough = mesh->material && mesh->material->look == engine::MaterialLook::Transparent;
+            const float distance = glm::distance(eye.position(), mesh->transform().position());
+            (seeThrough ? transparent_ : opaque_).push_back({distance, mesh});
         }
+        std::sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(transparent_.begin(), transparent_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [distance, mesh] : opaque_)
+            DrawMesh(*mesh, mesh->materialColor(), mesh->material ? mesh->material->look : engine::MaterialLook::Matte);
         glDisable(GL_CULL_FACE);
         for (const auto* sprite : contents_.sprites) {
             if (!camera.Draws(sprite->gameObject())) continue;
@@ -184,7 +188,7 @@ private:
         lit_.Use();
         for (const glm::mat4& shadow : contents_.shadows)
             DrawShape(engine::PrimitiveShape::Sphere, shadow, {0.0f, 0.0f, 0.0f, 0.35f}, engine::MaterialLook::Emissive);
-        for (const auto* mesh : transparent) DrawMesh(*mesh, mesh->materialColor(), engine::MaterialLook::Transparent);
+        for (const auto& [distance, mesh] : transparent_) DrawMesh(*mesh, mesh->materialColor(), engine::MaterialLook::Transparent);
         DrawWorldTexts(camera, viewProjection);
         DrawDebugLines(viewProjection);
         glDepthMask(GL_TRUE);
@@ -403,6 +407,7 @@ private:
     StreamBuffer stream_;
     std::vector<BatchVertex> batchVertices_;
     FrameContents contents_;
+    std::vector<std::pair<float, const engine::MeshRenderer*>> opaque_, transparent_;  // by distance
     int width_ = 1, height_ = 1;
 };
 

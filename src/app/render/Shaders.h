@@ -3,27 +3,16 @@
 
 namespace desktop::shaders {
 
-// Lit primitives: one directional light, ambient light from above and below, a rim of light for
-// shiny materials, emissive materials unlit. Fog towards the far plane keeps depth readable.
+// Lit primitives: one directional light, ambient light from above and below, a highlight on shiny
+// materials, emissive materials unlit, fog towards the far plane. Everything is worked out per
+// vertex: the shapes are low-poly with flat faces, and the software rasteriser the game also runs
+// on pays for every instruction per pixel.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec3 vWorld;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
-    gl_Position = uViewProjection * world;
-}
-)";
-
-inline constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
 uniform vec4 uColor;
 uniform int uLook;          // 0 matte, 1 shiny, 2 emissive, 3 transparent
 uniform vec3 uLightDirection;
@@ -31,22 +20,29 @@ uniform vec3 uEye;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform float uFogFar;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    if (uLook == 2) { fragColor = uColor; return; }
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    if (uLook == 2) { vColor = uColor; return; }
+    vec3 n = normalize(uNormalMatrix * aNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 color = uColor.rgb * (ambient + vec3(0.85) * diffuse);
     if (uLook == 1) {
-        vec3 toEye = normalize(uEye - vWorld);
-        vec3 halfway = normalize(toEye - uLightDirection);
+        vec3 halfway = normalize(normalize(uEye - world.xyz) - uLightDirection);
         color += vec3(0.5) * pow(max(dot(n, halfway), 0.0), 32.0);
     }
-    float fog = clamp(length(uEye - vWorld) / uFogFar, 0.0, 1.0);
+    float fog = clamp(length(uEye - world.xyz) / uFogFar, 0.0, 1.0);
     color = mix(color, uSkyAmbient, fog * fog * 0.6);
-    fragColor = vec4(pow(color, vec3(1.0 / 2.2)), uColor.a);
+    vColor = vec4(pow(color, vec3(1.0 / 2.2)), uColor.a);
 }
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 // Coloured and textured quads and lines: UI, sprites, text (the atlas is one red channel) and the
