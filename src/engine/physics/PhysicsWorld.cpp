@@ -128,6 +128,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (pb->inQueryWorld) queryWorld_.removeCollisionObject(&pb->query);
         if (pb->solid) dynWorld_.removeCollisionObject(pb->solid.get());
         pb->collider->physicsBody_ = nullptr;
+        pb->collider->transform().WatchChanges(nullptr);
     }
     rigidbodies_.clear();
     bodies_.clear();
@@ -262,8 +263,8 @@ void PhysicsWorld::AddCollider(Collider& c) {
     pb.serial = nextSerial_++;
     c.physicsBody_ = &pb;
     bodies_.push_back(std::move(owned));
-    watches_.clear();
-    const Transform& t = c.transform();
+    Transform& t = c.transform();
+    t.WatchChanges(&changed_);
     pb.key = KeyOf(c, KindOf(c), t.lossyScale());
     pb.transform = &t;
     RebuildShape(pb);
@@ -293,7 +294,8 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](auto& p) { return p.get() == pb; });
     std::unique_ptr<PhysicsBody> keep = std::move(*it);
     bodies_.erase(it);
-    watches_.clear();
+    if (std::none_of(bodies_.begin(), bodies_.end(), [&](auto& p) { return p->transform == keep->transform; }))
+        c.transform().WatchChanges(nullptr);
     if (owner) RebuildCompound(*owner);
 }
 
@@ -465,6 +467,8 @@ void PhysicsWorld::SyncBody(PhysicsBody& pb, bool checkFields) {
     if (!moved && pb.centerSeen == pb.collider->center) return;
     pb.centerSeen = pb.collider->center;
     btTransform pose = PoseOf(pb);
+    const btTransform& was = pb.query.getWorldTransform();
+    if (pose.getOrigin() == was.getOrigin() && pose.getBasis() == was.getBasis()) return;  // a turning controller
     pb.query.setWorldTransform(pose);
     queryWorld_.updateSingleAabb(&pb.query);
     if (pb.solid) {
@@ -494,21 +498,20 @@ void PhysicsWorld::Sync(bool checkFields) {
     if (checkFields) {
         for (auto& pb : bodies_) SyncBody(*pb, true);
     } else {
-        // Most colliders did not move: compare stamps in a dense list before touching a record.
-        if (watches_.size() != bodies_.size()) {
-            watches_.clear();
-            for (auto& pb : bodies_) watches_.push_back({pb->transform, pb.get()});
-        }
-        for (const Watch& w : watches_)
-            if (w.transform->changeStamp() != w.body->stamp) SyncBody(*w.body, false);
+        for (Transform* t : changed_) SyncObject(*t);
     }
+    Transform::ClearChanged(changed_);
     syncedStamp_ = latest;
 }
 
-void PhysicsWorld::SyncSubtree(Transform& t) {
+void PhysicsWorld::SyncObject(Transform& t) {
     for (auto& c : t.gameObject().components())
         if (auto* collider = dynamic_cast<Collider*>(c.get()))
             if (collider->physicsBody_) SyncBody(*collider->physicsBody_, false);
+}
+
+void PhysicsWorld::SyncSubtree(Transform& t) {
+    SyncObject(t);
     for (Transform* child : t.children()) SyncSubtree(*child);
 }
 
@@ -660,14 +663,39 @@ void PhysicsWorld::EndFrame() {
 
 namespace {
 
+// Whether a point lies inside a capsule, sphere or box (a ray from there never hits it); false for
+// other shapes, which the hit's fraction decides.
+bool Contains(const btCollisionObject& o, const btVector3& point) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    btVector3 p = o.getWorldTransform().invXform(point);
+    switch (shape->getShapeType()) {
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        int up = capsule->getUpAxis();
+        p[up] -= std::clamp(p[up], -capsule->getHalfHeight(), capsule->getHalfHeight());
+        return p.length2() < capsule->getRadius() * capsule->getRadius();
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+        float r = static_cast<const btSphereShape*>(shape)->getRadius();
+        return p.length2() < r * r;
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+        btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        return std::abs(p.x()) < half.x() && std::abs(p.y()) < half.y() && std::abs(p.z()) < half.z();
+    }
+    default: return false;
+    }
+}
+
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
     std::uint32_t mask;
     RayCallback(const btVector3& from, const btVector3& to, std::uint32_t layerMask)
         : ClosestRayResultCallback(from, to), mask(layerMask) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const PhysicsBody* pb = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        int layer = pb->collider->gameObject().layer();
-        return layer < 0 || layer > 31 || ((mask >> layer) & 1u);
+        const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        int layer = BodyOf(object)->collider->gameObject().layer();
+        bool inMask = layer < 0 || layer > 31 || ((mask >> layer) & 1u);
+        return inMask && !Contains(*object, m_rayFromWorld);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         if (r.m_hitFraction <= 0.0f) return m_closestHitFraction;  // starts inside: not a hit
@@ -819,7 +847,11 @@ std::uint32_t PhysicsWorld::Move(CharacterController& cc, const glm::vec3& motio
     m.hits.swap(moveHits_);
     m.hits.clear();
     btVector3 pos = start;
-    SlideMove(*self, pos, total, cosSlope, m);
+    // On the ground and not going up, the slide is level and the ground probe takes the drop: the
+    // common move is one sweep and one ray.
+    const bool onGround = cc.grounded_ && total.y() <= 0.0f;
+    const float drop = onGround ? -total.y() : 0.0f;
+    SlideMove(*self, pos, onGround ? horizontal : total, cosSlope, m);
 
     // Blocked at the side, low enough to be a step, while on the ground: try stepping up onto it.
     const float foot = start.y() - halfHeight;
@@ -852,11 +884,13 @@ std::uint32_t PhysicsWorld::Move(CharacterController& cc, const glm::vec3& motio
 
     // Stand on the ground: snap down onto it unless moving up.
     SweepResult ground;
-    const float reach = std::max(cc.skinWidth, kGap) + kGap;
+    const float reach = std::max(cc.skinWidth, kGap) + kGap + drop;
     if (total.y() <= 0.0f && FindGround(*self, pos, halfHeight, reach, cosSlope, ground)) {
         if (ground.fraction > kGap) pos.setY(pos.y() - (ground.fraction - kGap));
         m.flags |= CollidedBelow;
         m.hits.push_back({ground.collider, ground.point, ground.normal});
+    } else if (drop > 0.0f) {
+        SlideMove(*self, pos, btVector3(0, -drop, 0), cosSlope, m);  // walked off an edge: fall
     }
     cc.grounded_ = (m.flags & CollidedBelow) != 0;
     if (cc.grounded_ || ((m.flags & CollidedAbove) && cc.verticalSpeed_ > 0.0f)) cc.verticalSpeed_ = 0.0f;

@@ -7,7 +7,7 @@
 //  - the dynamics world moves rigid bodies (one compound per body, of its solid parts) against
 //    static colliders and controllers; it only steps while a non-kinematic body exists.
 // Transforms are copied into Bullet lazily: nothing is done while no transform has changed since
-// the last copy, and only changed transforms are copied.
+// the last copy, and only changed transforms (the ones the transforms themselves list) are copied.
 #include <cstdint>
 #include <memory>
 #include <tuple>
@@ -141,6 +141,7 @@ private:
     void CollectContacts();
     void DropPairsOf(PhysicsBody& pb);
     void SyncSubtree(Transform& t);
+    void SyncObject(Transform& t);
     void Raise(const Event& e);
     btTransform PoseOf(const PhysicsBody& pb) const;
 
@@ -163,11 +164,7 @@ private:
     std::unique_ptr<btIDebugDraw> debugDrawer_;
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;        // switched-on colliders, in serial order
-    struct Watch {
-        const Transform* transform;
-        PhysicsBody* body;
-    };
-    std::vector<Watch> watches_;  // bodies_' transforms, rebuilt when the list changes
+    std::vector<Transform*> changed_;  // watched transforms that moved since the last sync
     std::vector<std::unique_ptr<RigidbodyState>> rigidbodies_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t syncedStamp_ = ~0ull;
