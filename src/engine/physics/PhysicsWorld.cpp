@@ -113,6 +113,7 @@ PhysicsWorld::PhysicsWorld()
       queryFilter_(std::make_unique<QueryPairFilter>()),
       debugDrawer_(std::make_unique<LineDrawer>()) {
     queryWorld_.setForceUpdateAllAabbs(false);
+    dynWorld_.setForceUpdateAllAabbs(false);  // statics sleep; controllers' stand-ins refresh on each step
     queryWorld_.getPairCache()->setOverlapFilterCallback(queryFilter_.get());
     dynWorld_.setGravity(ToBt(gravity_));
     queryWorld_.setDebugDrawer(debugDrawer_.get());
@@ -245,6 +246,7 @@ void PhysicsWorld::Reinsert(PhysicsBody& pb) {
                                          btBroadphaseProxy::DefaultFilter);
         } else {
             pb.solid->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            pb.solid->forceActivationState(ISLAND_SLEEPING);
             dynWorld_.addCollisionObject(pb.solid.get(), btBroadphaseProxy::StaticFilter,
                                          btBroadphaseProxy::DefaultFilter);
         }
@@ -474,7 +476,7 @@ void PhysicsWorld::SyncBody(PhysicsBody& pb, bool checkFields) {
     if (pb.solid) {
         pb.solid->setWorldTransform(pose);
         pb.solid->setInterpolationWorldTransform(pose);
-        dynWorld_.updateSingleAabb(pb.solid.get());
+        if (!pb.ownerController) dynWorld_.updateSingleAabb(pb.solid.get());  // a controller's: on the next step
     }
 }
 
