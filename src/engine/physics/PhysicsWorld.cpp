@@ -905,10 +905,30 @@ std::uint32_t PhysicsWorld::Move(CharacterController& cc, const glm::vec3& motio
     SyncSubtree(t);
     if (wasSynced) syncedStamp_ = Transform::latestChangeStamp();
 
+    PushBodies(horizontal, dt, m.hits);
     RaiseControllerHits(cc, total, m.hits);
     m.hits.clear();
     if (moveHits_.capacity() < m.hits.capacity()) moveHits_.swap(m.hits);
     return m.flags;
+}
+
+// Dynamic bodies the move walked into get the controller's level speed along the move, unless
+// they already go that fast that way; what it stands on is not pushed.
+void PhysicsWorld::PushBodies(const btVector3& horizontal, float dt, const std::vector<Hit>& hits) {
+    float length = horizontal.length();
+    if (length < 1e-6f || dt <= 0.0f) return;
+    btVector3 dir = horizontal / length;
+    float speed = length / dt;
+    for (const Hit& hit : hits) {
+        PhysicsBody* pb = hit.collider ? hit.collider->physicsBody_ : nullptr;
+        Rigidbody* owner = pb ? pb->ownerBody : nullptr;
+        if (!owner || owner->isKinematic || !owner->physicsState_ || hit.normal.y() > 0.7f) continue;
+        btRigidBody& body = *owner->physicsState_->body;
+        float along = body.getLinearVelocity().dot(dir);
+        if (along >= speed) continue;
+        body.setLinearVelocity(body.getLinearVelocity() + dir * (speed - along));
+        body.activate(true);
+    }
 }
 
 void PhysicsWorld::RaiseControllerHits(CharacterController& cc, const btVector3& total, std::vector<Hit>& hits) {

@@ -150,6 +150,7 @@ private:
     void SlideMove(PhysicsBody& self, btVector3& pos, btVector3 motion, float cosSlope, MoveState& m);
     bool FindGround(PhysicsBody& self, const btVector3& pos, float halfHeight, float reach, float cosSlope,
                     SweepResult& ground);
+    void PushBodies(const btVector3& horizontal, float dt, const std::vector<Hit>& hits);
     void RaiseControllerHits(CharacterController& cc, const btVector3& total, std::vector<Hit>& hits);
 
     static PhysicsWorld* current_;
