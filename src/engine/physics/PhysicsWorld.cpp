@@ -267,6 +267,9 @@ void PhysicsWorld::AddCollider(Collider& c) {
     bodies_.push_back(std::move(owned));
     Transform& t = c.transform();
     t.WatchChanges(&changed_);
+    PhysicsBody*& first = byTransform_[&t];
+    pb.nextOnTransform = first;
+    first = &pb;
     pb.key = KeyOf(c, KindOf(c), t.lossyScale());
     pb.transform = &t;
     RebuildShape(pb);
@@ -296,8 +299,16 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](auto& p) { return p.get() == pb; });
     std::unique_ptr<PhysicsBody> keep = std::move(*it);
     bodies_.erase(it);
-    if (std::none_of(bodies_.begin(), bodies_.end(), [&](auto& p) { return p->transform == keep->transform; }))
+    auto first = byTransform_.find(pb->transform);
+    for (PhysicsBody** link = &first->second; *link; link = &(*link)->nextOnTransform)
+        if (*link == pb) {
+            *link = pb->nextOnTransform;
+            break;
+        }
+    if (!first->second) {
+        byTransform_.erase(first);
         c.transform().WatchChanges(nullptr);
+    }
     if (owner) RebuildCompound(*owner);
 }
 
@@ -451,7 +462,7 @@ void PhysicsWorld::SyncBody(PhysicsBody& pb, bool checkFields) {
         reinsert = true;
         MarkOwnerRebuild(pb);
     }
-    ShapeKey key = KeyOf(*pb.collider, pb.key.kind, t.lossyScale());
+    ShapeKey key = KeyOf(*pb.collider, pb.key.kind, moved ? t.lossyScale() : pb.key.b);
     std::unique_ptr<btCollisionShape> old;
     if (!(key == pb.key)) {
         pb.key = key;
@@ -506,10 +517,10 @@ void PhysicsWorld::Sync(bool checkFields) {
     syncedStamp_ = latest;
 }
 
-void PhysicsWorld::SyncObject(Transform& t) {
-    for (auto& c : t.gameObject().components())
-        if (auto* collider = dynamic_cast<Collider*>(c.get()))
-            if (collider->physicsBody_) SyncBody(*collider->physicsBody_, false);
+void PhysicsWorld::SyncObject(const Transform& t) {
+    auto it = byTransform_.find(&t);
+    if (it == byTransform_.end()) return;
+    for (PhysicsBody* pb = it->second; pb; pb = pb->nextOnTransform) SyncBody(*pb, false);
 }
 
 void PhysicsWorld::SyncSubtree(Transform& t) {

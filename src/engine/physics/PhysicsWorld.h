@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
@@ -49,6 +50,7 @@ struct PhysicsBody {
     Rigidbody* ownerBody = nullptr;
     CharacterController* ownerController = nullptr;
     GameObject* ownerObject = nullptr;       // the compound's owner, or the collider's own object
+    PhysicsBody* nextOnTransform = nullptr;  // the next collider of the same object
 };
 
 struct RigidbodyState {
@@ -141,7 +143,7 @@ private:
     void CollectContacts();
     void DropPairsOf(PhysicsBody& pb);
     void SyncSubtree(Transform& t);
-    void SyncObject(Transform& t);
+    void SyncObject(const Transform& t);
     void Raise(const Event& e);
     btTransform PoseOf(const PhysicsBody& pb) const;
 
@@ -166,6 +168,7 @@ private:
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;        // switched-on colliders, in serial order
     std::vector<Transform*> changed_;  // watched transforms that moved since the last sync
+    std::unordered_map<const Transform*, PhysicsBody*> byTransform_;  // first collider of each object
     std::vector<std::unique_ptr<RigidbodyState>> rigidbodies_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t syncedStamp_ = ~0ull;
