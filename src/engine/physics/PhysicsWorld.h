@@ -31,26 +31,27 @@ struct ShapeKey {
 };
 
 struct PhysicsBody {
+    // What every step's field check reads comes first, close together.
     Collider* collider = nullptr;
     const Transform* transform = nullptr;  // the collider's object's
-    std::uint64_t serial = 0;  // creation order: contacts are raised in pair order
-    ShapeKey key;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btTriangleIndexVertexArray> meshData;
-    std::vector<btVector3> meshVertices;
-    std::vector<int> meshIndices;
-    btCollisionObject query;                 // in the query world
-    std::unique_ptr<btCollisionObject> solid;  // static collider or controller in the dynamics world
     std::uint64_t stamp = ~0ull;             // transform stamp last copied
-    const Transform* parent = nullptr;       // parent when the owner was found
+    ShapeKey key;
     glm::vec3 centerSeen{0.0f};
     bool trigger = false;
     bool mover = false;                      // owned by a non-kinematic body or a controller
     bool inQueryWorld = false;
     Rigidbody* ownerBody = nullptr;
     CharacterController* ownerController = nullptr;
+    std::uint64_t serial = 0;  // creation order: contacts are raised in pair order
+    const Transform* parent = nullptr;       // parent when the owner was found
     GameObject* ownerObject = nullptr;       // the compound's owner, or the collider's own object
     PhysicsBody* nextOnTransform = nullptr;  // the next collider of the same object
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshData;
+    std::vector<btVector3> meshVertices;
+    std::vector<int> meshIndices;
+    btCollisionObject query;                 // in the query world
+    std::unique_ptr<btCollisionObject> solid;  // static collider or controller in the dynamics world
 };
 
 struct RigidbodyState {
