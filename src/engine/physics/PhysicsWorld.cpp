@@ -508,13 +508,22 @@ void PhysicsWorld::Sync(bool checkFields) {
     }
     std::uint64_t latest = Transform::latestChangeStamp();
     if (!checkFields && latest == syncedStamp_) return;
-    if (checkFields) {
-        for (auto& pb : bodies_) SyncBody(*pb, true);
-    } else {
-        for (Transform* t : changed_) SyncObject(*t);
-    }
+    for (Transform* t : changed_) SyncObject(*t);
     Transform::ClearChanged(changed_);
+    if (checkFields)
+        for (auto& pb : bodies_) CheckFields(*pb);
     syncedStamp_ = latest;
+}
+
+// The moves are in already: only the collider's own fields are compared here.
+void PhysicsWorld::CheckFields(PhysicsBody& pb) {
+    const Collider& c = *pb.collider;
+    bool trigger = c.isTrigger && pb.key.kind != 4;
+    bool mover = pb.ownerController || (pb.ownerBody && !pb.ownerBody->isKinematic);
+    if (trigger == pb.trigger && mover == pb.mover && c.center == pb.centerSeen &&
+        KeyOf(c, pb.key.kind, pb.key.b) == pb.key)
+        return;
+    SyncBody(pb, true);
 }
 
 void PhysicsWorld::SyncObject(const Transform& t) {

@@ -145,6 +145,7 @@ private:
     void DropPairsOf(PhysicsBody& pb);
     void SyncSubtree(Transform& t);
     void SyncObject(const Transform& t);
+    void CheckFields(PhysicsBody& pb);
     void Raise(const Event& e);
     btTransform PoseOf(const PhysicsBody& pb) const;
 
