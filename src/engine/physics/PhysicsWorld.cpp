@@ -510,8 +510,15 @@ void PhysicsWorld::Sync(bool checkFields) {
     if (!checkFields && latest == syncedStamp_) return;
     for (Transform* t : changed_) SyncObject(*t);
     Transform::ClearChanged(changed_);
-    if (checkFields)
-        for (auto& pb : bodies_) CheckFields(*pb);
+    if (checkFields) {
+        // Records and colliders lie all over the heap: fetch a few ahead of the comparisons.
+        const std::size_t n = bodies_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + 8 < n) __builtin_prefetch(bodies_[i + 8].get());
+            if (i + 4 < n) __builtin_prefetch(bodies_[i + 4]->collider);
+            CheckFields(*bodies_[i]);
+        }
+    }
     syncedStamp_ = latest;
 }
 
