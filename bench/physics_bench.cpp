@@ -3,6 +3,7 @@
 // a 1.5-unit ray ahead, measure their distance to the hero, turn to face it and move toward it; a
 // hero that looks up every object tagged "Enemy" and "PoliceMan" each frame. An enemy that reaches
 // the hero's clearing goes back to where it started, so the load stays the same however long the run.
+// On a busy machine compare the two with --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
