@@ -3,9 +3,12 @@
 // a 1.5-unit ray ahead, measure their distance to the hero, turn to face it and move toward it; a
 // hero that looks up every object tagged "Enemy" and "PoliceMan" each frame. An enemy that reaches
 // the hero's clearing goes back to where it started, so the load stays the same however long the run.
+// On a busy machine compare the two with --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -103,6 +106,11 @@ void EngineLevel(benchmark::State& state) {
 }
 
 // ---- Bare Bullet ------------------------------------------------------------------------------
+// The same work written straight on Bullet: the controller's slide, step and ground logic, and the
+// touching pairs read after every fixed step, with no engine objects.
+
+constexpr float kGap = 0.01f, kTouch = 0.02f, kStepOffset = 0.3f, kSkin = 0.08f, kGravity = 9.81f;
+const float kCosSlope = std::cos(45.0f * 3.14159265f / 180.0f);
 
 struct BareEnemy {
     btCollisionObject object;
@@ -112,14 +120,25 @@ struct BareEnemy {
     bool grounded = false;
 };
 
-struct BareIgnoreSelf final : btCollisionWorld::ClosestConvexResultCallback {
+struct BareHit {
+    const btCollisionObject* object;
+    btVector3 point, normal;
+};
+
+struct BareSweepResult {
+    float fraction = 1.0f;
+    btVector3 normal, point;
+    const btCollisionObject* object = nullptr;
+};
+
+struct BareSweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
     const btCollisionObject* self;
     btVector3 dir;
-    BareIgnoreSelf(const btCollisionObject* s, const btVector3& a, const btVector3& b)
+    BareSweepCallback(const btCollisionObject* s, const btVector3& a, const btVector3& b)
         : ClosestConvexResultCallback(a, b), self(s), dir((b - a).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != self; }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool world) override {
-        if (r.m_hitNormalLocal.dot(dir) > -1e-4f) return m_closestHitFraction;
+        if (r.m_hitNormalLocal.dot(dir) > -1e-4f) return m_closestHitFraction;  // moving along or away
         return ClosestConvexResultCallback::addSingleResult(r, world);
     }
 };
@@ -128,6 +147,162 @@ struct BareRay final : btCollisionWorld::ClosestRayResultCallback {
     const btCollisionObject* self;
     BareRay(const btCollisionObject* s, const btVector3& a, const btVector3& b) : ClosestRayResultCallback(a, b), self(s) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != self; }
+};
+
+struct BareMoveState {
+    bool below = false, above = false;
+    float lowestSideHit = 1e30f;
+    std::vector<BareHit>* hits;
+};
+
+struct BareMover {
+    btCollisionWorld& world;
+    btConvexShape& capsule;
+    float halfHeight;
+
+    bool Sweep(const btCollisionObject* self, const btVector3& from, const btVector3& to, BareSweepResult& out) {
+        if ((to - from).length2() < 1e-12f) return false;
+        BareSweepCallback cb(self, from, to);
+        world.convexSweepTest(&capsule, btTransform(btQuaternion::getIdentity(), from),
+                              btTransform(btQuaternion::getIdentity(), to), cb, 0.0f);
+        if (!cb.hasHit()) return false;
+        out = {cb.m_closestHitFraction, cb.m_hitNormalWorld.normalized(), cb.m_hitPointWorld, cb.m_hitCollisionObject};
+        return true;
+    }
+
+    void Slide(const btCollisionObject* self, btVector3& pos, btVector3 motion, BareMoveState& m) {
+        for (int iteration = 0; iteration < 4; ++iteration) {
+            float length = motion.length();
+            if (length < 1e-6f) return;
+            BareSweepResult hit;
+            if (!Sweep(self, pos, pos + motion, hit)) {
+                pos += motion;
+                return;
+            }
+            btVector3 dir = motion / length;
+            float advance = std::max(0.0f, hit.fraction * length - kGap);
+            pos += dir * advance;
+            m.hits->push_back({hit.object, hit.point, hit.normal});
+            bool floor = hit.normal.y() >= kCosSlope;
+            if (floor) m.below = true;
+            else if (hit.normal.y() < -0.5f) m.above = true;
+            else m.lowestSideHit = std::min(m.lowestSideHit, hit.point.y());
+            motion = dir * (length - advance);
+            motion -= hit.normal * motion.dot(hit.normal);
+            if (!floor && motion.y() > 0.0f) motion.setY(0.0f);
+        }
+    }
+
+    bool Ground(const btCollisionObject* self, const btVector3& pos, float reach, BareSweepResult& ground) {
+        btVector3 to = pos - btVector3(0, halfHeight + reach, 0);
+        BareRay ray(self, pos, to);
+        world.rayTest(pos, to, ray);
+        if (ray.hasHit() && ray.m_hitNormalWorld.normalized().y() >= kCosSlope) {
+            ground = {ray.m_closestHitFraction * (halfHeight + reach) - halfHeight, ray.m_hitNormalWorld.normalized(),
+                      ray.m_hitPointWorld, ray.m_collisionObject};
+            return true;
+        }
+        BareSweepResult hit;
+        if (Sweep(self, pos, pos - btVector3(0, reach, 0), hit) && hit.normal.y() >= kCosSlope) {
+            hit.fraction *= reach;
+            ground = hit;
+            return true;
+        }
+        return false;
+    }
+
+    // The controller's move: level slide (or a free slide in the air), a step up where blocked
+    // low, then the ground probe.
+    void Move(BareEnemy& e, const btVector3& motion, float dt, std::vector<BareHit>& hits, std::vector<BareHit>& stepHits) {
+        const btCollisionObject* self = &e.object;
+        if (e.grounded && e.verticalSpeed < 0.0f) e.verticalSpeed = 0.0f;
+        e.verticalSpeed -= kGravity * dt;
+        btVector3 total = motion + btVector3(0, e.verticalSpeed * dt, 0);
+        btVector3 horizontal(total.x(), 0, total.z());
+        const btVector3 start = e.pos;
+        hits.clear();
+        BareMoveState m{false, false, 1e30f, &hits};
+        btVector3 pos = start;
+        const bool onGround = e.grounded && total.y() <= 0.0f;
+        const float drop = onGround ? -total.y() : 0.0f;
+        Slide(self, pos, onGround ? horizontal : total, m);
+
+        const float foot = start.y() - halfHeight;
+        if (m.lowestSideHit - foot <= kStepOffset + kGap && e.grounded && horizontal.length2() > 1e-10f) {
+            stepHits.clear();
+            BareMoveState step{false, false, 1e30f, &stepHits};
+            btVector3 p = start;
+            BareSweepResult up;
+            float lift = kStepOffset;
+            if (Sweep(self, p, p + btVector3(0, lift, 0), up)) lift = std::max(0.0f, up.fraction * lift - kGap);
+            p += btVector3(0, lift, 0);
+            Slide(self, p, horizontal, step);
+            BareSweepResult down;
+            float fall = lift + kGap;
+            bool landed = Sweep(self, p, p - btVector3(0, fall, 0), down) && down.normal.y() > 0.01f &&
+                          down.point.y() - foot <= kStepOffset + kGap;
+            btVector3 slid = pos - start, stepped = p - start;
+            slid.setY(0);
+            stepped.setY(0);
+            if (landed && stepped.length2() > slid.length2() + 1e-8f) {
+                p.setY(p.y() - std::max(0.0f, down.fraction * fall - kGap));
+                if (p.y() > start.y() + kGap) {
+                    pos = p;
+                    m.below = true;
+                    hits.insert(hits.end(), stepHits.begin(), stepHits.end());
+                    hits.push_back({down.object, down.point, down.normal});
+                }
+            }
+        }
+
+        BareSweepResult ground;
+        const float reach = kSkin + kGap + drop;
+        if (total.y() <= 0.0f && Ground(self, pos, reach, ground)) {
+            if (ground.fraction > kGap) pos.setY(pos.y() - (ground.fraction - kGap));
+            m.below = true;
+            hits.push_back({ground.object, ground.point, ground.normal});
+        } else if (drop > 0.0f) {
+            Slide(self, pos, btVector3(0, -drop, 0), m);
+        }
+        e.grounded = m.below;
+        if (e.grounded || (m.above && e.verticalSpeed > 0.0f)) e.verticalSpeed = 0.0f;
+        e.pos = pos;
+        e.object.setWorldTransform(btTransform(btQuaternion::getIdentity(), e.pos));
+        world.updateSingleAabb(&e.object);
+        // Each touched object once, as the hit callbacks would see them.
+        std::size_t reported = 0;
+        for (std::size_t i = 0; i < hits.size(); ++i) {
+            bool seen = false;
+            for (std::size_t j = 0; j < i && !seen; ++j) seen = hits[j].object == hits[i].object;
+            reported += !seen;
+        }
+        benchmark::DoNotOptimize(reported);
+    }
+};
+
+// Touching pairs after a fixed step, sorted, compared with the last step's to find starts and ends.
+struct BareContacts {
+    std::vector<std::pair<const void*, const void*>> now, before;
+    void Collect(btCollisionWorld& world) {
+        world.performDiscreteCollisionDetection();
+        btDispatcher& dispatcher = *world.getDispatcher();
+        now.clear();
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            bool touching = false;
+            for (int j = 0; j < m->getNumContacts(); ++j) touching = touching || m->getContactPoint(j).getDistance() < kTouch;
+            if (!touching) continue;
+            const void* a = m->getBody0();
+            const void* b = m->getBody1();
+            now.push_back(a < b ? std::pair(a, b) : std::pair(b, a));
+        }
+        std::sort(now.begin(), now.end());
+        std::size_t changes = 0;
+        for (auto& p : now) changes += !std::binary_search(before.begin(), before.end(), p);
+        for (auto& p : before) changes += !std::binary_search(now.begin(), now.end(), p);
+        benchmark::DoNotOptimize(changes);
+        now.swap(before);
+    }
 };
 
 void BareLevel(benchmark::State& state) {
@@ -146,7 +321,8 @@ void BareLevel(benchmark::State& state) {
         o->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
         o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         o->forceActivationState(ISLAND_SLEEPING);
-        world.addCollisionObject(o.get());
+        world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         statics.push_back(std::move(o));
     };
     addStatic(&floorShape, {0, -0.5f, 0});
@@ -163,10 +339,15 @@ void BareLevel(benchmark::State& state) {
         enemies.push_back(std::move(e));
         tags.push_back(i % 4 == 0 ? 1 : 0);
     }
+    BareMover mover{world, capsule, 1.0f};
+    BareContacts contacts;
+    std::vector<BareHit> hits, stepHits;
     const btVector3 hero(0, 0, 0);
-    const float dt = float(kFrame), gap = 0.01f, halfHeight = 1.0f;
+    const float dt = float(kFrame);
     double fixedClock = 0;
     auto frame = [&] {
+        // Contacts are read every fixed step, before the frame's updates.
+        for (fixedClock += kFrame; fixedClock >= 0.02; fixedClock -= 0.02) contacts.Collect(world);
         // The hero's look-ups: every enemy and every policeman.
         std::size_t seen = 0;
         for (int tag : tags) seen += tag == 0;
@@ -180,27 +361,13 @@ void BareLevel(benchmark::State& state) {
             btVector3 toHero(hero.x() - e.pos.x(), 0, hero.z() - e.pos.z());
             if ((hero - e.pos).length() < kHome) {
                 e.pos = e.home;
-            } else {
-                e.forward = toHero.normalized();
-                if (e.grounded) e.verticalSpeed = 0;
-                e.verticalSpeed -= 9.81f * dt;
-                btVector3 motion = e.forward * (kSpeed * dt) + btVector3(0, e.verticalSpeed * dt, 0);
-                BareIgnoreSelf sweep(&e.object, e.pos, e.pos + motion);
-                world.convexSweepTest(&capsule, btTransform(btQuaternion::getIdentity(), e.pos),
-                                      btTransform(btQuaternion::getIdentity(), e.pos + motion), sweep);
-                if (sweep.hasHit()) e.pos += motion * std::max(0.0f, sweep.m_closestHitFraction - gap / motion.length());
-                else e.pos += motion;
-                btVector3 down = e.pos - btVector3(0, halfHeight + 2 * gap + 0.08f, 0);
-                BareRay ground(&e.object, e.pos, down);
-                world.rayTest(e.pos, down, ground);
-                e.grounded = ground.hasHit();
-                if (e.grounded) e.pos.setY(ground.m_hitPointWorld.y() + halfHeight + gap);
+                e.object.setWorldTransform(btTransform(btQuaternion::getIdentity(), e.pos));
+                world.updateSingleAabb(&e.object);
+                continue;
             }
-            e.object.setWorldTransform(btTransform(btQuaternion::getIdentity(), e.pos));
-            world.updateSingleAabb(&e.object);
+            e.forward = toHero.normalized();
+            mover.Move(e, e.forward * (kSpeed * dt), dt, hits, stepHits);
         }
-        // Contacts are read every fixed step, as the engine does.
-        for (fixedClock += kFrame; fixedClock >= 0.02; fixedClock -= 0.02) world.performDiscreteCollisionDetection();
     };
     for (int i = 0; i < 30; ++i) frame();
     for (auto _ : state) frame();

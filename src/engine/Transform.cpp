@@ -40,9 +40,26 @@ glm::vec3 QuatToEuler(glm::quat q) {
 
 std::uint64_t Transform::latestChangeStamp() { return nextChangeStamp - 1; }
 
+Transform::~Transform() { WatchChanges(nullptr); }
+
+void Transform::WatchChanges(std::vector<Transform*>* list) {
+    if (listed_ && changeList_ != list) std::erase(*changeList_, this);
+    listed_ = listed_ && changeList_ == list;
+    changeList_ = list;
+}
+
+void Transform::ClearChanged(std::vector<Transform*>& list) {
+    for (Transform* t : list) t->listed_ = false;
+    list.clear();
+}
+
 void Transform::MarkDirty() {
     dirty_ = true;
     changeStamp_ = nextChangeStamp++;
+    if (changeList_ && !listed_) {
+        listed_ = true;
+        changeList_->push_back(this);
+    }
     for (Transform* child : children_) child->MarkDirty();
 }
 

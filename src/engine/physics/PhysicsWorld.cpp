@@ -113,6 +113,7 @@ PhysicsWorld::PhysicsWorld()
       queryFilter_(std::make_unique<QueryPairFilter>()),
       debugDrawer_(std::make_unique<LineDrawer>()) {
     queryWorld_.setForceUpdateAllAabbs(false);
+    dynWorld_.setForceUpdateAllAabbs(false);  // statics sleep; controllers' stand-ins refresh on each step
     queryWorld_.getPairCache()->setOverlapFilterCallback(queryFilter_.get());
     dynWorld_.setGravity(ToBt(gravity_));
     queryWorld_.setDebugDrawer(debugDrawer_.get());
@@ -128,6 +129,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (pb->inQueryWorld) queryWorld_.removeCollisionObject(&pb->query);
         if (pb->solid) dynWorld_.removeCollisionObject(pb->solid.get());
         pb->collider->physicsBody_ = nullptr;
+        pb->collider->transform().WatchChanges(nullptr);
     }
     rigidbodies_.clear();
     bodies_.clear();
@@ -244,6 +246,7 @@ void PhysicsWorld::Reinsert(PhysicsBody& pb) {
                                          btBroadphaseProxy::DefaultFilter);
         } else {
             pb.solid->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            pb.solid->forceActivationState(ISLAND_SLEEPING);
             dynWorld_.addCollisionObject(pb.solid.get(), btBroadphaseProxy::StaticFilter,
                                          btBroadphaseProxy::DefaultFilter);
         }
@@ -262,8 +265,11 @@ void PhysicsWorld::AddCollider(Collider& c) {
     pb.serial = nextSerial_++;
     c.physicsBody_ = &pb;
     bodies_.push_back(std::move(owned));
-    watches_.clear();
-    const Transform& t = c.transform();
+    Transform& t = c.transform();
+    t.WatchChanges(&changed_);
+    PhysicsBody*& first = byTransform_[&t];
+    pb.nextOnTransform = first;
+    first = &pb;
     pb.key = KeyOf(c, KindOf(c), t.lossyScale());
     pb.transform = &t;
     RebuildShape(pb);
@@ -293,7 +299,16 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](auto& p) { return p.get() == pb; });
     std::unique_ptr<PhysicsBody> keep = std::move(*it);
     bodies_.erase(it);
-    watches_.clear();
+    auto first = byTransform_.find(pb->transform);
+    for (PhysicsBody** link = &first->second; *link; link = &(*link)->nextOnTransform)
+        if (*link == pb) {
+            *link = pb->nextOnTransform;
+            break;
+        }
+    if (!first->second) {
+        byTransform_.erase(first);
+        c.transform().WatchChanges(nullptr);
+    }
     if (owner) RebuildCompound(*owner);
 }
 
@@ -447,7 +462,7 @@ void PhysicsWorld::SyncBody(PhysicsBody& pb, bool checkFields) {
         reinsert = true;
         MarkOwnerRebuild(pb);
     }
-    ShapeKey key = KeyOf(*pb.collider, pb.key.kind, t.lossyScale());
+    ShapeKey key = KeyOf(*pb.collider, pb.key.kind, moved ? t.lossyScale() : pb.key.b);
     std::unique_ptr<btCollisionShape> old;
     if (!(key == pb.key)) {
         pb.key = key;
@@ -465,12 +480,14 @@ void PhysicsWorld::SyncBody(PhysicsBody& pb, bool checkFields) {
     if (!moved && pb.centerSeen == pb.collider->center) return;
     pb.centerSeen = pb.collider->center;
     btTransform pose = PoseOf(pb);
+    const btTransform& was = pb.query.getWorldTransform();
+    if (pose.getOrigin() == was.getOrigin() && pose.getBasis() == was.getBasis()) return;  // a turning controller
     pb.query.setWorldTransform(pose);
     queryWorld_.updateSingleAabb(&pb.query);
     if (pb.solid) {
         pb.solid->setWorldTransform(pose);
         pb.solid->setInterpolationWorldTransform(pose);
-        dynWorld_.updateSingleAabb(pb.solid.get());
+        if (!pb.ownerController) dynWorld_.updateSingleAabb(pb.solid.get());  // a controller's: on the next step
     }
 }
 
@@ -491,24 +508,39 @@ void PhysicsWorld::Sync(bool checkFields) {
     }
     std::uint64_t latest = Transform::latestChangeStamp();
     if (!checkFields && latest == syncedStamp_) return;
+    for (Transform* t : changed_) SyncObject(*t);
+    Transform::ClearChanged(changed_);
     if (checkFields) {
-        for (auto& pb : bodies_) SyncBody(*pb, true);
-    } else {
-        // Most colliders did not move: compare stamps in a dense list before touching a record.
-        if (watches_.size() != bodies_.size()) {
-            watches_.clear();
-            for (auto& pb : bodies_) watches_.push_back({pb->transform, pb.get()});
+        // Records and colliders lie all over the heap: fetch a few ahead of the comparisons.
+        const std::size_t n = bodies_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + 8 < n) __builtin_prefetch(bodies_[i + 8].get());
+            if (i + 4 < n) __builtin_prefetch(bodies_[i + 4]->collider);
+            CheckFields(*bodies_[i]);
         }
-        for (const Watch& w : watches_)
-            if (w.transform->changeStamp() != w.body->stamp) SyncBody(*w.body, false);
     }
     syncedStamp_ = latest;
 }
 
+// The moves are in already: only the collider's own fields are compared here.
+void PhysicsWorld::CheckFields(PhysicsBody& pb) {
+    const Collider& c = *pb.collider;
+    bool trigger = c.isTrigger && pb.key.kind != 4;
+    bool mover = pb.ownerController || (pb.ownerBody && !pb.ownerBody->isKinematic);
+    if (trigger == pb.trigger && mover == pb.mover && c.center == pb.centerSeen &&
+        KeyOf(c, pb.key.kind, pb.key.b) == pb.key)
+        return;
+    SyncBody(pb, true);
+}
+
+void PhysicsWorld::SyncObject(const Transform& t) {
+    auto it = byTransform_.find(&t);
+    if (it == byTransform_.end()) return;
+    for (PhysicsBody* pb = it->second; pb; pb = pb->nextOnTransform) SyncBody(*pb, false);
+}
+
 void PhysicsWorld::SyncSubtree(Transform& t) {
-    for (auto& c : t.gameObject().components())
-        if (auto* collider = dynamic_cast<Collider*>(c.get()))
-            if (collider->physicsBody_) SyncBody(*collider->physicsBody_, false);
+    SyncObject(t);
     for (Transform* child : t.children()) SyncSubtree(*child);
 }
 
@@ -660,14 +692,39 @@ void PhysicsWorld::EndFrame() {
 
 namespace {
 
+// Whether a point lies inside a capsule, sphere or box (a ray from there never hits it); false for
+// other shapes, which the hit's fraction decides.
+bool Contains(const btCollisionObject& o, const btVector3& point) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    btVector3 p = o.getWorldTransform().invXform(point);
+    switch (shape->getShapeType()) {
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        int up = capsule->getUpAxis();
+        p[up] -= std::clamp(p[up], -capsule->getHalfHeight(), capsule->getHalfHeight());
+        return p.length2() < capsule->getRadius() * capsule->getRadius();
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+        float r = static_cast<const btSphereShape*>(shape)->getRadius();
+        return p.length2() < r * r;
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+        btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        return std::abs(p.x()) < half.x() && std::abs(p.y()) < half.y() && std::abs(p.z()) < half.z();
+    }
+    default: return false;
+    }
+}
+
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
     std::uint32_t mask;
     RayCallback(const btVector3& from, const btVector3& to, std::uint32_t layerMask)
         : ClosestRayResultCallback(from, to), mask(layerMask) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const PhysicsBody* pb = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        int layer = pb->collider->gameObject().layer();
-        return layer < 0 || layer > 31 || ((mask >> layer) & 1u);
+        const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        int layer = BodyOf(object)->collider->gameObject().layer();
+        bool inMask = layer < 0 || layer > 31 || ((mask >> layer) & 1u);
+        return inMask && !Contains(*object, m_rayFromWorld);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         if (r.m_hitFraction <= 0.0f) return m_closestHitFraction;  // starts inside: not a hit
@@ -819,7 +876,11 @@ std::uint32_t PhysicsWorld::Move(CharacterController& cc, const glm::vec3& motio
     m.hits.swap(moveHits_);
     m.hits.clear();
     btVector3 pos = start;
-    SlideMove(*self, pos, total, cosSlope, m);
+    // On the ground and not going up, the slide is level and the ground probe takes the drop: the
+    // common move is one sweep and one ray.
+    const bool onGround = cc.grounded_ && total.y() <= 0.0f;
+    const float drop = onGround ? -total.y() : 0.0f;
+    SlideMove(*self, pos, onGround ? horizontal : total, cosSlope, m);
 
     // Blocked at the side, low enough to be a step, while on the ground: try stepping up onto it.
     const float foot = start.y() - halfHeight;
@@ -852,11 +913,13 @@ std::uint32_t PhysicsWorld::Move(CharacterController& cc, const glm::vec3& motio
 
     // Stand on the ground: snap down onto it unless moving up.
     SweepResult ground;
-    const float reach = std::max(cc.skinWidth, kGap) + kGap;
+    const float reach = std::max(cc.skinWidth, kGap) + kGap + drop;
     if (total.y() <= 0.0f && FindGround(*self, pos, halfHeight, reach, cosSlope, ground)) {
         if (ground.fraction > kGap) pos.setY(pos.y() - (ground.fraction - kGap));
         m.flags |= CollidedBelow;
         m.hits.push_back({ground.collider, ground.point, ground.normal});
+    } else if (drop > 0.0f) {
+        SlideMove(*self, pos, btVector3(0, -drop, 0), cosSlope, m);  // walked off an edge: fall
     }
     cc.grounded_ = (m.flags & CollidedBelow) != 0;
     if (cc.grounded_ || ((m.flags & CollidedAbove) && cc.verticalSpeed_ > 0.0f)) cc.verticalSpeed_ = 0.0f;
@@ -869,10 +932,30 @@ std::uint32_t PhysicsWorld::Move(CharacterController& cc, const glm::vec3& motio
     SyncSubtree(t);
     if (wasSynced) syncedStamp_ = Transform::latestChangeStamp();
 
+    PushBodies(horizontal, dt, m.hits);
     RaiseControllerHits(cc, total, m.hits);
     m.hits.clear();
     if (moveHits_.capacity() < m.hits.capacity()) moveHits_.swap(m.hits);
     return m.flags;
+}
+
+// Dynamic bodies the move walked into get the controller's level speed along the move, unless
+// they already go that fast that way; what it stands on is not pushed.
+void PhysicsWorld::PushBodies(const btVector3& horizontal, float dt, const std::vector<Hit>& hits) {
+    float length = horizontal.length();
+    if (length < 1e-6f || dt <= 0.0f) return;
+    btVector3 dir = horizontal / length;
+    float speed = length / dt;
+    for (const Hit& hit : hits) {
+        PhysicsBody* pb = hit.collider ? hit.collider->physicsBody_ : nullptr;
+        Rigidbody* owner = pb ? pb->ownerBody : nullptr;
+        if (!owner || owner->isKinematic || !owner->physicsState_ || hit.normal.y() > 0.7f) continue;
+        btRigidBody& body = *owner->physicsState_->body;
+        float along = body.getLinearVelocity().dot(dir);
+        if (along >= speed) continue;
+        body.setLinearVelocity(body.getLinearVelocity() + dir * (speed - along));
+        body.activate(true);
+    }
 }
 
 void PhysicsWorld::RaiseControllerHits(CharacterController& cc, const btVector3& total, std::vector<Hit>& hits) {

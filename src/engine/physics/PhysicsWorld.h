@@ -7,10 +7,11 @@
 //  - the dynamics world moves rigid bodies (one compound per body, of its solid parts) against
 //    static colliders and controllers; it only steps while a non-kinematic body exists.
 // Transforms are copied into Bullet lazily: nothing is done while no transform has changed since
-// the last copy, and only changed transforms are copied.
+// the last copy, and only changed transforms (the ones the transforms themselves list) are copied.
 #include <cstdint>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
@@ -30,25 +31,27 @@ struct ShapeKey {
 };
 
 struct PhysicsBody {
+    // What every step's field check reads comes first, close together.
     Collider* collider = nullptr;
     const Transform* transform = nullptr;  // the collider's object's
-    std::uint64_t serial = 0;  // creation order: contacts are raised in pair order
-    ShapeKey key;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btTriangleIndexVertexArray> meshData;
-    std::vector<btVector3> meshVertices;
-    std::vector<int> meshIndices;
-    btCollisionObject query;                 // in the query world
-    std::unique_ptr<btCollisionObject> solid;  // static collider or controller in the dynamics world
     std::uint64_t stamp = ~0ull;             // transform stamp last copied
-    const Transform* parent = nullptr;       // parent when the owner was found
+    ShapeKey key;
     glm::vec3 centerSeen{0.0f};
     bool trigger = false;
     bool mover = false;                      // owned by a non-kinematic body or a controller
     bool inQueryWorld = false;
     Rigidbody* ownerBody = nullptr;
     CharacterController* ownerController = nullptr;
+    std::uint64_t serial = 0;  // creation order: contacts are raised in pair order
+    const Transform* parent = nullptr;       // parent when the owner was found
     GameObject* ownerObject = nullptr;       // the compound's owner, or the collider's own object
+    PhysicsBody* nextOnTransform = nullptr;  // the next collider of the same object
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshData;
+    std::vector<btVector3> meshVertices;
+    std::vector<int> meshIndices;
+    btCollisionObject query;                 // in the query world
+    std::unique_ptr<btCollisionObject> solid;  // static collider or controller in the dynamics world
 };
 
 struct RigidbodyState {
@@ -141,6 +144,8 @@ private:
     void CollectContacts();
     void DropPairsOf(PhysicsBody& pb);
     void SyncSubtree(Transform& t);
+    void SyncObject(const Transform& t);
+    void CheckFields(PhysicsBody& pb);
     void Raise(const Event& e);
     btTransform PoseOf(const PhysicsBody& pb) const;
 
@@ -149,6 +154,7 @@ private:
     void SlideMove(PhysicsBody& self, btVector3& pos, btVector3 motion, float cosSlope, MoveState& m);
     bool FindGround(PhysicsBody& self, const btVector3& pos, float halfHeight, float reach, float cosSlope,
                     SweepResult& ground);
+    void PushBodies(const btVector3& horizontal, float dt, const std::vector<Hit>& hits);
     void RaiseControllerHits(CharacterController& cc, const btVector3& total, std::vector<Hit>& hits);
 
     static PhysicsWorld* current_;
@@ -163,11 +169,8 @@ private:
     std::unique_ptr<btIDebugDraw> debugDrawer_;
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;        // switched-on colliders, in serial order
-    struct Watch {
-        const Transform* transform;
-        PhysicsBody* body;
-    };
-    std::vector<Watch> watches_;  // bodies_' transforms, rebuilt when the list changes
+    std::vector<Transform*> changed_;  // watched transforms that moved since the last sync
+    std::unordered_map<const Transform*, PhysicsBody*> byTransform_;  // first collider of each object
     std::vector<std::unique_ptr<RigidbodyState>> rigidbodies_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t syncedStamp_ = ~0ull;

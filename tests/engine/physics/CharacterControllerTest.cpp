@@ -117,3 +117,43 @@ TEST(CharacterController, SettingThePositionPlacesItAndSwitchedOffItIsNotTouched
     w.sim.Step(60);
     EXPECT_GT(w.position().z, 4.0f);  // walks through where it stands
 }
+
+TEST(CharacterController, PushesDynamicBodiesItWalksIntoButNotKinematicOnes) {
+    for (bool kinematic : {false, true}) {
+        SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
+        World w;
+        Ref<GameObject> crate;
+        w.Load([&](Scene& s) {
+            crate = &Box(s, "Crate", {0, 0.5f, 2});
+            crate->AddComponent<Rigidbody>().isKinematic = kinematic;
+        });
+        w.walker->motion = {0, 0, 0.05f};
+        w.sim.Step(60);
+        float crateZ = crate->transform().position().z;
+        if (kinematic) {
+            EXPECT_FLOAT_EQ(crateZ, 2.0f);
+            EXPECT_LT(w.position().z, 1.0f + 0.02f);
+        } else {
+            EXPECT_GT(crateZ, 2.5f);
+            EXPECT_LT(w.position().z, crateZ - 0.5f);  // behind it, never inside
+            EXPECT_NEAR(crate->transform().position().x, 0.0f, 0.05f);  // straight along the move
+        }
+    }
+}
+
+TEST(CharacterController, StandsAndWalksOnAMeshFloor) {
+    World w;
+    w.Load([](Scene& s) {
+        GameObject& ramp = s.CreateObject("MeshFloor");
+        ramp.transform().SetPosition({0, 0.5f, 0});
+        auto& mesh = ramp.AddComponent<MeshCollider>();
+        mesh.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+        mesh.triangles = {0, 2, 1, 0, 3, 2};
+    }, {0, 2.5f, 0});
+    w.walker->motion = {0, 0, 0.03f};
+    w.sim.Step(90);
+    EXPECT_NEAR(w.position().y, 1.5f, 0.03f);  // on the mesh, above the box floor
+    EXPECT_GT(w.position().z, 2.0f);
+    EXPECT_TRUE(w.cc->isGrounded());
+    EXPECT_THAT(w.walker->hitsPerMove.back(), ::testing::Contains("MeshFloor"));
+}

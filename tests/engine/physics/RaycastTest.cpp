@@ -68,3 +68,20 @@ TEST(Raycast, FollowsMovedObjectsAndRejectsABadDirection) {
     EXPECT_EQ(sim.log().lines().back().level, LogLevel::Error);
     EXPECT_THROW(RaycastHit{}.gameObject(), MissingReference);
 }
+
+TEST(Raycast, HitsAStaticMeshFromAboveWithItsNormal) {
+    Simulation sim;
+    LoadScene(sim, [](Scene& s) {
+        GameObject& ground = s.CreateObject("Ground");
+        ground.transform().SetPosition({0, 1, 0});
+        auto& mesh = ground.AddComponent<MeshCollider>();
+        mesh.vertices = {{-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2}};
+        mesh.triangles = {0, 2, 1, 0, 3, 2};
+    });
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 5, 1}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject().name(), "Ground");
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+    EXPECT_NEAR(std::abs(hit.normal.y), 1.0f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({3, 5, 0}, {0, -1, 0}));  // beside it
+}

@@ -70,6 +70,12 @@ public:
     std::uint64_t changeStamp() const { return changeStamp_; }
     // The newest stamp handed out to any transform: when it has not moved, no pose changed.
     static std::uint64_t latestChangeStamp();
+    // Lets a subsystem find the transforms it watches that moved without looking at all of them:
+    // after WatchChanges(list), the first pose change appends this transform to `list`, once until
+    // ClearChanged(list) re-arms it. A destroyed transform leaves the list.
+    void WatchChanges(std::vector<Transform*>* list);
+    static void ClearChanged(std::vector<Transform*>& list);
+    ~Transform() override;
 
 private:
     friend struct SceneLifecycle;
@@ -90,6 +96,8 @@ private:
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
     std::uint64_t changeStamp_ = 0;
+    std::vector<Transform*>* changeList_ = nullptr;
+    bool listed_ = false;
 };
 
 // Euler degrees (z, then x, then y) to a rotation and back.

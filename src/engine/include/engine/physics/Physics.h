@@ -107,7 +107,8 @@ public:
 enum CollisionFlags : std::uint32_t { CollidedNone = 0, CollidedSides = 1, CollidedAbove = 2, CollidedBelow = 4 };
 
 // A capsule moved by sweeps: gravity on each move, slides along walls, stands on floors, steps up
-// small steps. Every collider a move touches is reported to OnControllerColliderHit on its object.
+// small steps. Every collider a move touches is reported to OnControllerColliderHit on its object;
+// dynamic rigid bodies it walks into are pushed along the move at its speed.
 class CharacterController : public Collider {
 public:
     float radius = 0.5f;
