@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
@@ -40,7 +42,9 @@ struct Picture {
 };
 
 Picture Render(const std::string& scene, int frames = 30) {
-    const std::filesystem::path out = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / ("scene-" + scene + ".png");
+    // Test programs may run at once: each writes its own file, then moves it to the shared name.
+    const std::filesystem::path shared = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / ("scene-" + scene + ".png");
+    const std::filesystem::path out = shared.string() + "." + std::to_string(getpid()) + ".png";
     std::filesystem::create_directories(out.parent_path());
     std::filesystem::remove(out);
     const std::filesystem::path home = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / "home";
@@ -59,37 +63,29 @@ Picture Render(const std::string& scene, int frames = 30) {
     }
     p.rgba.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 4);
     stbi_image_free(data);
+    std::filesystem::rename(out, shared);
     return p;
 }
 
-// Every scene of the build order, rendered once and shared by the tests below.
+// Each scene is rendered once per test program, when a test first looks at it.
+const Picture& ShotOf(int index) {
+    static std::map<int, Picture> shots;
+    auto found = shots.find(index);
+    if (found == shots.end()) found = shots.emplace(index, Render(std::to_string(index))).first;
+    return found->second;
+}
+
 struct Shot {
     int index = 0;
     std::string name;
-    Picture picture;
 };
 
-const std::vector<Shot>& BuildOrderShots() {
-    static const std::vector<Shot> shots = [] {
-        std::vector<Shot> all;
-        std::ifstream file("assets/build.json");
-        const nlohmann::json order = nlohmann::json::parse(file);
-        for (const auto& scene : order.at("scenes")) {
-            Shot shot{scene.at("index").get<int>(), scene.at("name").get<std::string>(), {}};
-            shot.picture = Render(std::to_string(shot.index));
-            all.push_back(std::move(shot));
-        }
-        return all;
-    }();
-    return shots;
-}
-
-const Picture& ShotOf(int index) {
-    for (const Shot& shot : BuildOrderShots())
-        if (shot.index == index) return shot.picture;
-    static const Picture none;
-    ADD_FAILURE() << "scene " << index << " is not in the build order";
-    return none;
+std::vector<Shot> BuildOrder() {
+    std::ifstream file("assets/build.json");
+    const nlohmann::json order = nlohmann::json::parse(file);
+    std::vector<Shot> all;
+    for (const auto& scene : order.at("scenes")) all.push_back({scene.at("index").get<int>(), scene.at("name").get<std::string>()});
+    return all;
 }
 
 // Where things sit on the menus' orthographic cameras (half height 5 world units on a 16:9
@@ -163,13 +159,14 @@ TEST(RenderTest, LockedLevelsOfTheGridAreVeiled) {
 // Every scene of the build order draws a picture with something in it, and one contact sheet
 // of them all is written next to the pictures.
 TEST(RenderTest, EverySceneOfTheBuildOrderRendersAndTheContactSheetIsWritten) {
-    const auto& shots = BuildOrderShots();
+    const std::vector<Shot> shots = BuildOrder();
     ASSERT_EQ(shots.size(), 30u);
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);
-        ASSERT_EQ(shot.picture.width, 1280);
-        ASSERT_EQ(shot.picture.height, 720);
-        EXPECT_GT(shot.picture.Variation(), 4.0f) << "the picture is blank or one colour";
+        const Picture& p = ShotOf(shot.index);
+        ASSERT_EQ(p.width, 1280);
+        ASSERT_EQ(p.height, 720);
+        EXPECT_GT(p.Variation(), 4.0f) << "the picture is blank or one colour";
     }
 
     constexpr int kColumns = 6, kShrink = 5, kThumbWidth = 1280 / kShrink, kThumbHeight = 720 / kShrink, kGap = 4;
@@ -177,7 +174,7 @@ TEST(RenderTest, EverySceneOfTheBuildOrderRendersAndTheContactSheetIsWritten) {
     const int width = kColumns * (kThumbWidth + kGap) + kGap, height = rows * (kThumbHeight + kGap) + kGap;
     std::vector<unsigned char> sheet(static_cast<std::size_t>(width) * height * 3, 40);
     for (std::size_t i = 0; i < shots.size(); ++i) {
-        const Picture& p = shots[i].picture;
+        const Picture& p = ShotOf(shots[i].index);
         const int left = kGap + static_cast<int>(i % kColumns) * (kThumbWidth + kGap);
         const int top = kGap + static_cast<int>(i / kColumns) * (kThumbHeight + kGap);
         for (int y = 0; y < kThumbHeight; ++y)
