@@ -1,11 +1,19 @@
 // Renders scenes with the real desktop program on an offscreen window (Mesa) and checks the
 // pictures. The PNGs stay under the build folder for a person to look at.
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 namespace {
 
@@ -34,7 +42,9 @@ struct Picture {
 };
 
 Picture Render(const std::string& scene, int frames = 30) {
-    const std::filesystem::path out = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / ("scene-" + scene + ".png");
+    // Test programs may run at once: each writes its own file, then moves it to the shared name.
+    const std::filesystem::path shared = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / ("scene-" + scene + ".png");
+    const std::filesystem::path out = shared.string() + "." + std::to_string(getpid()) + ".png";
     std::filesystem::create_directories(out.parent_path());
     std::filesystem::remove(out);
     const std::filesystem::path home = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / "home";
@@ -53,17 +63,131 @@ Picture Render(const std::string& scene, int frames = 30) {
     }
     p.rgba.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 4);
     stbi_image_free(data);
+    std::filesystem::rename(out, shared);
     return p;
 }
 
+// Each scene is rendered once per test program, when a test first looks at it.
+const Picture& ShotOf(int index) {
+    static std::map<int, Picture> shots;
+    auto found = shots.find(index);
+    if (found == shots.end()) found = shots.emplace(index, Render(std::to_string(index))).first;
+    return found->second;
+}
+
+struct Shot {
+    int index = 0;
+    std::string name;
+};
+
+std::vector<Shot> BuildOrder() {
+    std::ifstream file("assets/build.json");
+    const nlohmann::json order = nlohmann::json::parse(file);
+    std::vector<Shot> all;
+    for (const auto& scene : order.at("scenes")) all.push_back({scene.at("index").get<int>(), scene.at("name").get<std::string>()});
+    return all;
+}
+
+// Where things sit on the menus' orthographic cameras (half height 5 world units on a 16:9
+// screen) and in the UI's 1280 x 720 reference layout, as fractions of the picture from the top.
+struct Region {
+    float x0, y0, x1, y1;
+};
+Region World(float x0, float y0, float x1, float y1) {
+    constexpr float kHalfWidth = 5.0f * 16.0f / 9.0f;
+    return {(x0 + kHalfWidth) / (2 * kHalfWidth), (5.0f - y1) / 10.0f, (x1 + kHalfWidth) / (2 * kHalfWidth), (5.0f - y0) / 10.0f};
+}
+Region Reference(float x0, float y0, float x1, float y1) {  // pixels from the top left
+    return {x0 / 1280.0f, y0 / 720.0f, x1 / 1280.0f, y1 / 720.0f};
+}
+Region CentredRect(float cx, float cy, float w, float h) {  // pixels from the screen centre, y up
+    return Reference(640 + cx - w / 2, 360 - cy - h / 2, 640 + cx + w / 2, 360 - cy + h / 2);
+}
+
+std::array<float, 3> Rgb(float r, float g, float b) { return {r * 255, g * 255, b * 255}; }
+
 TEST(RenderTest, EveryRenderedSceneShowsAPicture) {
-    for (const char* scene : {"0", "2"}) {
+    for (int scene : {0, 2}) {
         SCOPED_TRACE(scene);
-        const Picture p = Render(scene);
+        const Picture& p = ShotOf(scene);
         ASSERT_EQ(p.width, 1280);
         ASSERT_EQ(p.height, 720);
         EXPECT_GT(p.Variation(), 4.0f) << "the picture is blank";
     }
+}
+
+// Parts of the main menu, the level grid and story level 1 show their colours where the scenes
+// put them. Regions stay clear of captions; colours are the materials' and images' own (unlit).
+TEST(RenderTest, MenusAndTheFirstLevelShowTheirPartsWhereTheyAre) {
+    const auto green = Rgb(0.15f, 0.55f, 0.25f), blue = Rgb(0.16f, 0.42f, 0.82f), red = Rgb(0.72f, 0.18f, 0.16f);
+    struct Case {
+        const char* what;
+        int scene;
+        Region region;
+        std::array<float, 3> colour;
+    } cases[] = {
+        {"main menu: the play button's left end", 0, World(-2.0f, 0.75f, -1.3f, 1.65f), green},
+        {"main menu: the modes button's left end", 0, CentredRect(-125, -21.6f, 40, 60), blue},
+        {"main menu: the title band's left end", 0, World(-8.8f, 3.0f, -8.5f, 4.7f), Rgb(0.13f, 0.16f, 0.26f)},
+        {"level grid: level 1, open", 2, CentredRect(-340, 205, 16, 30), blue},
+        {"level grid: the back button", 2, CentredRect(-540, -295, 20, 40), red},
+        {"level 1: the pause button", 3, Reference(1167, 88, 1179, 116), green},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto mean = ShotOf(c.scene).Mean(c.region.x0, c.region.y0, c.region.x1, c.region.y1);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(mean[k], c.colour[k], 25.0f) << "channel " << k;
+    }
+}
+
+// A locked level shows through a dark veil: every one of levels 2 to 20 is far darker than level 1.
+TEST(RenderTest, LockedLevelsOfTheGridAreVeiled) {
+    const Picture& p = ShotOf(2);
+    auto brightness = [&](int column, int row) {
+        const float cx = -288 + 144 * column, cy = 180 - 108 * row;
+        const Region r = CentredRect(cx - 50, cy + 25, 16, 30);  // the button's upper left corner
+        const auto m = p.Mean(r.x0, r.y0, r.x1, r.y1);
+        return m[0] + m[1] + m[2];
+    };
+    const float open = brightness(0, 0);
+    for (int level = 2; level <= 20; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_LT(brightness((level - 1) % 5, (level - 1) / 5), open * 0.5f);
+    }
+}
+
+// Every scene of the build order draws a picture with something in it, and one contact sheet
+// of them all is written next to the pictures.
+TEST(RenderTest, EverySceneOfTheBuildOrderRendersAndTheContactSheetIsWritten) {
+    const std::vector<Shot> shots = BuildOrder();
+    ASSERT_EQ(shots.size(), 30u);
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        const Picture& p = ShotOf(shot.index);
+        ASSERT_EQ(p.width, 1280);
+        ASSERT_EQ(p.height, 720);
+        EXPECT_GT(p.Variation(), 4.0f) << "the picture is blank or one colour";
+    }
+
+    constexpr int kColumns = 6, kShrink = 5, kThumbWidth = 1280 / kShrink, kThumbHeight = 720 / kShrink, kGap = 4;
+    const int rows = (static_cast<int>(shots.size()) + kColumns - 1) / kColumns;
+    const int width = kColumns * (kThumbWidth + kGap) + kGap, height = rows * (kThumbHeight + kGap) + kGap;
+    std::vector<unsigned char> sheet(static_cast<std::size_t>(width) * height * 3, 40);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const Picture& p = ShotOf(shots[i].index);
+        const int left = kGap + static_cast<int>(i % kColumns) * (kThumbWidth + kGap);
+        const int top = kGap + static_cast<int>(i / kColumns) * (kThumbHeight + kGap);
+        for (int y = 0; y < kThumbHeight; ++y)
+            for (int x = 0; x < kThumbWidth; ++x) {
+                const auto m = p.Mean(float(x) / kThumbWidth, float(y) / kThumbHeight, float(x + 1) / kThumbWidth,
+                                      float(y + 1) / kThumbHeight);
+                for (int c = 0; c < 3; ++c)
+                    sheet[(static_cast<std::size_t>(top + y) * width + left + x) * 3 + c] = static_cast<unsigned char>(m[c]);
+            }
+    }
+    const std::string out = (std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / "contact-sheet.png").string();
+    ASSERT_NE(stbi_write_png(out.c_str(), width, height, 3, sheet.data(), width * 3), 0) << out;
+    EXPECT_GT(std::filesystem::file_size(out), 10000u);
 }
 
 }  // namespace
