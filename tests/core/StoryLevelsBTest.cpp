@@ -51,7 +51,8 @@ const std::vector<StoryLevel> kLevels = {
 class StoryLevelsBTest : public testing::TestWithParam<StoryLevel> {};
 
 // Each level loads through the build order, starts on "play" with the hero, the countdown from the
-// scene's limit and foes enough for its goal, and holds what its rules act on.
+// scene's limit and foes enough for its goal, holds what its rules act on, and shows its hidden
+// goal once enough foes are down.
 TEST_P(StoryLevelsBTest, StartsOnPlayWithWhatItsRulesNeed) {
     const StoryLevel& level = GetParam();
     Simulation sim;
@@ -94,6 +95,12 @@ TEST_P(StoryLevelsBTest, StartsOnPlayWithWhatItsRulesNeed) {
                                  static_cast<WaveSpawner*>(camera->GetComponent<EnemySpawner2>().get())})
         if (spawner->enabled()) foes += spawner->eneCount;
     EXPECT_GE(foes, level.killsNeeded);
+
+    // The goal's kill count shows what the level keeps hidden.
+    HeroController::KilledEnemyCount = level.killsNeeded;
+    sim.Step();
+    for (const Needed& needed : level.objects)
+        if (needed.reference) EXPECT_TRUE((hero.*needed.reference)->activeSelf()) << needed.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StoryLevelsBTest, testing::ValuesIn(kLevels),
