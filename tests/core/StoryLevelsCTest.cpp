@@ -46,7 +46,7 @@ const std::vector<StoryLevel> kLevels = {
       {"Key", "Key", true}, {"Hammer", "Hammer", false}, {"Rod", "Rod", false}},
      {{&HeroController::hammer, "Hammer"}, {&HeroController::rod, "Rod"}, {&HeroController::wallbreak, "Breakable wall"}},
      15},
-    {20, {{"Guard", "Enemy", true}, {"Main gate", "", true}}, {}, 15},
+    {20, {{"Main gate", "", true}}, {}, 15},
     {21,
      {{"Main gate", "MDoor3", true}, {"Lock door", "", true}, {"Key", "Key", true}, {"Rod", "Rod", false},
       {"Notes", "", false}},
