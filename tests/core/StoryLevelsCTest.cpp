@@ -9,9 +9,11 @@
 #include "engine/Simulation.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Joystick.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemySpawner2.h"
 #include "hero/HeroController.h"
+#include "level/GameDialogs.h"
 #include "level/LevelFrame.h"
 #include "level/LevelTimeLimits.h"
 #include "level/TimeController.h"
@@ -123,5 +125,34 @@ TEST_P(StoryLevelsCTest, StartsOnPlayWithWhatItsRulesNeed) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StoryLevelsCTest, testing::ValuesIn(kLevels),
                          [](const testing::TestParamInfo<StoryLevel>& info) { return "Scene" + std::to_string(info.param.scene); });
+
+// The last level's finale: the hero walks into the climbing point at the foot of the wall, the
+// climbing figure takes his place, jumps over, and the success dialog follows.
+TEST(StoryLevelsCTest, TheClimbingPointWinsTheLastLevel) {
+    Simulation sim;
+    level_testing::InstallTestAdverts();
+    Time::SetTimeScale(1);
+    ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
+    sim.LoadScene(22);
+    Ref<GameObject> play;
+    while (!(play = GameObject::Find("dialogs/MD/play")) && Time::time() < 10) sim.Step();
+    ASSERT_TRUE(play);
+    sim.Tap(glm::vec2(Camera::main()->WorldToScreenPoint(play->transform().position())));
+    sim.Step(2);
+
+    Ref<GameObject> hero = GameObject::Find("Player"), point = GameObject::Find("DP");
+    ASSERT_TRUE(hero && point);
+    hero->transform().SetPosition(point->transform().position() - glm::vec3(0, -0.05f, 1.5f));
+    hero->transform().SetRotation(glm::quat(1, 0, 0, 0));
+    Joystick::SetStickSource([] { return glm::vec2(0, 1); });
+    auto dialogs = GameObject::FindWithTag("MainCamera")->GetComponent<GameDialogs>();
+    const double start = Time::time();
+    while (!dialogs->success->activeSelf() && Time::time() - start < 20) sim.Step();
+    Joystick::SetStickSource({});
+    EXPECT_TRUE(dialogs->success->activeSelf());
+    EXPECT_FALSE(hero->activeSelf());
+    EXPECT_FALSE(GameObject::Find("DP"));
+    EXPECT_TRUE(GameObject::Find("Free man"));
+}
 
 }  // namespace
