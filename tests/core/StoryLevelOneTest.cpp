@@ -14,6 +14,7 @@
 
 using namespace engine;
 using namespace game;
+namespace bot = testing_support;
 
 namespace {
 
@@ -25,25 +26,21 @@ TEST(StoryLevelOneTest, TheBotWinsWithinTheTimeLimit) {
     Time::SetTimeScale(1);
     ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
     sim.LoadScene(scenes::kFirstStoryLevel);
-    testing_support::LevelBot bot(sim);
+    bot::LevelBot player(sim, {bot::StrikeCellmate(1), bot::Fight(1), bot::PickUp("Rod")});
 
     Ref<GameDialogs> dialogs = GameObject::FindWithTag("MainCamera")->GetComponent<GameDialogs>();
-    double playedAt = -1;
     while (!dialogs->success->activeSelf() && !dialogs->failed->activeSelf() && !TimeController::isTimeOver &&
-           Time::time() < 200) {
-        bot.Step();
-        if (playedAt < 0 && bot.phase() != testing_support::LevelBot::Phase::WaitForMission) playedAt = Time::time();
-    }
+           Time::time() < 200)
+        player.Step();
     ASSERT_TRUE(dialogs->success->activeSelf())
-        << "phase " << static_cast<int>(bot.phase()) << ", kills " << HeroController::KilledEnemyCount << ", time "
-        << Time::time();
+        << "goal " << player.goal() << ", kills " << HeroController::KilledEnemyCount << ", time " << Time::time();
     // The way the level is meant to be won: the cellmate struck, a guard down, the rod taken.
     EXPECT_TRUE(HeroController::isRoommateHit);
     EXPECT_GE(HeroController::KilledEnemyCount, 1);
     EXPECT_TRUE(HeroController::isRodpicked);
-    ASSERT_GE(playedAt, 0.0);
-    std::printf("the bot won %.1f s after \"play\"\n", Time::time() - playedAt);
-    EXPECT_LT(Time::time() - playedAt, 120.0);  // the first level's time limit
+    ASSERT_TRUE(player.played());
+    std::printf("the bot won %.1f s after \"play\"\n", Time::time() - player.playedAt());
+    EXPECT_LT(Time::time() - player.playedAt(), 120.0);  // the first level's time limit
     EXPECT_EQ(sim.store().GetInt("myCash", 0), 500);
     EXPECT_GE(sim.store().GetInt("LevelOpen", 0), 2);
 }
