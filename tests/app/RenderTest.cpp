@@ -40,6 +40,17 @@ struct Picture {
         for (std::size_t i = 0; i < pixels; ++i) spread += std::abs(rgba[i * 4] + rgba[i * 4 + 1] + rgba[i * 4 + 2] - mean);
         return float(spread / pixels / 3.0);
     }
+    // The share of pixels that differ visibly from the picture's most common colour; 0 for a
+    // picture of one colour.
+    float ShareUnlikeTheCommonColour() const {
+        std::map<std::uint32_t, std::size_t> counts;  // colours in steps of 16 per channel
+        const std::size_t pixels = static_cast<std::size_t>(width) * height;
+        auto key = [&](std::size_t i) { return (rgba[i * 4] >> 4) << 8 | (rgba[i * 4 + 1] >> 4) << 4 | (rgba[i * 4 + 2] >> 4); };
+        for (std::size_t i = 0; i < pixels; ++i) ++counts[key(i)];
+        std::size_t most = 0;
+        for (auto& [colour, n] : counts) most = std::max(most, n);
+        return 1.0f - float(most) / float(pixels);
+    }
 };
 
 Picture Render(const std::string& scene, int frames = 30) {
@@ -191,7 +202,7 @@ TEST(RenderTest, EverySceneOfTheBuildOrderRendersAndTheContactSheetIsWritten) {
             waiting += " " + shot.name;
             continue;
         }
-        EXPECT_GT(p.Variation(), 4.0f) << "the picture is blank or one colour";
+        EXPECT_GT(p.ShareUnlikeTheCommonColour(), 0.02f) << "the picture is blank or one colour";
     }
     if (!waiting.empty()) RecordProperty("placeholders", "story levels still without content:" + waiting);
 

@@ -103,8 +103,9 @@ TEST_P(StoryLevelsBTest, StartsOnPlayWithWhatItsRulesNeed) {
     // The goal's kill count shows what the level keeps hidden.
     HeroController::KilledEnemyCount = level.killsNeeded;
     sim.Step();
-    for (const Needed& needed : level.objects)
+    for (const Needed& needed : level.objects) {
         if (needed.reference) EXPECT_TRUE((hero.*needed.reference)->activeSelf()) << needed.name;
+    }
 }
 
 struct BotRun {
