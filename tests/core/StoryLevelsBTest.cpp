@@ -104,7 +104,9 @@ TEST_P(StoryLevelsBTest, StartsOnPlayWithWhatItsRulesNeed) {
     HeroController::KilledEnemyCount = level.killsNeeded;
     sim.Step();
     for (const Needed& needed : level.objects) {
-        if (needed.reference) EXPECT_TRUE((hero.*needed.reference)->activeSelf()) << needed.name;
+        if (needed.reference) {
+            EXPECT_TRUE((hero.*needed.reference)->activeSelf()) << needed.name;
+        }
     }
 }
 
