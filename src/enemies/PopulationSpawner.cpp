@@ -1,6 +1,7 @@
 #include "enemies/PopulationSpawner.h"
 
 #include "engine/Time.h"
+#include "engine/Time.h"
 #include "engine/render/Renderer.h"
 
 namespace game {

@@ -186,6 +186,8 @@ void HeroController::reflect(Reflection<HeroController>& r) {
     r.sequence("messgeoff", &HeroController::messgeoff);
     r.sequence("messgaeforenemies", &HeroController::messgaeforenemies);
     r.sequence("backinidle", &HeroController::backinidle);
+    r.sequence("TrafficOn", &HeroController::TrafficOn);
+    r.sequence("TrafficOn1", &HeroController::TrafficOn1);
 }
 REGISTER_COMPONENT(HeroController)
 

@@ -77,6 +77,10 @@ public:
     engine::Sequence messgeoff();
     engine::Sequence messgaeforenemies();
     engine::Sequence backinidle(engine::Ref<engine::GameObject> struck);
+    // Traffic (HeroControllerTraffic.cpp): 5 s after being started with a parked vehicle, set it
+    // moving with the wheels of its first four children (tyrerotate, respectively tyrerotate1).
+    engine::Sequence TrafficOn(engine::Ref<engine::GameObject> contact);
+    engine::Sequence TrafficOn1(engine::Ref<engine::GameObject> contact);
 
     static void reflect(engine::Reflection<HeroController>& r);
 

@@ -1,0 +1,8 @@
+#include "enemies/heliControll.h"
+
+namespace game {
+
+void heliControll::reflect(engine::Reflection<heliControll>&) {}
+REGISTER_COMPONENT(heliControll)
+
+}  // namespace game
