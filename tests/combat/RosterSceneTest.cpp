@@ -135,7 +135,7 @@ TEST(RosterSceneTest, BadRosterFilesAreRefusedWithTheLineAndTheReason) {
         {"[level]\nsetup = \"melee\"\n" + plan, "roster.toml:2: unknown setup \"melee\" (joystick or roster)"},
         {"[roster]\nspeed = 2\n" + plan, "[roster] needs [level] setup = \"roster\""},
         {"[level]\nsetup = \"roster\"\n[roster]\nreach = 2\n" + plan, "unknown key \"reach\" in [roster]"},
-        {"[legend]\n\"x\" = { kind = \"roster\", slot = 1 }\n" + plan, "roster.toml:9: plan column 4: roster enemies and waypoints need"},
+        {"[legend]\n\"x\" = { kind = \"roster\", slot = 1 }\n" + plan, "roster.toml:6: plan column 4: roster enemies and waypoints need"},
         {"[level]\nsetup = \"roster\"\n[legend]\n\"x\" = { kind = \"roster\" }\n" + plan, "needs a \"slot\" from 1 to 11"},
         {"[level]\nsetup = \"roster\"\n[legend]\n\"x\" = { kind = \"roster\", slot = 12 }\n" + plan, "\"slot\" must be from 1 to 11"},
         {"[level]\nsetup = \"roster\"\n[legend]\n\"x\" = { kind = \"roster\", slot = 1 }\n[plan]\nrows = '''\n#####\n#Hx1#\n#####\n'''\n",
@@ -195,8 +195,8 @@ TEST_F(RosterSceneFixture, ThePunchButtonKillsTheGuardOfSlotOne) {
     EXPECT_TRUE(heroattack::enemykilled1);
     EXPECT_EQ(heroattack::EnemyCount, 1);
     EXPECT_FALSE(guard->GetComponent<BoxCollider>()->enabled());
-    StepSeconds(3.0);
-    EXPECT_FALSE(GameObject::Find("Enemy1"));  // removed after its death
+    StepSeconds(4.0);
+    EXPECT_FALSE(GameObject::Find("Enemy1"));  // removed 3.5 s after its death
     EXPECT_FALSE(sim.log().Contains("null reference"));
 }
 
