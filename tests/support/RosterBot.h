@@ -138,7 +138,7 @@ private:
     }
 
     void FetchCash() {
-        Ref cash = engine::GameObject::Find("cash");
+        Ref cash = engine::GameObject::FindWithTag("Cash");  // "cash" is also the HUD's counter
         if (!cash) {
             stick_ = {};
             if (cashSeen_) phase_ = Phase::Done;  // taken
