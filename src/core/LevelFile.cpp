@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include <toml++/toml.h>
@@ -167,6 +168,7 @@ struct Level {
     std::vector<std::string> plan;
     std::size_t planLine = 0;  // file line of the plan's first row
     bool roster = false;       // [level] setup = "roster": the roster hero and enemies
+    std::vector<json> objects; // [[objects]]: scene objects as scene files write them, added as they stand
     float rosterSpeed = 2.5f;  // [roster] speed: the melee enemies' chase speed
 };
 
@@ -214,7 +216,17 @@ const std::set<std::string> kSpawnerFields = {"eneCount", "startWait", "spawnWai
 
 Level ReadLevel(const toml::table& doc, const Reader& r) {
     Level level;
-    r.Only(doc, {"level", "camera", "templates", "spawners", "hero", "legend", "plan", "roster"}, "the level file");
+    r.Only(doc, {"level", "camera", "templates", "spawners", "hero", "legend", "plan", "roster", "objects"}, "the level file");
+    if (const toml::node* n = doc.get("objects")) {
+        if (!n->is_array_of_tables()) r.Fail(n, "[[objects]] are scene objects, each a table");
+        for (const toml::node& o : *n->as_array()) {
+            if (!o.as_table()->contains("name") && !o.as_table()->contains("template"))
+                r.Fail(&o, "an object of [[objects]] needs a \"name\" or a \"template\"");
+            std::ostringstream text;
+            text << toml::json_formatter{*o.as_table()};
+            level.objects.push_back(json::parse(text.str()));
+        }
+    }
     if (const toml::table* t = r.Table(doc, "level")) {
         r.Only(*t, {"intro", "tile", "wall_height", "frame", "setup"}, "[level]");
         ReadSetup(r, *t, level);
@@ -997,6 +1009,7 @@ json Expand(const toml::table& doc, const Reader& r, const std::filesystem::path
     BuildEnemyTemplates(scene, level, frame);
     BuildSpawners(scene, level, plan, frame);
     BuildIntro(scene, level);
+    for (const json& o : level.objects) scene["objects"].push_back(o);
     for (const char* root : {"hud", "dialogs", "controllers", "intro"}) SetLayer(Need(scene, root, frame), kUiLayer);
     if (!level.roster) SetLayer(Need(scene, "story", frame), kUiLayer);
     return scene;

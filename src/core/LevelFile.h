@@ -55,6 +55,12 @@
 //   [roster]
 //   speed = 2.5                # the melee enemies' chase speed
 //
+// Any other scene object, as scene files write it, is added as it stands:
+//
+//   [[objects]]
+//   template = "Helicopter"
+//   position = [0, 12, 20]
+//
 // Errors name the file, the line and what is wrong.
 #include <filesystem>
 #include <stdexcept>

@@ -35,6 +35,10 @@ speed = 3.0
 "w" = { kind = "waypoint", slot = 10 }
 "1" = { awake = true }
 
+[[objects]]
+name = "CrashSite"
+tag = "crash"
+
 [plan]
 rows = '''
 #########
@@ -74,6 +78,7 @@ TEST(RosterSceneTest, LettersBecomeTheRosterObjectsTheRulesLookFor) {
         {"Player", "RosterHero", "", false}, {"Enemy1", "MeleeEnemy", "", true}, {"Enemy10", "MeleeEnemy", "", true},
         {"Door", "", "Door", true},          {"Lock door", "", "DoorKey", true}, {"Breakable wall", "", "Wall", true},
         {"Rod", "", "Rod", false},           {"cash", "", "Cash", false},        {"Key", "", "Key", true},
+        {"CrashSite", "", "crash", true},  // from [[objects]], as it stands
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,6 +147,7 @@ TEST(RosterSceneTest, BadRosterFilesAreRefusedWithTheLineAndTheReason) {
          "plan column 4: slot 1 has a second roster enemy"},
         {"[level]\nsetup = \"roster\"\n[legend]\n\"x\" = { kind = \"waypoint\", slot = 4 }\n" + plan,
          "a waypoint of slot 4, which has no roster enemy"},
+        {"[[objects]]\nposition = [0, 1, 0]\n" + plan, "roster.toml:1: an object of [[objects]] needs a \"name\" or a \"template\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -75,7 +75,7 @@ struct CrashYard : HazardYard {
     Ref<GameObject> heli, crash;
 
     explicit CrashYard(int scene) {
-        level_testing::InstallFakeAdverts();
+        level_testing::InstallTestAdverts();
         LoadBuilt(scene, [](Scene& s) { BuildSceneFromFile(s, "assets/scenes/LevelFrame.json"); });
         heli = Spawn("Helicopter", {0, 30, 0});
         heli->GetComponent<CharacterController>()->gravity = 0;
@@ -85,7 +85,10 @@ struct CrashYard : HazardYard {
         crash->transform().SetPosition({0, 30, 3});
         sim.Step();
     }
-    ~CrashYard() { AdvertSdk::Set(nullptr); }
+    ~CrashYard() {
+        KavrelDemoScript::interstitial.reset();
+        KavrelDemoScript::bannerView.reset();
+    }
 
     void FlyIntoTheCrash() { heli->GetComponent<CharacterController>()->Move({0, 0, 3}); }
     GameDialogs& dialogs() { return *GameObject::FindWithTag("MainCamera")->GetComponent<GameDialogs>(); }
