@@ -5,10 +5,12 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include <toml++/toml.h>
 
+#include "combat/RosterSlots.h"
 #include "engine/scene/SceneFile.h"
 
 namespace game {
@@ -82,12 +84,12 @@ struct Reader {
 // ---------------------------------------------------------------------------------------------
 // The level's description
 
-enum class Kind { Floor, Cell, Wall, Breakable, Door, Spawn, Pickup, Enemy, Marker, Hero };
+enum class Kind { Floor, Cell, Wall, Breakable, Door, Spawn, Pickup, Enemy, Marker, Hero, Roster, Waypoint };
 
 const std::map<std::string, Kind> kKinds = {
     {"floor", Kind::Floor}, {"cell", Kind::Cell},     {"wall", Kind::Wall},     {"breakable", Kind::Breakable},
     {"door", Kind::Door},   {"spawn", Kind::Spawn},   {"pickup", Kind::Pickup}, {"enemy", Kind::Enemy},
-    {"marker", Kind::Marker}, {"hero", Kind::Hero}};
+    {"marker", Kind::Marker}, {"hero", Kind::Hero},   {"roster", Kind::Roster}, {"waypoint", Kind::Waypoint}};
 
 struct Letter {
     Kind kind = Kind::Floor;
@@ -95,6 +97,7 @@ struct Letter {
     bool hidden = false, awake = false;
     int lives = 0;  // 0: the template's
     int shape = kBox;
+    int slot = 0;  // roster, waypoint: the roster slot
 
     Letter() = default;
     Letter(Kind kind, std::string name = {}, std::string tag = {}, std::string material = {}, std::string templ = {},
@@ -127,6 +130,20 @@ std::map<char, Letter> DefaultLegend() {
     };
 }
 
+// What the roster set-up adds to (or changes in) the default legend: the roster enemies of slots
+// 1 to 9, the lock, and the lower-case "cash" the roster's pickup rules look for.
+std::map<char, Letter> RosterLegend() {
+    std::map<char, Letter> legend;
+    for (int n = 1; n <= 9; ++n) {
+        Letter l{Kind::Roster};
+        l.slot = n;
+        legend[static_cast<char>('0' + n)] = l;
+    }
+    legend['O'] = {Kind::Door, "Lock door", "DoorKey", "Steel"};
+    legend['$'] = {Kind::Pickup, "cash", "Cash", "Cash", "", true};
+    return legend;
+}
+
 struct EnemyKind {
     std::string tag;
     int lives = 3;
@@ -150,16 +167,19 @@ struct Level {
     std::map<char, Letter> legend = DefaultLegend();
     std::vector<std::string> plan;
     std::size_t planLine = 0;  // file line of the plan's first row
+    bool roster = false;       // [level] setup = "roster": the roster hero and enemies
+    std::vector<json> objects; // [[objects]]: scene objects as scene files write them, added as they stand
+    float rosterSpeed = 2.5f;  // [roster] speed: the melee enemies' chase speed
 };
 
 Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std::string& where) {
-    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives"}, where);
+    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot"}, where);
     if (const toml::node* k = t.get("kind")) {
         if (!k->is_string()) r.Fail(k, "\"kind\" must be a string");
         auto it = kKinds.find(k->as_string()->get());
         if (it == kKinds.end())
             r.Fail(k, "unknown kind \"" + k->as_string()->get() +
-                          "\" (floor, cell, wall, breakable, door, spawn, pickup, enemy, marker or hero)");
+                          "\" (floor, cell, wall, breakable, door, spawn, pickup, enemy, marker, hero, roster or waypoint)");
         if (it->second != base.kind) base = Letter{it->second};
     } else if (base.name.empty() && base.kind == Kind::Floor && !t.empty()) {
         r.Fail(&t, where + " needs a \"kind\"");
@@ -174,18 +194,42 @@ Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std:
     if (base.kind == Kind::Spawn && base.tag != "CellMate" && base.tag != "PolicePos")
         r.Fail(&t, where + ": a spawn point is tagged \"CellMate\" or \"PolicePos\"");
     if (base.kind == Kind::Enemy && base.templ.empty()) r.Fail(&t, where + ": an enemy needs a \"template\"");
+    base.slot = static_cast<int>(r.Number(t, "slot", base.slot, 1, kStruckSlots));
+    if ((base.kind == Kind::Roster || base.kind == Kind::Waypoint) && base.slot < 1)
+        r.Fail(&t, where + ": a roster enemy or waypoint needs a \"slot\" from 1 to " + std::to_string(kStruckSlots));
     if ((base.kind == Kind::Pickup || base.kind == Kind::Marker || base.kind == Kind::Door) && base.name.empty())
         r.Fail(&t, where + " needs a \"name\"");
     return base;
+}
+
+// [level] setup: "joystick" (the default) or "roster"; the roster set-up adds its legend letters.
+void ReadSetup(const Reader& r, const toml::table& t, Level& level) {
+    const std::string setup = r.String(t, "setup", "joystick");
+    if (setup != "joystick" && setup != "roster")
+        r.Fail(t.get("setup"), "unknown setup \"" + setup + "\" (joystick or roster)");
+    level.roster = setup == "roster";
+    if (level.roster)
+        for (auto& [letter, meaning] : RosterLegend()) level.legend[letter] = meaning;
 }
 
 const std::set<std::string> kSpawnerFields = {"eneCount", "startWait", "spawnWait", "waveWait", "randomSpawnPositions"};
 
 Level ReadLevel(const toml::table& doc, const Reader& r) {
     Level level;
-    r.Only(doc, {"level", "camera", "templates", "spawners", "hero", "legend", "plan"}, "the level file");
+    r.Only(doc, {"level", "camera", "templates", "spawners", "hero", "legend", "plan", "roster", "objects"}, "the level file");
+    if (const toml::node* n = doc.get("objects")) {
+        if (!n->is_array_of_tables()) r.Fail(n, "[[objects]] are scene objects, each a table");
+        for (const toml::node& o : *n->as_array()) {
+            if (!o.as_table()->contains("name") && !o.as_table()->contains("template"))
+                r.Fail(&o, "an object of [[objects]] needs a \"name\" or a \"template\"");
+            std::ostringstream text;
+            text << toml::json_formatter{*o.as_table()};
+            level.objects.push_back(json::parse(text.str()));
+        }
+    }
     if (const toml::table* t = r.Table(doc, "level")) {
-        r.Only(*t, {"intro", "tile", "wall_height", "frame"}, "[level]");
+        r.Only(*t, {"intro", "tile", "wall_height", "frame", "setup"}, "[level]");
+        ReadSetup(r, *t, level);
         level.intro = static_cast<float>(r.Number(*t, "intro", level.intro, 0, 60));
         level.tile = static_cast<float>(r.Number(*t, "tile", level.tile, 0.5, 10));
         level.wallHeight = static_cast<float>(r.Number(*t, "wall_height", level.wallHeight, 0.5, 20));
@@ -234,6 +278,11 @@ Level ReadLevel(const toml::table& doc, const Reader& r) {
             }
             level.spawners.push_back(std::move(s));
         }
+    if (const toml::table* t = r.Table(doc, "roster")) {
+        if (!level.roster) r.Fail(t, "[roster] needs [level] setup = \"roster\"");
+        r.Only(*t, {"speed"}, "[roster]");
+        level.rosterSpeed = static_cast<float>(r.Number(*t, "speed", level.rosterSpeed, 0, 20));
+    }
     if (const toml::table* t = r.Table(doc, "hero"))
         for (auto& [field, node] : *t) {
             if (!level.heroRefs.count(std::string(field.str())))
@@ -501,8 +550,13 @@ public:
                 if (!level_.legend.count(c))
                     r_.FailLine(level_.planLine + row, "plan column " + std::to_string(col + 1) + ": letter '" +
                                                            std::string(1, c) + "' is not in the legend");
-                if (level_.legend.at(c).kind == Kind::Hero) ++heroes;
+                const Letter& l = level_.legend.at(c);
+                if (l.kind == Kind::Hero) ++heroes;
+                if (l.kind == Kind::Roster || l.kind == Kind::Waypoint) CheckRoster(l, row, col);
             }
+        for (auto& [slot, line] : waypointLines_)
+            if (!rosterSlots_.count(slot))
+                r_.FailLine(line, "a waypoint of slot " + std::to_string(slot) + ", which has no roster enemy");
         if (heroes != 1)
             r_.FailLine(level_.planLine, "the plan needs exactly one hero start ('H' or a letter of kind \"hero\"), not " +
                                              std::to_string(heroes));
@@ -519,8 +573,27 @@ public:
 
     json heroAt;
     std::vector<json> cellMatePoints, policePoints;
+    struct RosterPlace {
+        json at;
+        bool awake;  // its melee member starts switched on, whatever the scene's set-up says
+    };
+    std::map<int, RosterPlace> rosterEnemies;      // slot → where its enemy stands
+    std::map<int, std::vector<json>> waypoints;    // slot → its patrol points, in reading order
 
 private:
+    // Roster letters need the roster set-up; each slot has one enemy.
+    void CheckRoster(const Letter& l, std::size_t row, std::size_t col) const {
+        const std::size_t line = level_.planLine + row;
+        const std::string at = "plan column " + std::to_string(col + 1) + ": ";
+        if (!level_.roster) r_.FailLine(line, at + "roster enemies and waypoints need [level] setup = \"roster\"");
+        if (l.kind == Kind::Waypoint) {
+            waypointLines_.emplace(l.slot, line);
+            return;
+        }
+        if (!rosterSlots_.insert(l.slot).second)
+            r_.FailLine(line, at + "slot " + std::to_string(l.slot) + " has a second roster enemy");
+    }
+
     std::string Unique(const std::string& name) {
         const int n = names_[name]++;
         return n == 0 ? name : name + " (" + std::to_string(n) + ")";
@@ -610,6 +683,12 @@ private:
             case Kind::Hero:
                 heroAt = Position(r, c, 0.05);
                 return;
+            case Kind::Roster:
+                rosterEnemies[l.slot] = {Position(r, c, 0.05), l.awake};
+                return;
+            case Kind::Waypoint:
+                waypoints[l.slot].push_back(Position(r, c, 0.05));
+                return;
             case Kind::Spawn: {
                 o = Obj(Unique(l.name.empty() ? l.tag : l.name), Position(r, c, 0));
                 o["tag"] = l.tag;
@@ -628,7 +707,7 @@ private:
                 break;
             }
             case Kind::Door:
-                o = l.tag.empty() ? HingedDoor(l, r, c) : TaggedDoor(l, r, c);
+                o = l.tag.empty() ? HingedDoor(l, r, c) : level_.roster ? RosterDoor(l, r, c) : TaggedDoor(l, r, c);
                 break;
             case Kind::Pickup: {
                 const double h = l.shape == kCylinder ? 1.2 : 0.5;
@@ -672,6 +751,16 @@ private:
         return o;
     }
 
+    // The roster's tools act on a plain solid door: the rod's fall gives it a body of its own, the
+    // key turns it in place.
+    json RosterDoor(const Letter& l, double r, double c) {
+        json o = Obj(Unique(l.name), Position(r, c, level_.wallHeight / 2),
+                     json::array({Comp("BoxCollider"), Comp("NavMeshObstacle"), Mesh(kBox, l.material.empty() ? "Steel" : l.material)}));
+        o["scale"] = {level_.tile, level_.wallHeight, 0.3};
+        if (AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c))) o["rotation"] = {0, 90, 0};
+        return o;
+    }
+
     // An untagged door (a cell's bars) swings on a hinge at its edge, so that it opens the way.
     json HingedDoor(const Letter& l, double r, double c) {
         const bool alongZ = AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
@@ -691,6 +780,8 @@ private:
     const Reader& r_;
     std::size_t width_ = 0, height_ = 0;
     std::map<std::string, int> names_;
+    mutable std::set<int> rosterSlots_;
+    mutable std::map<int, std::size_t> waypointLines_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -768,6 +859,122 @@ void BuildIntro(json& scene, const Level& level) {
     scene["objects"].push_back(std::move(intro));
 }
 
+// ---------------------------------------------------------------------------------------------
+// The roster level: the roster hero, his enemies in their slots, the fight and tool buttons, and
+// the item components on the "Main Camera"
+
+// The hero's buttons by their `heroattack` field; the tool buttons show when their tool is picked up.
+struct RosterButton {
+    const char* field;
+    const char* label;
+    const char* method;
+    bool shown;
+};
+constexpr RosterButton kRosterButtons[] = {{"punchBtn", "Punch", "punchButton", true},
+                                           {"kickbtn", "Kick", "kickButton", true},
+                                           {"stickbtn", "Rod", "stickButton", false},
+                                           {"hammerbtn", "Hammer", "HammerButton", false},
+                                           {"keybtn", "Key", "KeyButton", false}};
+
+// The objects each item component shows and hides, by field; a field is set when its object exists.
+struct ItemLinks {
+    const char* component;
+    std::vector<std::pair<const char*, const char*>> fields;
+};
+const std::vector<ItemLinks> kItemLinks = {
+    {"Items", {{"rod", "Rod"}, {"redspotlight", "Red light"}, {"cashbox", "cash"}, {"key", "Key"},
+               {"hammerbtn", "controllers/Btns/hammerbtn"}, {"hammeruse", "Player/hammer"}, {"rod2", "Rod 2"}, {"key2", "Key 2"}}},
+    {"RodItem", {{"rod", "Rod"}, {"redspotlight", "Red light"}, {"cash", "cash"}, {"rod2", "Rod 2"}, {"msg", "hud/hint"}}},
+    {"KeyItem", {{"key", "Key"}, {"redspotlight", "Red light"}, {"cash", "cash"}, {"key2", "Key 2"}}},
+    {"HammerItem", {{"hammer", "Hammer"}, {"hammerbutton", "controllers/Btns/hammerbtn"}, {"redspotlight", "Red light"},
+                    {"hammeruse", "Player/hammer"}, {"cellmate", "Enemy5"}}},
+    {"CashItem", {{"cash", "cash"}, {"dummylock", "dummylock"}}},
+};
+
+std::string SlotName(int slot) { return "Enemy" + std::to_string(slot); }
+std::string MemberClass(int slot) { return slot == 1 ? "attacking" : "attacking" + std::to_string(slot); }
+
+// The hero's own children come with his template.
+bool Exists(json& scene, const std::string& path) { return path.rfind("Player/", 0) == 0 || At(scene, path); }
+
+void BuildRosterHero(json& scene, const PlanBuilder& plan, const std::string& frame) {
+    json fields = {{"MainCamera", Path("Main Camera")}, {"cam4", Path("cam4")},
+                   {"joystick2", Path("controllers/joyStick")}, {"target", Path("hud/kills")},
+                   {"empty", Path("empty")}, {"spark", {{"template", "Sparks"}}},
+                   {"sparkpos", Path("Player/raycube")}, {"wallbreak", Path("wallbreak")}};
+    for (const RosterButton& b : kRosterButtons) fields[b.field] = Path(std::string("controllers/Btns/") + b.field);
+    json control = {{"MainCamera", Path("Main Camera")}, {"buttons", Path("controllers/Btns")}};
+    for (auto& [slot, place] : plan.rosterEnemies) {
+        fields[SlotName(slot)] = Path(SlotName(slot));
+        if (slot <= 8) control[SlotName(slot)] = Path(SlotName(slot));
+    }
+    Need(scene, "Player", frame) = {{"template", "RosterHero"}, {"name", "Player"}, {"active", false}, {"position", plan.heroAt},
+                                    {"components", json::array({Comp("heroattack", fields), Comp("animationsControl", control)})}};
+    json cam4 = Obj("cam4"), wallbreak = Obj("wallbreak", {0, 1, 0});
+    cam4["active"] = wallbreak["active"] = false;
+    scene["objects"].push_back(std::move(cam4));
+    scene["objects"].push_back(std::move(wallbreak));
+    scene["objects"].push_back(Obj("empty", {-1000, -1000, -1000}));  // what "nothing sensed" points at
+    json hint = Obj("hint", {0, 4.2, 0}, json::array({Text("", 0.35, kMiddleCenter, {1, 0.9, 0.3, 1})}));
+    hint["active"] = false;
+    AddChild(Need(scene, "hud", frame), std::move(hint));
+}
+
+// One melee enemy per slot, named as the roster names it, with its member switched off for the
+// scene's set-up to switch on, and its patrol path: where it stands, then its waypoints.
+void BuildRosterEnemies(json& scene, const Level& level, const PlanBuilder& plan) {
+    for (auto& [slot, place] : plan.rosterEnemies) {
+        const std::string name = SlotName(slot);
+        json path = Obj(name + " path");
+        AddChild(path, Obj("point0", place.at));
+        auto points = plan.waypoints.find(slot);
+        if (points != plan.waypoints.end())
+            for (std::size_t i = 0; i < points->second.size(); ++i)
+                AddChild(path, Obj("point" + std::to_string(i + 1), points->second[i]));
+        scene["objects"].push_back(std::move(path));
+        json member = Comp(MemberClass(slot),
+                           {{"hero", Path("Player")}, {"mainCamera", Path("Main Camera")}, {"raycube", Path(name + "/raycube")},
+                            {"speed", level.rosterSpeed}, {"attacksound", "punch"}, {"hitsound", "hit"}},
+                           place.awake);
+        scene["objects"].push_back({{"template", "MeleeEnemy"}, {"name", name}, {"position", place.at},
+                                    {"components", json::array({member, Comp("CharterScript", {{"pathsGiven", Path(name + " path")}})})}});
+    }
+}
+
+void BuildRosterControls(json& scene, const std::string& frame) {
+    json& btns = Need(scene, "controllers/Btns", frame);
+    btns["children"] = json::array();
+    float x = -90.0f;
+    for (const RosterButton& b : kRosterButtons) {
+        json button = Obj(b.field, nullptr,
+                          json::array({Comp("ScreenRect", {{"anchor", {1, 0}}, {"position", {x, 90}}, {"size", {100, 100}}}),
+                                       Comp("Image", {{"color", b.shown ? json{0.75, 0.2, 0.15, 0.85} : json{0.2, 0.45, 0.75, 0.85}}}),
+                                       Text(b.label, 0.3, kMiddleCenter),
+                                       Comp("Button", {{"target", Path("Player")}, {"method", b.method}})}));
+        if (!b.shown) button["active"] = false;
+        btns["children"].push_back(std::move(button));
+        x -= 110.0f;
+    }
+    Need(scene, "controllers/joyStick", frame)["children"] = json::array({Obj(
+        "Move_Turn_Joystick", nullptr,
+        json::array({Comp("ScreenRect", {{"anchor", {0, 0}}, {"position", {160, 160}}, {"size", {240, 240}}}),
+                     Comp("Joystick", {{"controller", Path("Player")}})}))});
+}
+
+// The item components on the "Main Camera"; the wave spawners the file leaves out spawn nothing.
+void BuildRosterItems(json& scene, const Level& level, const std::string& frame) {
+    json& camera = Need(scene, "Main Camera", frame);
+    for (const ItemLinks& item : kItemLinks) {
+        json fields = json::object();
+        for (auto& [field, path] : item.fields)
+            if (Exists(scene, path)) fields[field] = Path(path);
+        camera["components"].push_back(Comp(item.component, fields));
+    }
+    for (const char* type : {"EnemySpawner", "EnemySpawner2"})
+        if (std::none_of(level.spawners.begin(), level.spawners.end(), [&](const Spawner& s) { return s.type == type; }))
+            Component(camera, type)["fields"]["enemies"] = json::array();
+}
+
 json Expand(const toml::table& doc, const Reader& r, const std::filesystem::path& assetFolder) {
     const Level level = ReadLevel(doc, r);
     PlanBuilder plan(level, r);
@@ -790,12 +997,21 @@ json Expand(const toml::table& doc, const Reader& r, const std::filesystem::path
     BuildCameras(scene, level, frame);
     DressDialogs(scene, frame);
     BuildHud(scene, frame);
-    BuildControls(scene, frame);
-    BuildHero(scene, level, plan.heroAt, frame);
+    if (level.roster) {
+        BuildRosterControls(scene, frame);
+        BuildRosterHero(scene, plan, frame);
+        BuildRosterEnemies(scene, level, plan);
+        BuildRosterItems(scene, level, frame);
+    } else {
+        BuildControls(scene, frame);
+        BuildHero(scene, level, plan.heroAt, frame);
+    }
     BuildEnemyTemplates(scene, level, frame);
     BuildSpawners(scene, level, plan, frame);
     BuildIntro(scene, level);
-    for (const char* root : {"hud", "dialogs", "controllers", "story", "intro"}) SetLayer(Need(scene, root, frame), kUiLayer);
+    for (const json& o : level.objects) scene["objects"].push_back(o);
+    for (const char* root : {"hud", "dialogs", "controllers", "intro"}) SetLayer(Need(scene, root, frame), kUiLayer);
+    if (!level.roster) SetLayer(Need(scene, "story", frame), kUiLayer);
     return scene;
 }
 

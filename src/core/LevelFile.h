@@ -41,6 +41,26 @@
 // kind but the space stands on floor. A letter may say `hidden = true` (left hidden for the
 // level's rules to show), `name`, `tag`, `material`, `template`, `lives`, `awake`.
 //
+// The roster set-up ([level] setup = "roster") builds a melee level instead: the roster hero
+// (`heroattack`) as "Player", his punch, kick, rod, hammer and key buttons under
+// "controllers/Btns" ("punchBtn", "kickbtn", "stickbtn", "hammerbtn", "keybtn"), the item
+// components (`Items`, `RodItem`, `KeyItem`, `HammerItem`, `CashItem`) on the "Main Camera", and
+// one melee enemy per roster slot, named "Enemy1" … "Enemy11", tagged "Enemy", with its member
+// (`attacking`, `attacking2` …) switched off for the scene's set-up to switch on (`awake = true`
+// switches it on) and a `CharterScript` walking its patrol path. It adds the letters 1 … 9 (the
+// roster enemies of those slots), O (a lock tagged "DoorKey") and changes $ to the pickup "cash",
+// hidden until the items show it. Two more kinds: roster (`slot = N`, an enemy of slot N up to 11)
+// and waypoint (`slot = N`, a point of slot N's patrol, in reading order).
+//
+//   [roster]
+//   speed = 2.5                # the melee enemies' chase speed
+//
+// Any other scene object, as scene files write it, is added as it stands:
+//
+//   [[objects]]
+//   template = "Helicopter"
+//   position = [0, 12, 20]
+//
 // Errors name the file, the line and what is wrong.
 #include <filesystem>
 #include <stdexcept>
