@@ -400,9 +400,16 @@ void SetLayer(json& object, int layer) {
 // ---------------------------------------------------------------------------------------------
 // The joystick level around the frame: hero, controls, HUD, dialogs dressed to be seen
 
-const std::vector<std::pair<std::string, std::string>> kFightButtons = {
-    {"punchBtn", "Punch"}, {"punchBtn2", "Punch 2"}, {"kickBtn", "Kick"}, {"kickBtn2", "Kick 2"},
-    {"Rod", "Rod"},        {"WallBreak", "Hammer"},  {"Key", "Key"}};
+// Operation, label and the desktop's shortcut key.
+struct FightButton {
+    const char* operation;
+    const char* label;
+    const char* shortcut;
+};
+constexpr FightButton kFightButtons[] = {{"punchBtn", "Punch [J]", "J"}, {"punchBtn2", "Punch 2", ""},
+                                         {"kickBtn", "Kick [K]", "K"},   {"kickBtn2", "Kick 2", ""},
+                                         {"Rod", "Rod [L]", "L"},        {"WallBreak", "Hammer [H]", "H"},
+                                         {"Key", "Key [E]", "E"}};
 
 const std::map<std::string, std::string> kDialogTitles = {
     {"success", "Level Complete!"}, {"failed", "Level Failed"}, {"timesup", "Time's Up"}, {"gameover", "Game Over"},
@@ -475,14 +482,14 @@ void BuildHud(json& scene, const std::string& frame) {
 void BuildControls(json& scene, const std::string& frame) {
     json& btns = Need(scene, "controllers/Btns", frame);
     btns["children"] = json::array();
-    for (std::size_t i = 0; i < kFightButtons.size(); ++i) {
-        const auto& [operation, label] = kFightButtons[i];
+    for (std::size_t i = 0; i < std::size(kFightButtons); ++i) {
+        const auto& [operation, label, shortcut] = kFightButtons[i];
         const float x = -90.0f - 110.0f * static_cast<float>(i % 4), y = 90.0f + 110.0f * static_cast<float>(i / 4);
-        json button = Obj("btn_" + operation, nullptr,
+        json button = Obj(std::string("btn_") + operation, nullptr,
                           json::array({Comp("ScreenRect", {{"anchor", {1, 0}}, {"position", {x, y}}, {"size", {100, 100}}}),
                                        Comp("Image", {{"color", i < 4 ? json{0.75, 0.2, 0.15, 0.85} : json{0.2, 0.45, 0.75, 0.85}}}),
                                        Text(label, 0.3, kMiddleCenter),
-                                       Comp("Button", {{"target", Path("Player")}, {"method", operation}})}));
+                                       Comp("Button", {{"target", Path("Player")}, {"method", operation}, {"shortcut", shortcut}})}));
         if (i >= 4) button["active"] = false;  // the tool buttons show when their tool is picked up
         btns["children"].push_back(std::move(button));
     }
@@ -869,12 +876,13 @@ struct RosterButton {
     const char* label;
     const char* method;
     bool shown;
+    const char* shortcut;  // the desktop's key
 };
-constexpr RosterButton kRosterButtons[] = {{"punchBtn", "Punch", "punchButton", true},
-                                           {"kickbtn", "Kick", "kickButton", true},
-                                           {"stickbtn", "Rod", "stickButton", false},
-                                           {"hammerbtn", "Hammer", "HammerButton", false},
-                                           {"keybtn", "Key", "KeyButton", false}};
+constexpr RosterButton kRosterButtons[] = {{"punchBtn", "Punch [J]", "punchButton", true, "J"},
+                                           {"kickbtn", "Kick [K]", "kickButton", true, "K"},
+                                           {"stickbtn", "Rod [L]", "stickButton", false, "L"},
+                                           {"hammerbtn", "Hammer [H]", "HammerButton", false, "H"},
+                                           {"keybtn", "Key [E]", "KeyButton", false, "E"}};
 
 // The objects each item component shows and hides, by field; a field is set when its object exists.
 struct ItemLinks {
@@ -950,7 +958,7 @@ void BuildRosterControls(json& scene, const std::string& frame) {
                           json::array({Comp("ScreenRect", {{"anchor", {1, 0}}, {"position", {x, 90}}, {"size", {100, 100}}}),
                                        Comp("Image", {{"color", b.shown ? json{0.75, 0.2, 0.15, 0.85} : json{0.2, 0.45, 0.75, 0.85}}}),
                                        Text(b.label, 0.3, kMiddleCenter),
-                                       Comp("Button", {{"target", Path("Player")}, {"method", b.method}})}));
+                                       Comp("Button", {{"target", Path("Player")}, {"method", b.method}, {"shortcut", b.shortcut}})}));
         if (!b.shown) button["active"] = false;
         btns["children"].push_back(std::move(button));
         x -= 110.0f;

@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <array>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -48,5 +50,18 @@ bool Input::GetKey(KeyCode k) { return State().keyHeld(k); }
 void Input::ConsumePointer() { State().consumed = true; }
 bool Input::pointerConsumed() { return State().consumed; }
 void Input::ConsumeKey(KeyCode k) { State().ConsumeKey(k); }
+
+namespace {
+constexpr std::array<const char*, static_cast<std::size_t>(KeyCode::Count)> kKeyNames = {
+    "Escape", "Return", "Space", "W", "A", "S", "D", "Up", "Down", "Left", "Right", "J", "K", "L", "H", "E", "P"};
+}  // namespace
+
+std::optional<KeyCode> KeyFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kKeyNames.size(); ++i)
+        if (name == kKeyNames[i]) return static_cast<KeyCode>(i);
+    return std::nullopt;
+}
+
+const char* KeyName(KeyCode key) { return kKeyNames.at(static_cast<std::size_t>(key)); }
 
 }  // namespace engine

@@ -8,10 +8,10 @@
 
 namespace desktop {
 
-namespace {
+using engine::KeyFromName;
+using engine::KeyName;
 
-constexpr std::array<const char*, static_cast<std::size_t>(engine::KeyCode::Count)> kKeyNames = {
-    "Escape", "Return", "Space", "W", "A", "S", "D", "Up", "Down", "Left", "Right", "J", "K", "L", "H", "E", "P"};
+namespace {
 
 template <class T>
 bool ParseNumber(const std::string& word, T& out) {
@@ -20,14 +20,6 @@ bool ParseNumber(const std::string& word, T& out) {
 }
 
 }  // namespace
-
-std::optional<engine::KeyCode> KeyFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kKeyNames.size(); ++i)
-        if (name == kKeyNames[i]) return static_cast<engine::KeyCode>(i);
-    return std::nullopt;
-}
-
-const char* KeyName(engine::KeyCode key) { return kKeyNames.at(static_cast<std::size_t>(key)); }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path, std::string& error) {
     std::ifstream in(path);

@@ -32,9 +32,6 @@ struct InputEvent {
     bool down = false;
 };
 
-std::optional<engine::KeyCode> KeyFromName(std::string_view name);
-const char* KeyName(engine::KeyCode key);
-
 class InputScript {
 public:
     // Parses a script; on a bad line returns nothing and sets `error` to "file:line: what".

@@ -40,6 +40,7 @@ void Button::reflect(Reflection<Button>& r) {
     r.field("interactable", &Button::interactable);
     r.field("target", &Button::target);
     r.field("method", &Button::method);
+    r.field("shortcut", &Button::shortcut);
 }
 REGISTER_COMPONENT(Button)
 

@@ -23,6 +23,7 @@ void EngineUi::HandleInput() {
     Pointer p{input_->position(), input_->buttonDown(0), input_->buttonHeld(0), input_->buttonUp(0),
               !input_->consumed, PointerBlockers::Any()};
     HandleButtons(*scene, p);
+    HandleShortcuts(*scene, p.blocked);
     if (p.blocked && (p.down || p.held || p.up)) Consume(p);
     HandleJoysticks(p);
     HandlePageMenus(p, engine.unscaledDeltaTime());
@@ -53,6 +54,16 @@ void EngineUi::HandleButtons(Scene& scene, Pointer& p) {
     b->pressed_ = false;
     pressed_.reset();
     if (p.up && b->Accepts(p.position) && (!p.blocked || PointerBlockers::Inside(b->gameObject()))) b->Click();
+}
+
+// A button's shortcut key clicks it, as a tap would; under a blocker only the blocker's buttons.
+void EngineUi::HandleShortcuts(Scene& scene, bool blocked) {
+    for (Button* b : scene.FindObjectsOfType<Button>()) {
+        if (b->shortcut.empty() || !b->enabled() || !b->interactable) continue;
+        const auto key = KeyFromName(b->shortcut);
+        if (!key || !input_->keyDown(*key) || (blocked && !PointerBlockers::Inside(b->gameObject()))) continue;
+        b->Click();
+    }
 }
 
 // A press inside a joystick starts its drag; the drag gives its axes until the release. Joysticks

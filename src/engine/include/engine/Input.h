@@ -7,12 +7,18 @@
 // down nor up for the rest of the frame (GetKey, whether it is held, is unchanged).
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
 namespace engine {
 
 enum class KeyCode { Escape, Return, Space, W, A, S, D, Up, Down, Left, Right, J, K, L, H, E, P, Count };
+
+// Key names as scene files, input scripts and settings write them: "Escape", "Return", "J", ...
+std::optional<KeyCode> KeyFromName(std::string_view name);
+const char* KeyName(KeyCode key);
 
 class Input {
 public:

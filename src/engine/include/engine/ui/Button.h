@@ -26,6 +26,9 @@ public:
     bool interactable = true;  // a switched-off or non-interactable button takes no press
     Ref<GameObject> target;    // bound in the scene file; empty calls no method
     std::string method;
+    // A keyboard or pad shortcut (the desktop's fight and tool keys): its press clicks the button
+    // while it would take a press. Empty for none; otherwise a key name of Input.h ("J", "Space").
+    std::string shortcut;
 
     // True between a press on this button and its release.
     bool pressed() const { return pressed_; }
