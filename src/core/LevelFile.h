@@ -23,6 +23,7 @@
 //
 //   [hero]                     # HeroController references by object name (defaults: "Rod", "Cell door", ...)
 //   door = "Cell door"
+//   tools = ["WallBreak"]      # tools in hand from the start, by fight button (Rod, WallBreak, Key)
 //
 //   [legend]                   # letters of the plan (added to or replacing the default legend)
 //   "c" = { kind = "enemy", name = "Cellmate", template = "Guard" }
