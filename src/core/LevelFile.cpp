@@ -95,6 +95,7 @@ struct Letter {
     bool hidden = false, awake = false;
     int lives = 0;  // 0: the template's
     int shape = kBox;
+    double thickness = 0.5;  // of a breakable wall
 
     Letter() = default;
     Letter(Kind kind, std::string name = {}, std::string tag = {}, std::string material = {}, std::string templ = {},
@@ -154,7 +155,7 @@ struct Level {
 };
 
 Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std::string& where) {
-    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives"}, where);
+    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "thickness"}, where);
     if (const toml::node* k = t.get("kind")) {
         if (!k->is_string()) r.Fail(k, "\"kind\" must be a string");
         auto it = kKinds.find(k->as_string()->get());
@@ -170,6 +171,7 @@ Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std:
     base.material = r.String(t, "material", base.material);
     base.templ = r.String(t, "template", base.templ);
     base.hidden = r.Bool(t, "hidden", base.hidden);
+    base.thickness = r.Number(t, "thickness", base.thickness, 0.05, 10);
     base.awake = r.Bool(t, "awake", base.awake);
     base.lives = static_cast<int>(r.Number(t, "lives", base.lives, 0, 100));
     if (base.kind == Kind::Spawn && base.tag != "CellMate" && base.tag != "PolicePos")
@@ -645,7 +647,7 @@ private:
                                           l.material.empty() ? "Brick" : l.material));
                 o = Obj(Unique(l.name), Position(r, c, level_.wallHeight / 2),
                         json::array({Comp("BoxCollider"), Comp("NavMeshObstacle")}), std::move(pieces));
-                o["scale"] = {tile, level_.wallHeight, 0.5};
+                o["scale"] = {tile, level_.wallHeight, l.thickness};
                 break;
             }
             case Kind::Door:

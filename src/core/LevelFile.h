@@ -40,7 +40,8 @@
 // "PolicePos"), pickup (an item with a tag: "Rod", "Cash", ...), enemy (a foe from a template),
 // marker (a named object, a lamp or a note), hero (where the hero starts; exactly one). Every
 // kind but the space stands on floor. A letter may say `hidden = true` (left hidden for the
-// level's rules to show), `name`, `tag`, `material`, `template`, `lives`, `awake`.
+// level's rules to show), `name`, `tag`, `material`, `template`, `lives`, `awake`, and a breakable
+// wall its `thickness` (0.5; a broken wall thinner than the hero's step can be walked over).
 //
 // Errors name the file, the line and what is wrong.
 #include <filesystem>

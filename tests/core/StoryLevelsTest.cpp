@@ -37,6 +37,8 @@ const LevelRow kLevels[] = {
     {"scene3", 3, {bot::StrikeCellmate(1), bot::Fight(1), bot::PickUp("Rod")}},
     {"scene6", 6, {bot::StrikeCellmate(1), bot::Fight(2), bot::PickUp("Key"), bot::Use("Key", "Room 10 door"),
                    bot::Fight(6), bot::PickUp("Cash")}},
+    {"scene12", 12, {bot::Use("WallBreak", "Room wall"), bot::Use("WallBreak", "Next room wall"), bot::Fight(10),
+                     bot::PickUp("Rod")}},
     // Losses of the joystick set-up: the time runs out, and the damage meter fills.
     {"scene3_time_runs_out", 3, {bot::Wait()}, Ending::TimesUp},
     {"scene3_beaten_down", 3, {bot::StrikeCellmate(1), bot::Wait()}, Ending::Failed},

@@ -259,7 +259,7 @@ private:
             return false;
         }
         const glm::vec3 foeAt = foe->transform().position();
-        if (Flat(foeAt, HeroAt()) > kReach + 0.3f) {
+        if (Flat(foeAt, HeroAt()) > kReach) {
             WalkTo(foeAt, kReach);
             return false;
         }
