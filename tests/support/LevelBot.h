@@ -288,14 +288,13 @@ private:
     bool UseOn(const std::string& button, const std::string& name) {
         Ref target = engine::GameObject::Find(name);
         if (GaveWay(target)) return pressesWithoutEffect_ = 0, true;
-        const glm::vec3 at = target->transform().position();
-        if (!WalkTo(at, kToolReach + 0.5f * std::min(target->transform().lossyScale().x, target->transform().lossyScale().z)))
-            return false;
         // A tool already touching its target strikes nothing: step back now and then and come again.
         if (backingOff_) {
             backingOff_ = !WalkTo(backOffTo_, 0.3f);
             return false;
         }
+        const glm::vec3 at = target->transform().position(), size = target->transform().lossyScale();
+        if (!WalkTo(at, kToolReach + 0.5f * std::min(size.x, size.z))) return false;
         if (pressesWithoutEffect_ >= kPressesBeforeBackOff) {
             pressesWithoutEffect_ = 0;
             glm::vec3 away = HeroAt() - at;
