@@ -98,6 +98,7 @@ struct Letter {
     int lives = 0;  // 0: the template's
     int shape = kBox;
     int slot = 0;  // roster, waypoint: the roster slot
+    double thickness = 0.5;  // of a breakable wall
 
     Letter() = default;
     Letter(Kind kind, std::string name = {}, std::string tag = {}, std::string material = {}, std::string templ = {},
@@ -164,6 +165,7 @@ struct Level {
     std::map<std::string, std::string> heroRefs = {
         {"door", "Cell door"}, {"newmaindoor", "Main door"}, {"loc", "Lock door"}, {"rod", "Rod"},
         {"hammer", "Hammer"},  {"wallbreak", "Breakable wall"}, {"notes", "Notes"}, {"spotlightred", "Red light"}};
+    std::vector<std::string> tools;  // fight buttons of the tools the hero holds from the start
     std::map<char, Letter> legend = DefaultLegend();
     std::vector<std::string> plan;
     std::size_t planLine = 0;  // file line of the plan's first row
@@ -173,7 +175,7 @@ struct Level {
 };
 
 Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std::string& where) {
-    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot"}, where);
+    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness"}, where);
     if (const toml::node* k = t.get("kind")) {
         if (!k->is_string()) r.Fail(k, "\"kind\" must be a string");
         auto it = kKinds.find(k->as_string()->get());
@@ -189,6 +191,7 @@ Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std:
     base.material = r.String(t, "material", base.material);
     base.templ = r.String(t, "template", base.templ);
     base.hidden = r.Bool(t, "hidden", base.hidden);
+    base.thickness = r.Number(t, "thickness", base.thickness, 0.05, 10);
     base.awake = r.Bool(t, "awake", base.awake);
     base.lives = static_cast<int>(r.Number(t, "lives", base.lives, 0, 100));
     if (base.kind == Kind::Spawn && base.tag != "CellMate" && base.tag != "PolicePos")
@@ -213,6 +216,20 @@ void ReadSetup(const Reader& r, const toml::table& t, Level& level) {
 }
 
 const std::set<std::string> kSpawnerFields = {"eneCount", "startWait", "spawnWait", "waveWait", "randomSpawnPositions"};
+
+// The tools a hero may start with: the fight button and the tool object in his hand.
+const std::map<std::string, std::string> kStartTools = {{"Rod", "rodused"}, {"WallBreak", "hammerused"}, {"Key", "keyused"}};
+
+std::vector<std::string> ReadTools(const Reader& r, const toml::node& node) {
+    std::vector<std::string> tools;
+    if (!node.is_array()) r.Fail(&node, "\"tools\" must be a list of tool buttons (Rod, WallBreak, Key)");
+    for (auto& e : *node.as_array()) {
+        if (!e.is_string() || !kStartTools.count(e.as_string()->get()))
+            r.Fail(&e, "\"tools\" names Rod, WallBreak or Key");
+        tools.push_back(e.as_string()->get());
+    }
+    return tools;
+}
 
 Level ReadLevel(const toml::table& doc, const Reader& r) {
     Level level;
@@ -285,6 +302,10 @@ Level ReadLevel(const toml::table& doc, const Reader& r) {
     }
     if (const toml::table* t = r.Table(doc, "hero"))
         for (auto& [field, node] : *t) {
+            if (field.str() == "tools") {
+                level.tools = ReadTools(r, node);
+                continue;
+            }
             if (!level.heroRefs.count(std::string(field.str())))
                 r.Fail(&node, "unknown hero reference \"" + std::string(field.str()) +
                                   "\" (door, newmaindoor, loc, rod, hammer, wallbreak, notes, spotlightred)");
@@ -479,7 +500,7 @@ void BuildHud(json& scene, const std::string& frame) {
     DressButtons(Need(scene, "controllers/pause", frame));
 }
 
-void BuildControls(json& scene, const std::string& frame) {
+void BuildControls(json& scene, const Level& level, const std::string& frame) {
     json& btns = Need(scene, "controllers/Btns", frame);
     btns["children"] = json::array();
     for (std::size_t i = 0; i < std::size(kFightButtons); ++i) {
@@ -490,7 +511,9 @@ void BuildControls(json& scene, const std::string& frame) {
                                        Comp("Image", {{"color", i < 4 ? json{0.75, 0.2, 0.15, 0.85} : json{0.2, 0.45, 0.75, 0.85}}}),
                                        Text(label, 0.3, kMiddleCenter),
                                        Comp("Button", {{"target", Path("Player")}, {"method", operation}, {"shortcut", shortcut}})}));
-        if (i >= 4) button["active"] = false;  // the tool buttons show when their tool is picked up
+        // The tool buttons show when their tool is picked up, or from the start with a tool in hand.
+        if (i >= 4 && std::find(level.tools.begin(), level.tools.end(), operation) == level.tools.end())
+            button["active"] = false;
         btns["children"].push_back(std::move(button));
     }
     json& joystick = Need(scene, "controllers/joyStick", frame);
@@ -710,7 +733,7 @@ private:
                                           l.material.empty() ? "Brick" : l.material));
                 o = Obj(Unique(l.name), Position(r, c, level_.wallHeight / 2),
                         json::array({Comp("BoxCollider"), Comp("NavMeshObstacle")}), std::move(pieces));
-                o["scale"] = {tile, level_.wallHeight, 0.5};
+                o["scale"] = {tile, level_.wallHeight, l.thickness};
                 break;
             }
             case Kind::Door:
@@ -798,7 +821,55 @@ bool HasObject(const json& objects, const std::string& name) {
     return std::any_of(objects.begin(), objects.end(), [&](const json& o) { return o.value("name", "") == name; });
 }
 
-void BuildHero(json& scene, const Level& level, const json& heroAt, const std::string& frame) {
+json* FindChild(json& object, const std::string& name) {
+    if (object.value("name", "") == name) return &object;
+    if (object.contains("children"))
+        for (json& c : object["children"])
+            if (json* found = FindChild(c, name)) return found;
+    return nullptr;
+}
+
+// Points the references inside a written-out template at the object's own name.
+void RenamePaths(json& j, const std::string& from, const std::string& to) {
+    if (j.is_object() && j.size() == 1 && j.contains("path") && j["path"].is_string()) {
+        const std::string p = j["path"];
+        if (p == from || p.rfind(from + "/", 0) == 0) j["path"] = to + p.substr(from.size());
+        return;
+    }
+    if (j.is_structured())
+        for (json& child : j) RenamePaths(child, from, to);
+}
+
+// A hero with tools in hand from the start: his template written out in full, so that the tools
+// under his arm can be switched on (a template placement cannot change children).
+json HeroWithTools(const Level& level, json placement, const std::filesystem::path& assetFolder) {
+    const std::filesystem::path file = assetFolder / "templates" / (placement["template"].get<std::string>() + ".json");
+    json hero;
+    try {
+        hero = json::parse(engine::ReadTextFile(file));
+    } catch (const std::exception& e) {
+        throw LevelFileError(file.string() + ": the hero's template: " + e.what());
+    }
+    RenamePaths(hero, hero.value("name", ""), placement["name"]);
+    for (const char* key : {"name", "active", "position"}) hero[key] = placement[key];
+    for (json& mine : placement["components"]) {
+        auto same = std::find_if(hero["components"].begin(), hero["components"].end(),
+                                 [&](const json& c) { return c.value("type", "") == mine["type"]; });
+        if (same == hero["components"].end()) hero["components"].push_back(mine);
+        else {
+            json& fields = (*same)["fields"];
+            if (!fields.is_object()) fields = json::object();
+            fields.update(mine.value("fields", json::object()));
+        }
+    }
+    for (const std::string& tool : level.tools)
+        if (json* held = FindChild(hero, kStartTools.at(tool))) (*held)["active"] = true;
+        else throw LevelFileError(file.string() + ": the hero's template has no \"" + kStartTools.at(tool) + "\"");
+    return hero;
+}
+
+void BuildHero(json& scene, const Level& level, const json& heroAt, const std::string& frame,
+               const std::filesystem::path& assetFolder) {
     json fields = {{"KilledEnemies", Path("hud/kills")},        {"btns", Path("controllers/Btns")},
                    {"pasuebtn", Path("controllers/pause")},     {"joysticks", Path("controllers/joyStick")},
                    {"map", Path("map")},                        {"arresteddialouge", Path("story/arrested")},
@@ -808,6 +879,7 @@ void BuildHero(json& scene, const Level& level, const json& heroAt, const std::s
     json& player = Need(scene, "Player", frame);
     player = {{"template", "JoystickHero"}, {"name", "Player"},  {"active", false},
               {"position", heroAt},         {"components", json::array({Comp("HeroController", fields)})}};
+    if (!level.tools.empty()) player = HeroWithTools(level, std::move(player), assetFolder);
 
     json& camera = Need(scene, "Main Camera", frame);
     json health = {{"theNewMaterial", "Spent"},
@@ -1011,8 +1083,8 @@ json Expand(const toml::table& doc, const Reader& r, const std::filesystem::path
         BuildRosterEnemies(scene, level, plan);
         BuildRosterItems(scene, level, frame);
     } else {
-        BuildControls(scene, frame);
-        BuildHero(scene, level, plan.heroAt, frame);
+        BuildControls(scene, level, frame);
+        BuildHero(scene, level, plan.heroAt, frame, assetFolder);
     }
     BuildEnemyTemplates(scene, level, frame);
     BuildSpawners(scene, level, plan, frame);

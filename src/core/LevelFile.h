@@ -23,6 +23,7 @@
 //
 //   [hero]                     # HeroController references by object name (defaults: "Rod", "Cell door", ...)
 //   door = "Cell door"
+//   tools = ["WallBreak"]      # tools in hand from the start, by fight button (Rod, WallBreak, Key)
 //
 //   [legend]                   # letters of the plan (added to or replacing the default legend)
 //   "c" = { kind = "enemy", name = "Cellmate", template = "Guard" }
@@ -39,7 +40,8 @@
 // "PolicePos"), pickup (an item with a tag: "Rod", "Cash", ...), enemy (a foe from a template),
 // marker (a named object, a lamp or a note), hero (where the hero starts; exactly one). Every
 // kind but the space stands on floor. A letter may say `hidden = true` (left hidden for the
-// level's rules to show), `name`, `tag`, `material`, `template`, `lives`, `awake`.
+// level's rules to show), `name`, `tag`, `material`, `template`, `lives`, `awake`, and a breakable
+// wall its `thickness` (0.5; a broken wall thinner than the hero's step can be walked over).
 //
 // The roster set-up ([level] setup = "roster") builds a melee level instead: the roster hero
 // (`heroattack`) as "Player", his punch, kick, rod, hammer and key buttons under

@@ -90,6 +90,27 @@ TEST(LevelFileTest, PlanLettersBecomeTheObjectsTheRulesLookFor) {
     EXPECT_FALSE(refs.contains("hammer"));  // no hammer in this plan
 }
 
+// A hero with a tool in hand: his template written out, the tool and its button on from the start,
+// his own references pointing at his own children.
+TEST(LevelFileTest, AHeroMayStartWithToolsInHand) {
+    const std::string text = std::string("[hero]\ntools = [\"WallBreak\"]\n") + kSmallLevel;
+    const json scene = ExpandLevelText(text, "tools.toml", kAssets);
+    const json& hero = *FindRoot(scene, "Player");
+    EXPECT_FALSE(hero.contains("template"));
+    EXPECT_FALSE(hero["active"].get<bool>());
+    const json& fields = FindComponent(hero, "HeroController")->at("fields");
+    EXPECT_EQ(fields["hammerused"]["path"], "Player/RightArm/hammerused");
+    EXPECT_EQ(fields["wallbreak"]["path"], "Breakable wall");
+    const json& arm = *std::find_if(hero["children"].begin(), hero["children"].end(),
+                                    [](const json& c) { return c["name"] == "RightArm"; });
+    for (const json& tool : arm["children"]) EXPECT_EQ(tool.value("active", true), tool["name"] == "hammerused");
+    for (const json& button : FindRoot(scene, "controllers")->at("children")) {
+        if (button["name"] != "Btns") continue;
+        for (const json& b : button["children"])
+            EXPECT_EQ(b.value("active", true), b["name"] != "btn_Rod" && b["name"] != "btn_Key") << b["name"];
+    }
+}
+
 TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
     const std::string plan = "\n[plan]\nrows = '''\n###\n#H#\n###\n'''\n";
     struct Case {
@@ -104,6 +125,8 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         {"[spawners.Spawner7]\neneCount = 1\n" + plan, "bad.toml:1: unknown spawner \"Spawner7\""},
         {"[spawners.EnemySpawner]\nenemies = [\"Ninja\"]\n" + plan, "bad.toml:2: \"enemies\" names a template"},
         {"[hero]\nsword = \"Sword\"\n" + plan, "bad.toml:2: unknown hero reference \"sword\""},
+        {"[hero]\ntools = [\"Sword\"]\n" + plan, "bad.toml:2: \"tools\" names Rod, WallBreak or Key"},
+        {"[legend]\n\"=\" = { thickness = 0 }\n" + plan, "bad.toml:2: \"thickness\" must be from 0.05 to 10"},
         {"\n[plan]\nrows = '''\n###\n#H?\n###\n'''\n", "bad.toml:5: plan column 3: letter '?' is not in the legend"},
         {"\n[plan]\nrows = '''\n#H#\n#H#\n'''\n", "bad.toml:4: the plan needs exactly one hero start"},
         {"[level]\nintro = 1\n", "[plan] with the floor plan's \"rows\" is missing"},

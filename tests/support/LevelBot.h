@@ -14,14 +14,22 @@
 //                        blow fails the level, so n is 1 or 2)
 //   Use("B", "X")        walk up to the object named X and press fight button B ("Rod",
 //                        "WallBreak", "Key", "punchBtn", ...) until X gives way: its collider is
-//                        off, its body no longer kinematic, or it swings open
+//                        off, its body no longer kinematic, or it swings open (the button must be
+//                        showing: pick the tool up first, or start with it in hand); after a few
+//                        presses without effect it steps back and comes again
 //   Wait(s)              stand still for s seconds (Wait() for ever: to lose on time)
-// The bot taps "play" first, and after the last goal stands still.
+// A level is added as a row of the table in tests/core/StoryLevelsTest.cpp: its scene and its plan,
+// e.g. {"scene6", 6, {StrikeCellmate(1), Fight(2), PickUp("Key"), Use("Key", "Room 10 door"),
+// Fight(6), PickUp("Cash")}}. Give the objects a plan names their own names in the level file.
+// The bot taps "play" first, and after the last goal stands still. With LEVELBOT_TRACE set in the
+// environment it prints its goal, the hero's position and the kills once a second.
 //
 // Walking uses a guide: an object of the bot's own with a NavMeshAgent that runs a short way ahead
 // of the hero over the navigation mesh; the bot steers the hero after it with the stick.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -83,6 +91,7 @@ public:
         if (!played_) {
             TapPlay();
         } else if (goal_ < plan_.size() && Hero() && engine::Time::time() - playedAt_ > kSettle) {
+            Trace();
             if (Play(plan_[goal_])) NextGoal();
         } else {
             stick_ = {};
@@ -95,15 +104,30 @@ private:
     using Ref = engine::Ref<engine::GameObject>;
 
     static constexpr float kReach = 1.1f;        // inside the foes' stopping distance
-    static constexpr float kToolReach = 1.0f;    // from the near face of a wall or door
+    static constexpr float kToolReach = 0.5f;    // from the near face of a wall or door to the hero
     static constexpr double kPressEvery = 0.45;  // seconds between presses
     static constexpr float kGuideLead = 1.2f;    // how far the guide runs ahead of the hero
     static constexpr double kSettle = 0.2;       // after "play", for the hero to start
+    static constexpr int kPressesBeforeBackOff = 4;
+    static constexpr float kBackOff = 1.5f;      // metres of stepping back from a tool's target
+    static constexpr double kStuck = 1.0;        // seconds without headway
     static constexpr float kGuideLost = 3.0f;    // further than this, it comes back to the hero
 
     Ref Hero() const { return engine::GameObject::Find("Player"); }
     glm::vec3 HeroAt() const { return Hero()->transform().position(); }
     static float Flat(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+    void Trace() {
+        static const bool on = std::getenv("LEVELBOT_TRACE") != nullptr;
+        const double now = engine::Time::time();
+        if (!on || now - lastTrace_ < 1.0) return;
+        lastTrace_ = now;
+        const glm::vec3 at = HeroAt();
+        const glm::vec3 guide = guide_ ? guide_->transform().position() : at;
+        std::printf("bot %6.1f s  goal %zu  hero (%.1f, %.1f)  guide (%.1f, %.1f)  kills %d  stick (%.2f, %.2f)\n",
+                    now - playedAt_, goal_, at.x, at.z, guide.x, guide.z, game::HeroController::KilledEnemyCount,
+                    stick_.x, stick_.y);
+    }
 
     void NextGoal() {
         ++goal_;
@@ -169,7 +193,8 @@ private:
             return true;
         }
         const float angle = AngleTo(target);
-        stick_.x = std::clamp(angle / 0.4f, -1.0f, 1.0f);
+        // Nearly behind, the angle's sign flips from frame to frame: always turn right then.
+        stick_.x = std::abs(angle) > 2.5f ? 1.0f : std::clamp(angle / 0.4f, -1.0f, 1.0f);
         stick_.y = std::abs(angle) < 0.5f ? std::clamp(distance / 2.0f, 0.35f, 1.0f) : 0.0f;
         return false;
     }
@@ -184,11 +209,22 @@ private:
         engine::NavMeshAgent* agent = Guide();
         if (!agent || !agent->isOnNavMesh()) return SteerTo(target, within);
         const glm::vec3 guideAt = guide_->transform().position();
+        const double now = engine::Time::time();
         if (Flat(guideAt, at) > kGuideLost) agent->Warp(at);
         agent->SetDestination(target);
         agent->isStopped = Flat(guideAt, at) > kGuideLead;
         // Past the guide's end of the path (the target off the mesh, inside a wall): straight on.
-        const bool guideDone = Flat(guideAt, agent->destination()) < 0.3f && Flat(guideAt, at) < 0.4f;
+        const bool guideDone = agent->hasPath() && agent->remainingDistance() < 0.3f && Flat(guideAt, at) < 0.4f;
+        // A guide that makes no headway for a while is put back at the hero, who goes straight on.
+        if (guideDone || Flat(guideAt, headwayAt_) > 0.2f) {
+            headwayAt_ = guideAt;
+            headwayTime_ = now;
+        } else if (now - headwayTime_ > kStuck) {
+            agent->Warp(at);
+            straightUntil_ = now + kStuck;
+            headwayTime_ = now;
+        }
+        if (now < straightUntil_) return SteerTo(target, within), false;
         SteerTo(guideDone ? target : guideAt, within > 0 && guideDone ? within : 0.1f);
         return false;
     }
@@ -228,7 +264,7 @@ private:
             return false;
         }
         const glm::vec3 foeAt = foe->transform().position();
-        if (Flat(foeAt, HeroAt()) > kReach + 0.3f) {
+        if (Flat(foeAt, HeroAt()) > kReach) {
             WalkTo(foeAt, kReach);
             return false;
         }
@@ -256,21 +292,38 @@ private:
 
     bool UseOn(const std::string& button, const std::string& name) {
         Ref target = engine::GameObject::Find(name);
-        if (GaveWay(target)) return true;
-        const glm::vec3 at = target->transform().position();
-        if (!WalkTo(at, kToolReach + 0.5f * std::min(target->transform().lossyScale().x, target->transform().lossyScale().z) + 0.4f))
+        if (GaveWay(target)) return pressesWithoutEffect_ = 0, true;
+        // A tool already touching its target strikes nothing: step back now and then and come again.
+        if (backingOff_) {
+            backingOff_ = !WalkTo(backOffTo_, 0.3f);
             return false;
+        }
+        const glm::vec3 at = target->transform().position(), size = target->transform().lossyScale();
+        if (!WalkTo(at, kToolReach + 0.5f * std::min(size.x, size.z))) return false;
+        if (pressesWithoutEffect_ >= kPressesBeforeBackOff) {
+            pressesWithoutEffect_ = 0;
+            glm::vec3 away = HeroAt() - at;
+            away.y = 0;
+            backOffTo_ = HeroAt() + glm::normalize(away) * kBackOff;
+            backingOff_ = true;
+            return false;
+        }
         // Face it, then strike.
         const float angle = AngleTo(at);
         stick_ = {std::abs(angle) > 0.15f ? std::clamp(angle / 0.4f, -1.0f, 1.0f) : 0.0f, 0.0f};
-        if (stick_.x == 0 && CanPress()) Press(button);
+        if (stick_.x == 0 && CanPress()) Press(button), ++pressesWithoutEffect_;
         return false;
     }
 
     engine::Simulation& sim_;
     Plan plan_;
     std::size_t goal_ = 0;
-    double goalStart_ = 0, playedAt_ = -1, lastPress_ = -1.0;
+    double goalStart_ = 0, playedAt_ = -1, lastPress_ = -1.0, lastTrace_ = -1.0;
+    glm::vec3 headwayAt_{0.0f};
+    double headwayTime_ = 0, straightUntil_ = 0;
+    glm::vec3 backOffTo_{0.0f};
+    bool backingOff_ = false;
+    int pressesWithoutEffect_ = 0;
     glm::vec2 stick_{0.0f};
     Ref guide_;
     bool played_ = false, tapped_ = false, punchLeft_ = false;
