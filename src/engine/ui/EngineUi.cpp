@@ -58,6 +58,9 @@ void EngineUi::HandleButtons(Scene& scene, Pointer& p) {
 
 // A button's shortcut key clicks it, as a tap would; under a blocker only the blocker's buttons.
 void EngineUi::HandleShortcuts(Scene& scene, bool blocked) {
+    bool anyKeyDown = false;
+    for (std::size_t k = 0; k < InputState::kKeys && !anyKeyDown; ++k) anyKeyDown = input_->keyDown(static_cast<KeyCode>(k));
+    if (!anyKeyDown) return;
     for (Button* b : scene.FindObjectsOfType<Button>()) {
         if (b->shortcut.empty() || !b->enabled() || !b->interactable) continue;
         const auto key = KeyFromName(b->shortcut);

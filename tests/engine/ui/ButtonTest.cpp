@@ -174,3 +174,27 @@ TEST(ModalDialog, APressIsMappedFromTheScreensPixelsOntoTheReferenceScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Button, ItsShortcutKeyClicksItWhileItWouldTakeAPress) {
+    ButtonScene scene;
+    scene.play->shortcut = "J";
+    scene.sim.KeyDown(KeyCode::J);
+    scene.sim.Step();
+    scene.sim.KeyUp(KeyCode::J);
+    scene.sim.Step();
+    EXPECT_THAT(Events(), ElementsAre("Dialogs.Ping"));  // once, on the press
+
+    Events().clear();
+    scene.play->interactable = false;
+    scene.sim.KeyDown(KeyCode::J);
+    scene.sim.Step();
+    scene.play->interactable = true;
+    scene.sim.KeyUp(KeyCode::J);
+    scene.sim.KeyDown(KeyCode::K);  // another key does nothing
+    scene.sim.Step();
+    EXPECT_TRUE(Events().empty());
+}
+
+}  // namespace
