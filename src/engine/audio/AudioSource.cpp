@@ -25,7 +25,7 @@ bool AudioSource::CanPlay(const AudioClip* c, const char* what) {
     return true;
 }
 
-AudioSource::Voice AudioSource::Start(const AudioClip& c, float vol, bool looping, bool oneShot) {
+AudioSource::Voice AudioSource::StartVoice(const AudioClip& c, float vol, bool looping, bool oneShot) {
     AudioPlay play;
     play.source = &gameObject();
     play.sourceName = gameObject().name();
@@ -42,14 +42,14 @@ AudioSource::Voice AudioSource::Start(const AudioClip& c, float vol, bool loopin
 void AudioSource::Play() {
     if (!CanPlay(clip.get(), "play")) return;
     if (auto* m = AudioModule::Find()) m->Stop(main_.id);
-    main_ = Start(*clip, volume, loop, false);
+    main_ = StartVoice(*clip, volume, loop, false);
 }
 
 void AudioSource::PlayOneShot(AssetRef<AudioClip> oneShot, float volumeScale) {
     if (!CanPlay(oneShot.get(), "play once")) return;
     const double now = Time::realtimeSinceStartup();
     std::erase_if(oneShots_, [&](const Voice& v) { return v.endsAt <= now; });
-    oneShots_.push_back(Start(*oneShot, volume * volumeScale, false, true));
+    oneShots_.push_back(StartVoice(*oneShot, volume * volumeScale, false, true));
 }
 
 void AudioSource::Stop() {

@@ -40,7 +40,7 @@ private:
         bool loop = false;
     };
     bool CanPlay(const AudioClip* c, const char* what);
-    Voice Start(const AudioClip& c, float vol, bool looping, bool oneShot);
+    Voice StartVoice(const AudioClip& c, float vol, bool looping, bool oneShot);
     void Warn(const std::string& what);
 
     Voice main_;
