@@ -16,6 +16,7 @@
 #include "level/LevelTimeLimits.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
+#include "support/StoryLevel.h"
 
 using namespace engine;
 using namespace game;
@@ -60,19 +61,7 @@ class StoryLevelsBTest : public testing::TestWithParam<StoryLevel> {};
 TEST_P(StoryLevelsBTest, StartsOnPlayWithWhatItsRulesNeed) {
     const StoryLevel& level = GetParam();
     Simulation sim;
-    level_testing::InstallTestAdverts();
-    Time::SetTimeScale(1);
-    ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
-    sim.LoadScene(level.scene);
-
-    Ref<GameObject> play;
-    for (int frame = 0; frame < 600 && !play; ++frame) {
-        sim.Step();
-        play = GameObject::Find("dialogs/MD/play");
-    }
-    ASSERT_TRUE(play) << "the mission dialog never offered \"play\"";
-    sim.Tap(glm::vec2(Camera::main()->WorldToScreenPoint(play->transform().position())));
-    sim.Step(30);
+    ASSERT_TRUE(testing_support::StartStoryLevel(sim, level.scene)) << "the mission dialog never offered \"play\"";
 
     Ref<GameObject> player = GameObject::Find("Player");
     ASSERT_TRUE(player) << "the hero did not show on \"play\"";

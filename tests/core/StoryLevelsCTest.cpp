@@ -19,6 +19,7 @@
 #include "level/LevelTimeLimits.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
+#include "support/StoryLevel.h"
 
 using namespace engine;
 using namespace game;
@@ -81,16 +82,7 @@ class StoryLevelsCTest : public testing::TestWithParam<StoryLevel> {};
 TEST_P(StoryLevelsCTest, StartsOnPlayWithWhatItsRulesNeed) {
     const StoryLevel& level = GetParam();
     Simulation sim;
-    level_testing::InstallTestAdverts();
-    Time::SetTimeScale(1);
-    ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
-    sim.LoadScene(level.scene);
-
-    Ref<GameObject> play;
-    while (!(play = GameObject::Find("dialogs/MD/play")) && Time::time() < 10) sim.Step();
-    ASSERT_TRUE(play) << "no mission dialog";
-    sim.Tap(glm::vec2(Camera::main()->WorldToScreenPoint(play->transform().position())));
-    sim.Step(30);
+    ASSERT_TRUE(testing_support::StartStoryLevel(sim, level.scene)) << "no mission dialog";
 
     Ref<GameObject> hero = GameObject::Find("Player");
     ASSERT_TRUE(hero) << "the hero did not show on \"play\"";
