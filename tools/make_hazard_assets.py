@@ -2,50 +2,10 @@
 """Writes the hazard and traffic assets: the clip lists of the gunman and the walkers, the templates
 (gunman, bullet, grenade and its debris, helicopter, cars and their look-alikes, parked car, bike,
 zombies, walkers, girl) and the yards that put each group on a floor: ShootersYard, SceneryYard,
-WalkersYard and StreetYard. The helicopter is placed in scene 4 (level2.json). Run it again when
-the templates change."""
-import json
-import pathlib
-
-ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
-
-
-def comp(kind, enabled=True, **fields):
-    c = {"type": kind}
-    if not enabled:
-        c["enabled"] = False
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def obj(name, pos=None, tag=None, active=True, rot=None, scale=None, components=(), children=(), template=None):
-    o = {"name": name}
-    if template:
-        o["template"] = template
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = pos
-    if rot is not None:
-        o["rotation"] = rot
-    if scale is not None:
-        o["scale"] = scale
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def path(p):
-    return {"path": p}
-
-
-def tmpl(name):
-    return {"template": name}
+WalkersYard and StreetYard. Scene 4's level file places the helicopter. Run it again when the
+templates change."""
+from scenejson import comp, obj, path, tmpl
+from scenejson import write as write_asset
 
 
 def shape(kind, material, pos=None, scale=None, name="Shape"):
@@ -71,11 +31,6 @@ def figure(material):
 def figure_collider():
     return comp("CapsuleCollider", radius=0.4, height=2.0, center=[0, 1.05, 0])
 
-
-def write(rel, data):
-    f = ASSETS / rel
-    f.parent.mkdir(parents=True, exist_ok=True)
-    f.write_text(json.dumps(data, indent=1) + "\n")
 
 
 CONTROLLERS = {
@@ -330,25 +285,15 @@ def street_yard():
     ] + cars + dummies + spots}
 
 
-def level2_with_helicopter():
-    f = ASSETS / "scenes" / "level2.json"
-    scene = json.loads(f.read_text())
-    scene["objects"] = [o for o in scene["objects"] if o.get("name") not in ("Helicopter", "CrashSite")]
-    scene["objects"].append(obj("Helicopter", template="Helicopter", pos=[0, 12, 20]))
-    scene["objects"].append(obj("CrashSite", tag="crash", pos=[0, 2, 40], components=[comp("BoxCollider", size=[10, 4, 10])]))
-    return scene
-
-
 def main():
     for name, c in CONTROLLERS.items():
-        write(f"controllers/{name}.json", c)
+        write_asset(f"controllers/{name}.json", c)
     for name, t in TEMPLATES.items():
-        write(f"templates/{name}.json", t)
-    write("scenes/ShootersYard.json", shooters_yard())
-    write("scenes/SceneryYard.json", scenery_yard())
-    write("scenes/WalkersYard.json", walkers_yard())
-    write("scenes/StreetYard.json", street_yard())
-    write("scenes/level2.json", level2_with_helicopter())
+        write_asset(f"templates/{name}.json", t)
+    write_asset("scenes/ShootersYard.json", shooters_yard())
+    write_asset("scenes/SceneryYard.json", scenery_yard())
+    write_asset("scenes/WalkersYard.json", walkers_yard())
+    write_asset("scenes/StreetYard.json", street_yard())
 
 
 if __name__ == "__main__":

@@ -3,37 +3,8 @@
 health icons, doors, walls, locked doors, pickups, the cellmate and the police. Run it again when
 the level frame changes."""
 import json
-import pathlib
 
-ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
-
-
-def comp(kind, enabled=True, **fields):
-    c = {"type": kind}
-    if not enabled:
-        c["enabled"] = False
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def obj(name, pos=None, tag=None, active=True, components=(), children=()):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if pos:
-        o["position"] = pos
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def path(p):
-    return {"path": p}
+from scenejson import ASSETS, comp, obj, path
 
 
 def box(size, trigger=False):
