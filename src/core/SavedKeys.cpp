@@ -28,9 +28,14 @@ void SavedProgress::Set(std::string_view key, std::int32_t value) { engine::Engi
 void SavedProgress::Flush() { engine::Engine::Get().store().Flush(); }
 
 void SavedProgress::RewardSuccess(int sceneIndex) {
-    Set(SavedKeys::myCash, Get(SavedKeys::myCash) + SavedKeys::kSuccessCash);
-    const std::int32_t finished = sceneIndex - 1;
-    if (Get(SavedKeys::LevelOpen) < finished) Set(SavedKeys::LevelOpen, finished);
+    PaySuccessCash();
+    RaiseLevelOpen(sceneIndex - 1);
+}
+
+void SavedProgress::PaySuccessCash() { Set(SavedKeys::myCash, Get(SavedKeys::myCash) + SavedKeys::kSuccessCash); }
+
+void SavedProgress::RaiseLevelOpen(std::int32_t reached) {
+    if (Get(SavedKeys::LevelOpen) < reached) Set(SavedKeys::LevelOpen, reached);
 }
 
 std::int32_t SavedProgress::NormaliseLevelOpen() {

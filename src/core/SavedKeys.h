@@ -42,8 +42,10 @@ public:
     static void Flush();
 
     // A level won in scene `sceneIndex`: cash + 500, then "LevelOpen" raised to sceneIndex - 1 when
-    // lower (it never goes down).
+    // lower (it never goes down). The success dialog takes the two steps apart, around its own.
     static void RewardSuccess(int sceneIndex);
+    static void PaySuccessCash();
+    static void RaiseLevelOpen(std::int32_t reached);
     // The level-selection screen coming alive: 0 becomes 1, exactly 21 becomes 20; returns the
     // stored value.
     static std::int32_t NormaliseLevelOpen();

@@ -45,7 +45,7 @@ void GameDialogs::Dia_Success() {
     ShowAdd();
     SetVolume(0);
     TimeController::isGamePaused = true;
-    SavedProgress::Set(SavedKeys::myCash, SavedProgress::Get(SavedKeys::myCash) + SavedKeys::kSuccessCash);
+    SavedProgress::PaySuccessCash();
     success->SetActive(true);
     allBG->SetActive(true);
     DisableVehControls(false);
@@ -55,8 +55,7 @@ void GameDialogs::Dia_Success() {
 
 // "LevelOpen" only ever goes up.
 void GameDialogs::UnlockNextLevel() {
-    const int reached = SceneManager::activeSceneIndex() - 1;
-    if (SavedProgress::Get(SavedKeys::LevelOpen) < reached) SavedProgress::Set(SavedKeys::LevelOpen, reached);
+    SavedProgress::RaiseLevelOpen(SceneManager::activeSceneIndex() - 1);
 }
 
 void GameDialogs::Dia_Failed() { ShowResult(failed, true); }
