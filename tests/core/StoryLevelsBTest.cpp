@@ -99,54 +99,6 @@ TEST_P(StoryLevelsBTest, StartsOnPlayWithWhatItsRulesNeed) {
     }
 }
 
-struct BotRun {
-    int scene;
-    bot::Plan plan;
-};
-
-void PrintTo(const BotRun& run, std::ostream* os) { *os << "scene " << run.scene; }
-
-// How each level is meant to be won.
-const std::vector<BotRun> kBotRuns = {
-    {17, {bot::Fight(20), bot::PickUp("Cash")}},
-};
-// These plans reach their door with the kills done, but the bot's strikes do not yet open it (the
-// door never gives way); they run once that is settled (--gtest_also_run_disabled_tests).
-const std::vector<BotRun> kBotRunsStuckAtTheDoor = {
-    {14, {bot::Fight(15), bot::Use("punchBtn", "Room 111 door")}},
-    {16, {bot::Fight(15), bot::PickUp("Rod"), bot::Use("punchBtn", "Block door"), bot::Use("Rod", "Cell 900 door")}},
-    {18, {bot::Fight(15), bot::PickUp("Rod"), bot::Use("Rod", "Room 1000 door")}},
-};
-
-class StoryLevelsBBotTest : public testing::TestWithParam<BotRun> {};
-
-// The bot plays each level by its plan from "play" to the success dialog within the level's time.
-TEST_P(StoryLevelsBBotTest, TheBotWinsWithinTheTimeLimit) {
-    const BotRun& run = GetParam();
-    Simulation sim;
-    level_testing::InstallTestAdverts();
-    Time::SetTimeScale(1);
-    ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
-    sim.LoadScene(run.scene);
-    TimeController::isTimeOver = false;  // left over from an earlier level's run
-    bot::LevelBot player(sim, run.plan);
-
-    Ref<GameDialogs> dialogs = GameObject::FindWithTag("MainCamera")->GetComponent<GameDialogs>();
-    const double limit = kLevelTimeLimits[run.scene];
-    while (!dialogs->success->activeSelf() && !dialogs->failed->activeSelf() && !TimeController::isTimeOver &&
-           Time::time() < limit + 60)
-        player.Step();
-    ASSERT_TRUE(dialogs->success->activeSelf())
-        << "goal " << player.goal() << ", kills " << HeroController::KilledEnemyCount << ", time " << Time::time();
-    ASSERT_TRUE(player.played());
-    std::printf("scene %d: the bot won %.1f s after \"play\"\n", run.scene, Time::time() - player.playedAt());
-    EXPECT_LT(Time::time() - player.playedAt(), limit);
-}
-
-std::string SceneName(const testing::TestParamInfo<BotRun>& info) { return "Scene" + std::to_string(info.param.scene); }
-INSTANTIATE_TEST_SUITE_P(Scenes, StoryLevelsBBotTest, testing::ValuesIn(kBotRuns), SceneName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Scenes, StoryLevelsBBotTest, testing::ValuesIn(kBotRunsStuckAtTheDoor), SceneName);
-
 INSTANTIATE_TEST_SUITE_P(Scenes, StoryLevelsBTest, testing::ValuesIn(kLevels),
                          [](const testing::TestParamInfo<StoryLevel>& info) { return "Scene" + std::to_string(info.param.scene); });
 

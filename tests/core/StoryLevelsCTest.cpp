@@ -150,48 +150,4 @@ TEST(StoryLevelsCTest, TheClimbingPointWinsTheLastLevel) {
     EXPECT_TRUE(GameObject::Find("Free man"));
 }
 
-// The bot's plan for each level, played from "play" through the on-screen controls.
-struct BotRun {
-    int scene;
-    bot::Plan plan;
-};
-
-const std::vector<BotRun> kBotRuns = {
-    {20, {bot::Fight(15)}},
-    {22, {bot::Fight(10), bot::PickUp("DP")}},
-};
-// Not yet won: the hero's damage meter fills while he breaks the wall or strikes the gate.
-const std::vector<BotRun> kBotRunsToFix = {
-    {19, {bot::Fight(15), bot::PickUp("Hammer"), bot::Use("WallBreak", "Breakable wall"), bot::PickUp("Key"),
-          bot::Use("Key", "Main gate")}},
-    {21, {bot::PickUp("Key"), bot::Fight(20), bot::Use("Key", "Main gate")}},
-};
-
-class StoryLevelsCBotTest : public testing::TestWithParam<BotRun> {};
-
-TEST_P(StoryLevelsCBotTest, TheBotWinsWithinTheTimeLimit) {
-    const BotRun& run = GetParam();
-    Simulation sim;
-    level_testing::InstallTestAdverts();
-    Time::SetTimeScale(1);
-    ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
-    sim.LoadScene(run.scene);
-    bot::LevelBot player(sim, run.plan);
-    TimeController::isTimeOver = false;  // left over from an earlier level in this program
-    auto dialogs = GameObject::FindWithTag("MainCamera")->GetComponent<GameDialogs>();
-    const double limit = kLevelTimeLimits.at(static_cast<std::size_t>(run.scene));
-    while (!dialogs->success->activeSelf() && !dialogs->failed->activeSelf() && !TimeController::isTimeOver &&
-           Time::time() < limit + 30)
-        player.Step();
-    ASSERT_TRUE(dialogs->success->activeSelf())
-        << (dialogs->failed->activeSelf() ? "failed" : "") << " goal " << player.goal() << ", kills " << HeroController::KilledEnemyCount << ", time " << Time::time();
-    ASSERT_TRUE(player.played());
-    std::printf("scene %d: the bot won %.1f s after \"play\"\n", run.scene, Time::time() - player.playedAt());
-    EXPECT_LT(Time::time() - player.playedAt(), limit);
-}
-
-const auto kSceneName = [](const testing::TestParamInfo<BotRun>& info) { return "Scene" + std::to_string(info.param.scene); };
-INSTANTIATE_TEST_SUITE_P(Scenes, StoryLevelsCBotTest, testing::ValuesIn(kBotRuns), kSceneName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Scenes, StoryLevelsCBotTest, testing::ValuesIn(kBotRunsToFix), kSceneName);
-
 }  // namespace

@@ -18,7 +18,7 @@
 //                        showing: pick the tool up first, or start with it in hand); after a few
 //                        presses without effect it steps back and comes again
 //   Wait(s)              stand still for s seconds (Wait() for ever: to lose on time)
-// A level is added as a row of the table in tests/core/StoryLevelsTest.cpp: its scene and its plan,
+// A level is added as a row of the table in tests/support/StoryPlans.h: its scene and its plan,
 // e.g. {"scene6", 6, {StrikeCellmate(1), Fight(2), PickUp("Key"), Use("Key", "Room 10 door"),
 // Fight(6), PickUp("Cash")}}. Give the objects a plan names their own names in the level file.
 // The bot taps "play" first, and after the last goal stands still. With LEVELBOT_TRACE set in the
