@@ -438,7 +438,7 @@ const std::map<std::string, std::string> kDialogTitles = {
 
 const std::map<std::string, std::string> kButtonLabels = {
     {"Button_next", "Next"}, {"Button_restart", "Restart"}, {"Button_main", "Menu"}, {"Button_resume", "Resume"},
-    {"home", "Home"},        {"play", "Play"},              {"Button_pause", "Pause"}};
+    {"home", "Home"},        {"play", "Play"},              {"Button_pause", "Pause [P]"}};
 
 void DressButtons(json& object) {
     if (!object.contains("children")) return;
@@ -497,6 +497,7 @@ void BuildHud(json& scene, const std::string& frame) {
     }
     json& pause = Need(scene, "controllers/pause/Button_pause", frame);
     pause["position"] = {9.4, 5.3, 0};
+    Component(pause, "KeyTap")["fields"]["key"] = "P";  // the desktop's pause key taps it
     DressButtons(Need(scene, "controllers/pause", frame));
 }
 

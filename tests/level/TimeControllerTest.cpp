@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/LevelFrame.h"
+#include "support/StoryLevel.h"
 
 using namespace level_testing;
 
@@ -84,6 +85,16 @@ TEST_F(TimeControllerTest, ThePauseTapPausesAndOtherTapsDoNot) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(volume(), 1.0f);
     EXPECT_FALSE(shown(dialogs().paused));
+}
+
+// The pause key taps the pause button where it shows, so it pauses the way the tap does.
+TEST_F(TimeControllerTest, ThePauseKeyTapsThePauseButton) {
+    ASSERT_TRUE(testing_support::StartStoryLevel(sim, 3));
+    sim.KeyDown(KeyCode::P);
+    sim.Step();
+    sim.KeyUp(KeyCode::P);
+    EXPECT_TRUE(TimeController::isGamePaused);
+    EXPECT_TRUE(shown(dialogs().paused));
 }
 
 TEST_F(TimeControllerTest, TheBackKeyLoadsLevelSelectionOnAndroidOnly) {

@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/KeyTap.h"
 #include "engine/ui/PageMenu.h"
 #include "engine/ui/PointerBlockers.h"
 #include "engine/ui/ScreenRect.h"
@@ -20,6 +22,7 @@ void EngineUi::HandleInput() {
     Scene* scene = engine.scene();
     if (!scene) return;
     input_ = &engine.input();
+    HandleKeyTaps();
     Pointer p{input_->position(), input_->buttonDown(0), input_->buttonHeld(0), input_->buttonUp(0),
               !input_->consumed, PointerBlockers::Any()};
     HandleButtons(*scene, p);
@@ -56,11 +59,24 @@ void EngineUi::HandleButtons(Scene& scene, Pointer& p) {
     if (p.up && b->Accepts(p.position) && (!p.blocked || PointerBlockers::Inside(b->gameObject()))) b->Click();
 }
 
+// A key-tap's key taps its object's place on the main camera's screen; the first in scene order wins.
+void EngineUi::HandleKeyTaps() {
+    if (!input_->anyKeyDown()) return;
+    Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    for (const Ref<KeyTap>& tap : LiveList<KeyTap>::All()) {
+        const auto key = KeyFromName(tap->key);
+        if (!tap->isActiveAndEnabled() || !key || !input_->keyDown(*key)) continue;
+        const glm::vec3 screen = camera->WorldToScreenPoint(tap->transform().position());
+        if (screen.z <= 0) continue;  // behind the camera
+        input_->InjectTap(glm::vec2(screen));
+        return;
+    }
+}
+
 // A button's shortcut key clicks it, as a tap would; under a blocker only the blocker's buttons.
 void EngineUi::HandleShortcuts(Scene& scene, bool blocked) {
-    bool anyKeyDown = false;
-    for (std::size_t k = 0; k < InputState::kKeys && !anyKeyDown; ++k) anyKeyDown = input_->keyDown(static_cast<KeyCode>(k));
-    if (!anyKeyDown) return;
+    if (!input_->anyKeyDown()) return;
     for (Button* b : scene.FindObjectsOfType<Button>()) {
         if (b->shortcut.empty() || !b->enabled() || !b->interactable) continue;
         const auto key = KeyFromName(b->shortcut);

@@ -26,6 +26,7 @@ private:
     };
     void Consume(Pointer& p);
     void HandleButtons(Scene& scene, Pointer& p);
+    void HandleKeyTaps();
     void HandleShortcuts(Scene& scene, bool blocked);
     void HandleJoysticks(Pointer& p);
     void HandlePageMenus(Pointer& p, float unscaledDeltaTime);

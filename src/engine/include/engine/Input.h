@@ -63,6 +63,18 @@ public:
         if (valid(k)) keyConsumed_[index(k)] = true;
     }
     glm::vec2 position() const { return position_; }
+    // A press and release of the primary button at `position` within this frame (a key that taps
+    // for the player); nothing when the button is already held.
+    void InjectTap(glm::vec2 position) {
+        if (held_[0]) return;
+        position_ = position;
+        down_[0] = up_[0] = true;
+    }
+    bool anyKeyDown() const {
+        for (std::size_t k = 0; k < kKeys; ++k)
+            if (keyDown_[k] && !keyConsumed_[k]) return true;
+        return false;
+    }
     bool consumed = false;
 
 private:
