@@ -438,7 +438,7 @@ const std::map<std::string, std::string> kDialogTitles = {
 
 const std::map<std::string, std::string> kButtonLabels = {
     {"Button_next", "Next"}, {"Button_restart", "Restart"}, {"Button_main", "Menu"}, {"Button_resume", "Resume"},
-    {"home", "Home"},        {"play", "Play"},              {"Button_pause", "Pause [P]"}};
+    {"home", "Home"},        {"play", "Play"},              {"Button_pause", "Pause"}};
 
 void DressButtons(json& object) {
     if (!object.contains("children")) return;
@@ -499,6 +499,15 @@ void BuildHud(json& scene, const std::string& frame) {
     pause["position"] = {9.4, 5.3, 0};
     Component(pause, "KeyTap")["fields"]["key"] = "P";  // the desktop's pause key taps it
     DressButtons(Need(scene, "controllers/pause", frame));
+}
+
+// The minimap sits at the top left under the countdown and shows the level around the hero from
+// above (without the HUD's layer) once "play" switches it on.
+void BuildMinimap(json& scene, const std::string& frame) {
+    json& map = Need(scene, "map/minimap", frame);
+    Component(map, "ScreenRect")["fields"].update({{"anchor", {0, 1}}, {"position", {95, -235}}, {"size", {160, 160}}});
+    Component(map, "Image")["fields"]["color"] = {0, 0, 0, 0.6};
+    Component(map, "Minimap")["fields"].update({{"range", 18.0}, {"cullingMask", ~(1 << kUiLayer)}});
 }
 
 void BuildControls(json& scene, const Level& level, const std::string& frame) {
@@ -1078,6 +1087,7 @@ json Expand(const toml::table& doc, const Reader& r, const std::filesystem::path
     BuildCameras(scene, level, frame);
     DressDialogs(scene, frame);
     BuildHud(scene, frame);
+    BuildMinimap(scene, frame);
     if (level.roster) {
         BuildRosterControls(scene, frame);
         BuildRosterHero(scene, plan, frame);

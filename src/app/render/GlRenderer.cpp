@@ -18,12 +18,14 @@
 #include "engine/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Minimap.h"
 #include "engine/ui/ModalDialog.h"
 #include "engine/ui/ModalLayer.h"
 #include "engine/ui/ScreenRect.h"
@@ -149,8 +151,16 @@ private:
                 ? glm::orthoLH_NO(-camera.orthographicSize * aspect, camera.orthographicSize * aspect,
                                   -camera.orthographicSize, camera.orthographicSize, camera.nearClipPlane, camera.farClipPlane)
                 : glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClipPlane, camera.farClipPlane);
-        const glm::mat4 viewProjection = projection * view;
+        DrawWorld(projection * view, eye.position(), std::min(camera.farClipPlane, 250.0f), camera.cullingMask, &camera);
+        glDisable(GL_DEPTH_TEST);
+    }
 
+    // The lit world as seen from `eye`: every shape, sprite and shadow on the `layers`, and with a
+    // camera its 3D texts and debug lines (the minimap has none).
+    void DrawWorld(const glm::mat4& viewProjection, glm::vec3 eye, float fogFar, int layers, const Camera* camera) {
+        auto draws = [layers](const GameObject& object) {
+            return engine::LayerMask::Contains(static_cast<std::uint32_t>(layers), object.layer());
+        };
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);  // the engine's world is left-handed
@@ -158,17 +168,17 @@ private:
         lit_.Use();
         lit_.Set("uViewProjection", viewProjection);
         lit_.Set("uLightDirection", glm::normalize(kLightDirection));
-        lit_.Set("uEye", eye.position());
+        lit_.Set("uEye", eye);
         lit_.Set("uSkyAmbient", kSkyAmbient);
         lit_.Set("uGroundAmbient", kGroundAmbient);
-        lit_.Set("uFogFar", std::min(camera.farClipPlane, 250.0f));
+        lit_.Set("uFogFar", fogFar);
         // Opaque shapes nearest first, so the depth test spares the pixels they hide.
         opaque_.clear();
         transparent_.clear();
         for (const auto* mesh : contents_.meshes) {
-            if (!camera.Draws(mesh->gameObject())) continue;
+            if (!draws(mesh->gameObject())) continue;
             const bool seeThrough = mesh->material && mesh->material->look == engine::MaterialLook::Transparent;
-            const float distance = glm::distance(eye.position(), mesh->transform().position());
+            const float distance = glm::distance(eye, mesh->transform().position());
             (seeThrough ? transparent_ : opaque_).push_back({distance, mesh});
         }
         std::sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -177,7 +187,7 @@ private:
             DrawMesh(*mesh, mesh->materialColor(), mesh->material ? mesh->material->look : engine::MaterialLook::Matte);
         glDisable(GL_CULL_FACE);
         for (const auto* sprite : contents_.sprites) {
-            if (!camera.Draws(sprite->gameObject())) continue;
+            if (!draws(sprite->gameObject())) continue;
             const glm::mat4 model = sprite->transform().localToWorldMatrix() *
                                     glm::scale(glm::mat4(1.0f), glm::vec3(sprite->size, 1.0f));
             DrawShape(engine::PrimitiveShape::Quad, model, sprite->color * sprite->materialColor(), engine::MaterialLook::Emissive);
@@ -189,10 +199,49 @@ private:
         for (const glm::mat4& shadow : contents_.shadows)
             DrawShape(engine::PrimitiveShape::Sphere, shadow, {0.0f, 0.0f, 0.0f, 0.35f}, engine::MaterialLook::Emissive);
         for (const auto& [distance, mesh] : transparent_) DrawMesh(*mesh, mesh->materialColor(), engine::MaterialLook::Transparent);
-        DrawWorldTexts(camera, viewProjection);
-        DrawDebugLines(viewProjection);
+        if (camera) {
+            DrawWorldTexts(*camera, viewProjection);
+            DrawDebugLines(viewProjection);
+        }
         glDepthMask(GL_TRUE);
+    }
+
+    // The minimap: the world straight from above in the map's ScreenRect, centred on its target and
+    // turned with its heading, with the hero's arrow in the middle.
+    void DrawMinimap(const engine::Minimap& map, glm::vec2 centre, glm::vec2 size) {
+        const engine::Transform* target = map.Centre();
+        if (!target || size.x < 2 || size.y < 2) return;
+        const glm::ivec4 viewport{centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
+        glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+        glClearColor(0.08f, 0.09f, 0.1f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+
+        glm::vec3 up{0, 0, 1};
+        if (map.rotateWithTarget) {
+            const glm::vec3 f = target->forward();
+            if (glm::length(glm::vec2(f.x, f.z)) > 1e-3f) up = glm::normalize(glm::vec3(f.x, 0, f.z));
+        }
+        constexpr float kAbove = 60.0f;
+        const glm::vec3 eye = target->position() + glm::vec3(0, kAbove, 0);
+        const glm::mat4 view = glm::lookAtLH(eye, target->position(), up);
+        const float aspect = size.x / size.y, range = map.range;
+        const glm::mat4 projection = glm::orthoLH_NO(-range * aspect, range * aspect, -range, range, 0.1f, kAbove * 2);
+        DrawWorld(projection * view, eye, 1000.0f, map.cullingMask, nullptr);
         glDisable(GL_DEPTH_TEST);
+
+        glViewport(0, 0, width_, height_);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        const float r = std::min(size.x, size.y) * 0.06f;
+        batchVertices_.clear();
+        const glm::vec4 arrow{1.0f, 0.85f, 0.2f, 1.0f};
+        batchVertices_.push_back({{centre + glm::vec2(0, r * 1.4f), 0}, {}, arrow});
+        batchVertices_.push_back({{centre + glm::vec2(r, -r), 0}, {}, arrow});
+        batchVertices_.push_back({{centre + glm::vec2(-r, -r), 0}, {}, arrow});
+        DrawBatch(glm::ortho(0.0f, float(width_), 0.0f, float(height_)), false, GL_TRIANGLES);
     }
 
     void DrawMesh(const engine::MeshRenderer& mesh, glm::vec4 color, engine::MaterialLook look) {
@@ -251,6 +300,7 @@ private:
                 AppendRect(centre - size * 0.5f, centre + size * 0.5f, image->color);
                 DrawBatch(screen, false, GL_TRIANGLES);
             }
+            if (auto map = object->GetComponent<engine::Minimap>(); map && map->enabled()) DrawMinimap(*map, centre, size);
             if (auto joystick = object->GetComponent<engine::Joystick>(); joystick && joystick->enabled())
                 DrawJoystick(*joystick, centre, size, screen);
             if (auto text = object->GetComponent<engine::TextMesh>(); text && !text->text.empty() && font_ && font_->ok()) {

@@ -21,6 +21,7 @@ void Minimap::reflect(Reflection<Minimap>& r) {
     r.field("target", &Minimap::target);
     r.field("range", &Minimap::range);
     r.field("rotateWithTarget", &Minimap::rotateWithTarget);
+    r.field("cullingMask", &Minimap::cullingMask);
 }
 REGISTER_COMPONENT(Minimap)
 

@@ -17,15 +17,16 @@ public:
     Ref<Transform> target;        // the centre of the map; empty: the object tagged "Player"
     float range = 60.0f;          // world units from the centre to the map's edge
     bool rotateWithTarget = true; // the target's heading points up
+    int cullingMask = -1;         // the layers the map shows (bit n: layer n), as a camera's
 
     // A world point on the map, -1..1 on each axis from the centre (outside when beyond range);
     // (0, 0) when there is no target.
     glm::vec2 MapPoint(glm::vec3 world) const;
 
-    static void reflect(Reflection<Minimap>& r);
-
-private:
+    // The target, or the object tagged "Player"; null when there is neither.
     Transform* Centre() const;
+
+    static void reflect(Reflection<Minimap>& r);
 };
 
 }  // namespace engine
