@@ -53,7 +53,7 @@ struct Picture {
     }
 };
 
-Picture Render(const std::string& scene, int frames = 30) {
+Picture Render(const std::string& scene, int frames = 30, const std::string& extra = "") {
     // Test programs may run at once: each writes its own file, then moves it to the shared name.
     const std::filesystem::path shared = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / ("scene-" + scene + ".png");
     const std::filesystem::path out = shared.string() + "." + std::to_string(getpid()) + ".png";
@@ -63,7 +63,7 @@ Picture Render(const std::string& scene, int frames = 30) {
     // The child may be an instrumented build: Mesa's own allocations are not ours to report.
     const std::string command = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
                                 "XDG_CONFIG_HOME=" + (home / "config").string() + " XDG_DATA_HOME=" + (home / "data").string() +
-                                " '" CELLBREAK_BINARY "' --scene " + scene + " --frames " + std::to_string(frames) +
+                                " '" CELLBREAK_BINARY "' --scene " + scene + " --frames " + std::to_string(frames) + extra +
                                 " --screenshot '" + out.string() + "' > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     Picture p;
@@ -169,6 +169,21 @@ TEST(RenderTest, MenusAndTheFirstLevelShowTheirPartsWhereTheyAre) {
         const auto mean = ShotOf(c.scene).Mean(c.region.x0, c.region.y0, c.region.x1, c.region.y1);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(mean[k], c.colour[k], 25.0f) << "channel " << k;
     }
+}
+
+// Once "play" is tapped the minimap shows at the top left: the level from above, the hero's arrow
+// in its middle.
+TEST(RenderTest, TheMinimapShowsAfterPlay) {
+    const Picture p = Render("6", 800, " --input tests/app/play_scene6.txt");
+    const auto arrow = p.Mean(92 / 1280.0f, 233 / 720.0f, 98 / 1280.0f, 238 / 720.0f);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(arrow[k], Rgb(1.0f, 0.85f, 0.2f)[k], 25.0f) << "channel " << k;
+    Picture map;
+    map.width = 160;
+    map.height = 160;
+    for (int y = 155; y < 315; ++y)
+        for (int x = 15; x < 175; ++x)
+            for (int c = 0; c < 4; ++c) map.rgba.push_back(p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4 + c]);
+    EXPECT_GT(map.ShareUnlikeTheCommonColour(), 0.1f) << "the map shows no level";
 }
 
 // A locked level shows through a dark veil: every one of levels 2 to 20 is far darker than level 1.
