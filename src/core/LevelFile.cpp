@@ -1065,6 +1065,11 @@ void BuildRosterItems(json& scene, const Level& level, const std::string& frame)
             Component(camera, type)["fields"]["enemies"] = json::array();
 }
 
+// The [[objects]] go in with the plan's objects, so that the hero's references may name them.
+void AddExtraObjects(json& scene, const Level& level) {
+    for (const json& o : level.objects) scene["objects"].push_back(o);
+}
+
 json Expand(const toml::table& doc, const Reader& r, const std::filesystem::path& assetFolder) {
     const Level level = ReadLevel(doc, r);
     PlanBuilder plan(level, r);
@@ -1084,6 +1089,7 @@ json Expand(const toml::table& doc, const Reader& r, const std::filesystem::path
     const std::string frame = framePath.string();
 
     plan.Build(scene["objects"]);
+    AddExtraObjects(scene, level);
     BuildCameras(scene, level, frame);
     DressDialogs(scene, frame);
     BuildHud(scene, frame);
@@ -1100,7 +1106,6 @@ json Expand(const toml::table& doc, const Reader& r, const std::filesystem::path
     BuildEnemyTemplates(scene, level, frame);
     BuildSpawners(scene, level, plan, frame);
     BuildIntro(scene, level);
-    for (const json& o : level.objects) scene["objects"].push_back(o);
     for (const char* root : {"hud", "dialogs", "controllers", "intro"}) SetLayer(Need(scene, root, frame), kUiLayer);
     if (!level.roster) SetLayer(Need(scene, "story", frame), kUiLayer);
     return scene;

@@ -63,6 +63,8 @@
 //   template = "Helicopter"
 //   position = [0, 12, 20]
 //
+// A hero reference of [hero] may name one of them (a group the level's rules reveal, say).
+//
 // Errors name the file, the line and what is wrong.
 #include <filesystem>
 #include <stdexcept>

@@ -111,6 +111,16 @@ TEST(LevelFileTest, AHeroMayStartWithToolsInHand) {
     }
 }
 
+// A hero reference may name an object of [[objects]]: a hidden group that the level's reveal shows.
+TEST(LevelFileTest, AHeroReferenceMayNameAnAddedObject) {
+    const std::string text = std::string("[hero]\nrod = \"Tower\"\n") + kSmallLevel +
+                             "[[objects]]\nname = \"Tower\"\nactive = false\nchildren = [{ name = \"Gunman\", template = \"Gunman\" }]\n";
+    const json scene = ExpandLevelText(text, "added.toml", kAssets);
+    ASSERT_NE(FindRoot(scene, "Tower"), nullptr);
+    const json& refs = FindComponent(*FindRoot(scene, "Player"), "HeroController")->at("fields");
+    EXPECT_EQ(refs["rod"]["path"], "Tower");
+}
+
 TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
     const std::string plan = "\n[plan]\nrows = '''\n###\n#H#\n###\n'''\n";
     struct Case {

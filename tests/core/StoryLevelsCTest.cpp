@@ -49,8 +49,8 @@ struct StoryLevel {
 const std::vector<StoryLevel> kLevels = {
     {19,
      {{"Inmate", "Enemy", true}, {"Breakable wall", "Wall", true}, {"Main gate", "MDoor2", true},
-      {"Key", "Key", true}, {"Hammer", "Hammer", false}, {"Rod", "Rod", false}},
-     {{&HeroController::hammer, "Hammer"}, {&HeroController::rod, "Rod"}, {&HeroController::wallbreak, "Breakable wall"}},
+      {"Key", "Key", true}, {"Hammer", "Hammer", false}, {"Gate gunmen", "", false}},
+     {{&HeroController::hammer, "Hammer"}, {&HeroController::rod, "Gate gunmen"}, {&HeroController::wallbreak, "Breakable wall"}},
      15},
     {20, {{"Main gate", "", true}}, {}, 15},
     {21,

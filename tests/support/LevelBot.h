@@ -49,6 +49,7 @@
 #include "enemies/EnemyController.h"
 #include "hero/DoorRotate.h"
 #include "hero/HeroController.h"
+#include "hero/herohealth.h"
 
 namespace testing_support {
 
@@ -124,9 +125,16 @@ private:
         lastTrace_ = now;
         const glm::vec3 at = HeroAt();
         const glm::vec3 guide = guide_ ? guide_->transform().position() : at;
-        std::printf("bot %6.1f s  goal %zu  hero (%.1f, %.1f)  guide (%.1f, %.1f)  kills %d  stick (%.2f, %.2f)\n",
+        std::printf("bot %6.1f s  goal %zu  hero (%.1f, %.1f)  guide (%.1f, %.1f)  kills %d  damage %.1f  stick (%.2f, %.2f)\n",
                     now - playedAt_, goal_, at.x, at.z, guide.x, guide.z, game::HeroController::KilledEnemyCount,
-                    stick_.x, stick_.y);
+                    Damage(), stick_.x, stick_.y);
+    }
+
+    // The hero's damage meter (50 is death).
+    static float Damage() {
+        Ref camera = engine::GameObject::FindWithTag("MainCamera");
+        auto health = camera ? camera->GetComponent<game::herohealth>() : nullptr;
+        return health ? health->lifecount : 0.0f;
     }
 
     void NextGoal() {
