@@ -38,17 +38,19 @@ struct StoryLevel {
     int scene;
     std::vector<Needed> objects;
     int killsNeeded;  // the kill count the level's goal waits for
+    bool keyInHand = false;  // its locked door opens only to the key, which no pickup gives
 };
 
 void PrintTo(const StoryLevel& level, std::ostream* os) { *os << "scene " << level.scene; }
 
 const std::vector<StoryLevel> kLevels = {
-    {14, {{nullptr, "Room 111 door", "MDoor3", true}}, 15},
+    {14, {{nullptr, "Room 111 door", "MDoor3", true}}, 15, true},
     {16,
      {{&HeroController::rod, "Rod", "Rod2", false},
       {&HeroController::door, "Cell 900 door", "Door", true},
       {nullptr, "Block door", "MDoor2", true}},
-     15},
+     15,
+     true},
     {17, {{&HeroController::notes, "Cash", "Cash", false}}, 20},
     {18, {{&HeroController::rod, "Rod", "Rod", false}, {&HeroController::door, "Room 1000 door", "Door", true}}, 15},
 };
@@ -74,6 +76,10 @@ TEST_P(StoryLevelsBTest, StartsOnPlayWithWhatItsRulesNeed) {
         EXPECT_EQ(object->tag(), needed.tag);
         EXPECT_EQ(object->activeSelf(), needed.activeAtStart);
     }
+
+    Ref<GameObject> keyButton = GameObject::Find("controllers/Btns/btn_Key");
+    EXPECT_EQ(keyButton && keyButton->activeInHierarchy(), level.keyInHand);
+    EXPECT_EQ(hero.keyused->activeSelf(), level.keyInHand);
 
     Ref<GameObject> camera = GameObject::FindWithTag("MainCamera");
     const TimeController& clock = *camera->GetComponent<TimeController>();

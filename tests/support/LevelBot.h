@@ -172,12 +172,14 @@ private:
         tapped_ = played_ = true;
         playedAt_ = goalStart_ = engine::Time::time();
     }
-    void Press(const std::string& operation) {
+    // False when the button is not showing.
+    bool Press(const std::string& operation) {
         Ref button = engine::GameObject::Find("controllers/Btns/btn_" + operation);
-        if (!button || !button->activeInHierarchy()) return;
+        if (!button || !button->activeInHierarchy()) return false;
         sim_.Tap(button->GetComponent<engine::ScreenRect>()->centerPixels());
         tapped_ = true;
         lastPress_ = engine::Time::time();
+        return true;
     }
     bool CanPress() const { return engine::Time::time() - lastPress_ >= kPressEvery; }
     void Punch() {
@@ -298,6 +300,15 @@ private:
         return door && door->enabled();
     }
 
+    // The point of a wall's or door's footprint nearest the hero: a wide door is reached anywhere
+    // along its face, not only at its middle.
+    glm::vec3 NearestPointOf(const engine::GameObject& target) const {
+        auto box = target.GetComponentInChildren<engine::Collider>();
+        if (!box) return target.transform().position();
+        const glm::vec3 low = box->boundsMin(), high = box->boundsMax(), at = HeroAt();
+        return {std::clamp(at.x, low.x, high.x), at.y, std::clamp(at.z, low.z, high.z)};
+    }
+
     bool UseOn(const std::string& button, const std::string& name) {
         Ref target = engine::GameObject::Find(name);
         if (GaveWay(target)) return pressesWithoutEffect_ = 0, true;
@@ -306,11 +317,11 @@ private:
             backingOff_ = !WalkTo(backOffTo_, 0.3f);
             return false;
         }
-        const glm::vec3 at = target->transform().position(), size = target->transform().lossyScale();
-        if (!WalkTo(at, kToolReach + 0.5f * std::min(size.x, size.z))) return false;
+        const glm::vec3 at = NearestPointOf(*target);
+        if (!WalkTo(at, kToolReach)) return false;
         if (pressesWithoutEffect_ >= kPressesBeforeBackOff) {
             pressesWithoutEffect_ = 0;
-            glm::vec3 away = HeroAt() - at;
+            glm::vec3 away = HeroAt() - target->transform().position();
             away.y = 0;
             backOffTo_ = HeroAt() + glm::normalize(away) * kBackOff;
             backingOff_ = true;
@@ -319,7 +330,7 @@ private:
         // Face it, then strike.
         const float angle = AngleTo(at);
         stick_ = {std::abs(angle) > 0.15f ? std::clamp(angle / 0.4f, -1.0f, 1.0f) : 0.0f, 0.0f};
-        if (stick_.x == 0 && CanPress()) Press(button), ++pressesWithoutEffect_;
+        if (stick_.x == 0 && CanPress() && Press(button)) ++pressesWithoutEffect_;
         return false;
     }
 

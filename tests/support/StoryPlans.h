@@ -22,7 +22,10 @@ inline const std::vector<StoryRun>& StoryRuns() {
         {"scene3", 3, {StrikeCellmate(1), Fight(1), PickUp("Rod")}},
         {"scene6", 6, {StrikeCellmate(1), Fight(2), PickUp("Key"), Use("Key", "Room 10 door"), Fight(6), PickUp("Cash")}},
         {"scene12", 12, {Use("WallBreak", "Room wall"), Use("WallBreak", "Next room wall"), Fight(10), PickUp("Rod")}},
+        {"scene14", 14, {Fight(15), Use("Key", "Room 111 door")}},
+        {"scene16", 16, {Fight(15), Use("Key", "Block door"), PickUp("Rod"), Use("Rod", "Cell 900 door")}},
         {"scene17", 17, {Fight(20), PickUp("Cash")}},
+        {"scene18", 18, {Fight(15), PickUp("Rod"), Use("Rod", "Room 1000 door")}},
         {"scene19", 19, {Fight(20), PickUp("Hammer"), Use("WallBreak", "Breakable wall"), PickUp("Key"), Use("Key", "Main gate")}},
         {"scene20", 20, {Fight(15)}},
         {"scene21", 21, {PickUp("Key"), Fight(20), Use("Key", "Main gate")}},
@@ -34,13 +37,9 @@ inline const std::vector<StoryRun>& StoryRuns() {
     return runs;
 }
 
-// Plans that do not win yet: 14, 16 and 18 reach their door with the kills done but the strikes do
-// not open it. They run with --gtest_also_run_disabled_tests.
+// Plans that do not win yet, each with why; they run with --gtest_also_run_disabled_tests.
 inline const std::vector<StoryRun>& StoryRunsToFix() {
     static const std::vector<StoryRun> runs = {
-        {"scene14", 14, {Fight(15), Use("punchBtn", "Room 111 door")}},
-        {"scene16", 16, {Fight(15), PickUp("Rod"), Use("punchBtn", "Block door"), Use("Rod", "Cell 900 door")}},
-        {"scene18", 18, {Fight(15), PickUp("Rod"), Use("Rod", "Room 1000 door")}},
     };
     return runs;
 }
