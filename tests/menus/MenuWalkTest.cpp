@@ -225,6 +225,29 @@ TEST_F(MenuWalk, ThePictureMenusLoadTheirUnlockedLevels) {
     }
 }
 
+// Every menu's way back lands where a player expects it.
+TEST_F(MenuWalk, EveryMenusBackButtonLeadsBack) {
+    struct Case {
+        int scene;
+        const char* back;
+        int loads;
+    } cases[] = {
+        {scenes::kLevelSelection, "Canvas/back", scenes::kMainMenu},
+        {scenes::kStoryPages, "Canvas/back", scenes::kHub},
+        {scenes::kPictureMenu, "Canvas/back", scenes::kStoryPages},
+        {scenes::kPictureMenu2, "Canvas/back", scenes::kPictureMenu},
+        {scenes::kWeaponShop, "Canvas/back", scenes::kMainMenu},
+        {scenes::kMachineShop, "Canvas/Back", scenes::kWeaponShop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scene " + std::to_string(c.scene));
+        Open(c.scene);
+        if (Object(c.back)->GetComponent<ScreenRect>()) TapButton(c.back);
+        else Tap(c.back);
+        EXPECT_EQ(Scene(), c.loads);
+    }
+}
+
 // The weapon shop unlocks weapon 1 above 2500 score, the machine shop lets a machine be chosen
 // while the cash reaches its price; neither spends anything.
 TEST_F(MenuWalk, TheShopsLockAndUnlockByScoreAndCash) {
