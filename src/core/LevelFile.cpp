@@ -850,9 +850,9 @@ void RenamePaths(json& j, const std::string& from, const std::string& to) {
         for (json& child : j) RenamePaths(child, from, to);
 }
 
-// A hero with tools in hand from the start: his template written out in full, so that the tools
-// under his arm can be switched on (a template placement cannot change children).
-json HeroWithTools(const Level& level, json placement, const std::filesystem::path& assetFolder) {
+// The hero's template placement written out in full, so that his children can be changed (a
+// template placement cannot change children).
+json HeroWrittenOut(json placement, const std::filesystem::path& assetFolder) {
     const std::filesystem::path file = assetFolder / "templates" / (placement["template"].get<std::string>() + ".json");
     json hero;
     try {
@@ -872,10 +872,30 @@ json HeroWithTools(const Level& level, json placement, const std::filesystem::pa
             fields.update(mine.value("fields", json::object()));
         }
     }
+    return hero;
+}
+
+// A hero with tools in hand from the start: the tools under his arm switched on.
+json HeroWithTools(const Level& level, json placement, const std::filesystem::path& assetFolder) {
+    const std::filesystem::path file = assetFolder / "templates" / (placement["template"].get<std::string>() + ".json");
+    json hero = HeroWrittenOut(std::move(placement), assetFolder);
     for (const std::string& tool : level.tools)
         if (json* held = FindChild(hero, kStartTools.at(tool))) (*held)["active"] = true;
         else throw LevelFileError(file.string() + ": the hero's template has no \"" + kStartTools.at(tool) + "\"");
     return hero;
+}
+
+// The intro's end switches the level camera to its second target, 1.63 behind and 1.44 above it.
+// That target is an anchor on the hero, placed so that this view puts the camera where the file's
+// [camera] says: `distance` behind the hero and `height` above him. The anchor turns with the hero.
+constexpr float kIntroViewDistance = 1.63f, kIntroViewHeight = 1.44f;
+constexpr const char* kCameraAnchor = "camera anchor";
+
+void AnchorCameraOnHero(json& scene, const Level& level, const std::string& frame, const std::filesystem::path& assetFolder) {
+    json& player = Need(scene, "Player", frame);
+    if (player.contains("template")) player = HeroWrittenOut(std::move(player), assetFolder);
+    AddChild(player, Obj(kCameraAnchor, {0, level.cameraHeight - kIntroViewHeight, kIntroViewDistance - level.cameraDistance}));
+    Component(Need(scene, "Level camera", frame), "SmoothFollow")["fields"]["target2"] = Path(std::string("Player/") + kCameraAnchor);
 }
 
 void BuildHero(json& scene, const Level& level, const json& heroAt, const std::string& frame,
@@ -1103,6 +1123,7 @@ json Expand(const toml::table& doc, const Reader& r, const std::filesystem::path
         BuildControls(scene, level, frame);
         BuildHero(scene, level, plan.heroAt, frame, assetFolder);
     }
+    AnchorCameraOnHero(scene, level, frame, assetFolder);
     BuildEnemyTemplates(scene, level, frame);
     BuildSpawners(scene, level, plan, frame);
     BuildIntro(scene, level);

@@ -9,7 +9,7 @@
 //   wall_height = 3.0
 //   frame = "scenes/LevelFrame.json"   # the level frame, from the asset folder
 //
-//   [camera]                   # the level camera's framing of the hero
+//   [camera]                   # the level camera's framing of the hero, in play as in the intro
 //   distance = 8.0
 //   height = 7.0
 //

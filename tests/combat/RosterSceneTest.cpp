@@ -75,7 +75,8 @@ TEST(RosterSceneTest, LettersBecomeTheRosterObjectsTheRulesLookFor) {
         bool active;
     };
     const Case cases[] = {
-        {"Player", "RosterHero", "", false}, {"Enemy1", "MeleeEnemy", "", true}, {"Enemy10", "MeleeEnemy", "", true},
+        {"Player", "", "Player", false},  // the roster hero's template, written out
+        {"Enemy1", "MeleeEnemy", "", true}, {"Enemy10", "MeleeEnemy", "", true},
         {"Door", "", "Door", true},          {"Lock door", "", "DoorKey", true}, {"Breakable wall", "", "Wall", true},
         {"Rod", "", "Rod", false},           {"cash", "", "Cash", false},        {"Key", "", "Key", true},
         {"CrashSite", "", "crash", true},  // from [[objects]], as it stands

@@ -6,6 +6,9 @@
 #include "core/BuildOrder.h"
 #include "core/LevelFile.h"
 #include "engine/Simulation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/navigation/Navigation.h"
 #include "enemies/EnemyController.h"
 #include "hero/HeroController.h"
@@ -82,7 +85,7 @@ TEST(LevelFileTest, PlanLettersBecomeTheObjectsTheRulesLookFor) {
 
     // The hero takes the frame's "Player" place, his references set to what the plan holds.
     const json& hero = *FindRoot(scene, "Player");
-    EXPECT_EQ(hero["template"], "JoystickHero");
+    EXPECT_NE(FindComponent(hero, "JoystickEvent"), nullptr);  // the joystick hero's template, written out
     const json& refs = FindComponent(hero, "HeroController")->at("fields");
     EXPECT_EQ(refs["door"]["path"], "Cell door");
     EXPECT_EQ(refs["rod"]["path"], "Rod");
@@ -151,6 +154,48 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         } catch (const LevelFileError& e) {
             EXPECT_THAT(e.what(), HasSubstr(c.error));
         }
+    }
+}
+
+// After the intro the level camera keeps the file's framing in both set-ups: `distance` behind
+// the hero along his heading, `height` above him, with the hero on screen; it turns with him.
+TEST(LevelFileTest, TheLevelCameraKeepsTheFilesFramingAfterTheIntro) {
+    const std::string roster = ReadTextFile(kAssets / "levels/rostertest.toml");
+    struct Case {
+        const char* name;
+        std::string level;
+        float distance, height;
+    } cases[] = {
+        {"joystick", kSmallLevel, 6, 11},
+        {"joystick, low and close", kSmallLevel, 3, 2},
+        {"roster", roster, 7, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Simulation sim;
+        level_testing::InstallTestAdverts();
+        ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
+        const std::string text = "[camera]\ndistance = " + std::to_string(c.distance) +
+                                 "\nheight = " + std::to_string(c.height) + "\n" + c.level;
+        sim.AddScene(40, "camera", SceneFromText(ExpandLevelText(text, "camera.toml", kAssets).dump(), "camera.toml"));
+        sim.LoadScene(40);
+        GameObject* hero = nullptr;
+        for (auto& o : sim.scene().objects())
+            if (o->name() == "Player") hero = o.get();
+        ASSERT_NE(hero, nullptr);
+        hero->transform().SetRotation(EulerToQuat({0, 90, 0}));
+        sim.Advance(5);  // past the intro's view switch, and the camera settled
+
+        const Transform& camera = GameObject::Find("Level camera")->transform();
+        const glm::vec3 at = hero->transform().position();
+        const glm::vec3 offset = camera.position() - at;
+        EXPECT_NEAR(offset.x, -c.distance, 0.05f);  // behind him: he faces +x
+        EXPECT_NEAR(offset.z, 0, 0.05f);
+        EXPECT_NEAR(offset.y, c.height, 0.05f);
+        const glm::vec3 seen = GameObject::Find("Level camera")->GetComponent<Camera>()->WorldToScreenPoint(at);
+        EXPECT_GT(seen.z, 0);
+        EXPECT_TRUE(seen.x > 0 && seen.x < Screen::width() && seen.y > 0 && seen.y < Screen::height())
+            << seen.x << ", " << seen.y;
     }
 }
 
