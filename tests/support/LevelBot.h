@@ -123,7 +123,7 @@ private:
     static constexpr float kRosterReach = 1.4f;  // inside the melee foes' 1.5 and the front ray's 2
     static constexpr float kFacing = 0.15f;      // radians off the target that still strike it
     static constexpr float kToolReach = 0.5f;    // from the near face of a wall or door to the hero
-    static constexpr float kRosterToolReach = 1.0f;  // the same, well inside the front ray's 2
+    static constexpr float kRosterToolReach = 1.0f;  // from a roster wall's or door's face, inside the front ray's 2
     static constexpr double kPressEvery = 0.45;  // seconds between presses
     static constexpr float kGuideLead = 1.2f;    // how far the guide runs ahead of the hero
     static constexpr double kSettle = 0.2;       // after "play", for the hero to start
@@ -411,8 +411,11 @@ private:
         if (GaveWay(target)) return pressesWithoutEffect_ = 0, true;
         // A tool already touching its target strikes nothing: step back now and then and come again.
         if (BackingOff()) return false;
-        const glm::vec3 at = NearestPointOf(*target);
-        if (!WalkTo(at, roster_ ? kRosterToolReach : kToolReach)) return false;
+        // A joystick level's door is struck anywhere along its face; a roster level's wall or door
+        // from its middle, where its fall clears the way.
+        const glm::vec3 size = target->transform().lossyScale();
+        const glm::vec3 at = roster_ ? target->transform().position() : NearestPointOf(*target);
+        if (!WalkTo(at, roster_ ? kRosterToolReach + 0.5f * std::min(size.x, size.z) : kToolReach)) return false;
         if (pressesWithoutEffect_ >= kPressesBeforeBackOff) {
             pressesWithoutEffect_ = 0;
             StepBackFrom(target->transform().position());
