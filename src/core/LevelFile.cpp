@@ -797,17 +797,22 @@ private:
         return o;
     }
 
-    // A roster door hung on its west (or, across the way, north) edge: the key's quarter turn then
-    // swings it clear of the doorway instead of turning it in place. Its collider stays out of the
-    // navigation mesh, which cannot tell an open leaf from a shut one by its bounding box.
+    // A roster door hung on its west (across the way: north) edge, on the face of the doorway that
+    // it swings to: the key's turn then swings it out of the doorway into the room beyond instead
+    // of turning it in place. Its collider stays out of the navigation mesh, which cannot tell an
+    // open leaf from a shut one by its bounding box.
     json HingedRosterDoor(const Letter& l, double r, double c) {
         const bool alongZ = AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
-        json hinge = alongZ ? Position(r - 0.5, c, level_.wallHeight / 2) : Position(r, c - 0.5, level_.wallHeight / 2);
+        constexpr double kThickness = 0.3;
+        json hinge = Position(r, c, level_.wallHeight / 2);
+        const double half = level_.tile / 2, face = half - kThickness / 2;
+        if (alongZ) hinge[0] = hinge[0].get<double>() - face, hinge[2] = hinge[2].get<double>() + half;  // swings west
+        else hinge[0] = hinge[0].get<double>() - half, hinge[2] = hinge[2].get<double>() - face;         // swings south
         json o = Obj(Unique(l.name), std::move(hinge),
                      json::array({Comp("BoxCollider", {{"center", {0.5, 0, 0}}}), Comp("NavMeshObstacle", {{"carve", false}})}),
                      json::array({Look("leaf", {0.5, 0, 0}, {1, 1, 1}, kBox, l.material.empty() ? "Steel" : l.material)}));
-        o["scale"] = {level_.tile, level_.wallHeight, 0.3};
-        if (alongZ) o["rotation"] = {0, -90, 0};
+        o["scale"] = {level_.tile, level_.wallHeight, kThickness};
+        if (alongZ) o["rotation"] = {0, 90, 0};
         return o;
     }
 

@@ -231,7 +231,12 @@ TEST(LevelFileTest, AKeyTurnSwingsAHingedLockClearOfTheDoorway) {
     EXPECT_FALSE(blocked(0.5f));
     EXPECT_FALSE(blocked(0.85f));
     const Ref<BoxCollider> leaf = lock->GetComponent<BoxCollider>();
-    EXPECT_LT(leaf->transform().TransformPoint(leaf->center).z, -0.3f) << "the lock swings away from the hero's side";
+    EXPECT_LT(leaf->transform().TransformPoint(leaf->center).z, -1.0f) << "the lock swings out, away from the hero's side";
+    // Between the open leaf and the far corner of the doorway the hero (0.8 across) gets through.
+    const glm::vec3 hinge = lock->transform().TransformPoint(glm::vec3(0)), tip = lock->transform().TransformPoint(glm::vec3(1, 0, 0));
+    const glm::vec2 along = glm::normalize(glm::vec2(tip.x - hinge.x, tip.z - hinge.z));
+    const glm::vec2 corner = glm::vec2(1, -1) - glm::vec2(hinge.x, hinge.z);
+    EXPECT_GT(std::abs(along.x * corner.y - along.y * corner.x) - 0.15f, 1.0f);
 }
 
 // The first story level as the build order loads it.
