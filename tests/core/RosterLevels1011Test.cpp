@@ -1,9 +1,9 @@
-// Story levels 8 and 9 (scenes 10 and 11) start on "play" with what their rules act on: the roster
-// set-up's members switched as the scene says, the tools, locks, walls and pickups under the names
-// and tags the rules look for, hidden or shown as the level begins, and the pickups shown once the
-// kill counts and key turns that reveal them are reached.
+// What story levels 8 and 9 (scenes 10 and 11) hold beyond the roster levels' common checks: the
+// officials the scene's set-up leaves passive, the tool in hand, the pickups and lamps their
+// counters show and hide in the order play reaches them, and the alarm of scene 10.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,8 +18,6 @@
 #include "engine/GameObject.h"
 #include "engine/Simulation.h"
 #include "hero/animationsControl.h"
-#include "level/LevelTimeLimits.h"
-#include "level/TimeController.h"
 #include "support/StoryLevel.h"
 
 using namespace engine;
@@ -35,14 +33,6 @@ T& OnCamera() {
 }
 heroattack& Hero() { return *GameObject::Find("Player")->GetComponent<heroattack>(); }
 
-// An object a rule acts on, reached the way the rule reaches it.
-struct Needed {
-    const char* what;
-    Get get;
-    std::string name, tag;
-    bool activeAtStart;
-};
-
 // A counter reached in play and what it must then show (true) or hide (false).
 struct Reveal {
     const char* what;
@@ -54,7 +44,6 @@ struct Reveal {
 
 struct RosterLevel {
     int scene;
-    std::vector<Needed> objects;
     std::vector<const char*> toolButtonsAtStart;
     std::vector<Reveal> reveals;  // applied in order
 };
@@ -63,33 +52,18 @@ void PrintTo(const RosterLevel& level, std::ostream* os) { *os << "scene " << le
 
 const std::vector<RosterLevel> kLevels = {
     {10,
-     {{"the lock", [] { return GameObject::Find("Room 103 door"); }, "Room 103 door", "DoorKey", true},
-      {"the wall", [] { return GameObject::Find("Room 104 wall"); }, "Room 104 wall", "Wall", true},
-      {"the key in hand", [] { return Hero().Key; }, "Key", "", true},
-      {"the hammer", [] { return OnCamera<HammerItem>().hammer; }, "Hammer", "Hammer", false},
-      {"the cash", [] { return OnCamera<CashItem>().cash; }, "cash", "Cash", false},
-      {"the red light", [] { return OnCamera<KeyItem>().redspotlight; }, "Red light", "", false},
-      {"the alarm", [] { return GameObject::Find("Player")->GetComponent<animationsControl>()->alarm; }, "alarm", "", true},
-      {"a dummy", [] { return GameObject::Find("Player")->GetComponent<animationsControl>()->Enemy1fake; }, "Enemy1fake", "", true},
-      {"an inmate", [] { return Hero().Enemy5; }, "Enemy5", "Enemy", false},
-      {"a guard", [] { return Hero().Enemy4; }, "Enemy4", "Enemy", false},
-      {"Room 104's guard", [] { return Hero().Enemy8; }, "Enemy8", "Enemy", true}},
      {"punchBtn", "kickbtn", "keybtn"},
-     {{"a key turn lights the red light", &heroattack::unlock, 1, [] { return OnCamera<KeyItem>().redspotlight; }, true},
+     {{"the key is in his hand", &heroattack::unlock, 0, [] { return Hero().Key; }, true},
+      {"the red light is out until the key turns", &heroattack::unlock, 0, [] { return OnCamera<KeyItem>().redspotlight; }, false},
+      {"a key turn lights the red light", &heroattack::unlock, 1, [] { return OnCamera<KeyItem>().redspotlight; }, true},
       {"", &heroattack::unlock, 0, nullptr, true},
       {"four down show the hammer", &heroattack::EnemyCount, 4, [] { return OnCamera<HammerItem>().hammer; }, true},
       {"and put the red light out", &heroattack::EnemyCount, 4, [] { return OnCamera<HammerItem>().redspotlight; }, false},
       {"five down show the cash", &heroattack::EnemyCount, 5, [] { return OnCamera<CashItem>().cash; }, true}}},
     {11,
-     {{"the block door", [] { return GameObject::Find("Block door"); }, "Block door", "Door", true},
-      {"the lock", [] { return GameObject::Find("Room 204 door"); }, "Room 204 door", "DoorKey", true},
-      {"the rod", [] { return OnCamera<RodItem>().rod; }, "Rod", "Rod", false},
-      {"the key", [] { return OnCamera<KeyItem>().key; }, "Key", "Key", false},
-      {"the red light", [] { return OnCamera<KeyItem>().redspotlight; }, "Red light", "", true},
-      {"the hammer", [] { return OnCamera<HammerItem>().hammer; }, "Hammer", "Hammer", false},
-      {"the inmate the hammer's rules wake", [] { return OnCamera<HammerItem>().cellmate; }, "Enemy5", "Enemy", true}},
      {"punchBtn", "kickbtn"},
-     {{"three down show the rod", &heroattack::EnemyCount, 3, [] { return OnCamera<RodItem>().rod; }, true},
+     {{"the red light shines from the start", &heroattack::EnemyCount, 0, [] { return OnCamera<KeyItem>().redspotlight; }, true},
+      {"three down show the rod", &heroattack::EnemyCount, 3, [] { return OnCamera<RodItem>().rod; }, true},
       {"five down show the key", &heroattack::EnemyCount, 5, [] { return OnCamera<KeyItem>().key; }, true},
       {"and put the red light out", &heroattack::EnemyCount, 5, [] { return OnCamera<KeyItem>().redspotlight; }, false},
       {"six down show the hammer", &heroattack::EnemyCount, 6, [] { return OnCamera<HammerItem>().hammer; }, true}}},
@@ -97,18 +71,14 @@ const std::vector<RosterLevel> kLevels = {
 
 class RosterLevels1011Test : public testing::TestWithParam<RosterLevel> {};
 
-TEST_P(RosterLevels1011Test, StartsOnPlayWithWhatItsRulesNeed) {
+TEST_P(RosterLevels1011Test, SwitchesShowsAndHidesWhatPlayReaches) {
     const RosterLevel& level = GetParam();
     Simulation sim;
     ASSERT_TRUE(testing_support::StartStoryLevel(sim, level.scene)) << "the mission dialog never offered \"play\"";
     ASSERT_FALSE(sim.log().Contains("failed to build"));
     ASSERT_TRUE(GameObject::Find("Player")) << "the hero did not show on \"play\"";
 
-    const TimeController& clock = OnCamera<TimeController>();
-    EXPECT_TRUE(clock.enabled());
-    EXPECT_EQ(clock.CurrentLimit(), kLevelTimeLimits[level.scene]);
-
-    // Every slot the scene's set-up switches has its enemy, with the member switched as it says.
+    // Every slot the scene's set-up switches has its enemy, with the member on or (passive) off.
     for (const RosterSetupRow& row : kRosterSetup) {
         if (row.scene != level.scene) continue;
         for (const RosterSetupEntry& e : row.entries) {
@@ -119,14 +89,6 @@ TEST_P(RosterLevels1011Test, StartsOnPlayWithWhatItsRulesNeed) {
         }
     }
 
-    for (const Needed& needed : level.objects) {
-        SCOPED_TRACE(needed.what);
-        Ref<GameObject> object = needed.get();
-        ASSERT_TRUE(object);
-        EXPECT_EQ(object->name(), needed.name);
-        if (!needed.tag.empty()) EXPECT_EQ(object->tag(), needed.tag);
-        EXPECT_EQ(object->activeSelf(), needed.activeAtStart);
-    }
     for (const char* name : {"punchBtn", "kickbtn", "stickbtn", "hammerbtn", "keybtn"}) {
         const bool shown = std::find(level.toolButtonsAtStart.begin(), level.toolButtonsAtStart.end(),
                                      std::string_view(name)) != level.toolButtonsAtStart.end();
@@ -148,6 +110,8 @@ TEST(RosterLevels1011Test, TheHallAlarmBringsOutTheInmatesAndGuards) {
     Simulation sim;
     ASSERT_TRUE(testing_support::StartStoryLevel(sim, 10));
     animationsControl& control = *GameObject::Find("Player")->GetComponent<animationsControl>();
+    EXPECT_FALSE(Hero().Enemy2->activeSelf());
+    EXPECT_FALSE(animationsControl::alarmOn);
     GameObject::Find("Player")->transform().SetPosition(control.alarm->transform().position() - glm::vec3(0, 1, 0));
     sim.Step(5);
     EXPECT_TRUE(animationsControl::alarmOn);
