@@ -99,7 +99,7 @@ struct Letter {
     int shape = kBox;
     int slot = 0;  // roster, waypoint: the roster slot
     double thickness = 0.5;  // of a breakable wall
-    bool hinged = false;     // a roster door that turns on its west edge rather than its middle
+    bool hinged = false;     // a roster door that turns on its edge (west or north) rather than its middle
 
     Letter() = default;
     Letter(Kind kind, std::string name = {}, std::string tag = {}, std::string material = {}, std::string templ = {},
