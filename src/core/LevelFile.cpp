@@ -207,6 +207,12 @@ Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std:
     return base;
 }
 
+// Only the roster's tagged doors hang on a hinge (the cell bars always do).
+void CheckHinged(const Reader& r, const toml::node& node, const Letter& l, bool roster, const std::string& letter) {
+    if (l.hinged && (!roster || l.kind != Kind::Door || l.tag.empty()))
+        r.Fail(&node, "legend \"" + letter + "\": only a tagged door of the roster set-up may be hinged");
+}
+
 // [level] setup: "joystick" (the default) or "roster"; the roster set-up adds its legend letters.
 void ReadSetup(const Reader& r, const toml::table& t, Level& level) {
     const std::string setup = r.String(t, "setup", "joystick");
@@ -322,6 +328,7 @@ Level ReadLevel(const toml::table& doc, const Reader& r) {
             if (!node.is_table()) r.Fail(&node, "legend \"" + letter + "\" must be a table");
             auto base = level.legend.count(letter[0]) ? level.legend[letter[0]] : Letter{};
             level.legend[letter[0]] = ReadLetter(r, *node.as_table(), base, "legend \"" + letter + "\"");
+            CheckHinged(r, node, level.legend[letter[0]], level.roster, letter);
         }
     const toml::table* planTable = r.Table(doc, "plan");
     if (!planTable) r.Fail(&doc, "[plan] with the floor plan's \"rows\" is missing");

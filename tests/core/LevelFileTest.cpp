@@ -130,6 +130,7 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         {"[hero]\nsword = \"Sword\"\n" + plan, "bad.toml:2: unknown hero reference \"sword\""},
         {"[hero]\ntools = [\"Sword\"]\n" + plan, "bad.toml:2: \"tools\" names Rod, WallBreak or Key"},
         {"[legend]\n\"=\" = { thickness = 0 }\n" + plan, "bad.toml:2: \"thickness\" must be from 0.05 to 10"},
+        {"[legend]\n\"D\" = { hinged = true }\n" + plan, "bad.toml:2: legend \"D\": only a tagged door of the roster set-up may be hinged"},
         {"\n[plan]\nrows = '''\n###\n#H?\n###\n'''\n", "bad.toml:5: plan column 3: letter '?' is not in the legend"},
         {"\n[plan]\nrows = '''\n#H#\n#H#\n'''\n", "bad.toml:4: the plan needs exactly one hero start"},
         {"[level]\nintro = 1\n", "[plan] with the floor plan's \"rows\" is missing"},
