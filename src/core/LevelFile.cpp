@@ -99,6 +99,7 @@ struct Letter {
     int shape = kBox;
     int slot = 0;  // roster, waypoint: the roster slot
     double thickness = 0.5;  // of a breakable wall
+    bool hinged = false;     // a roster door that turns on its edge (west or north) rather than its middle
 
     Letter() = default;
     Letter(Kind kind, std::string name = {}, std::string tag = {}, std::string material = {}, std::string templ = {},
@@ -175,7 +176,7 @@ struct Level {
 };
 
 Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std::string& where) {
-    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness"}, where);
+    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness", "hinged"}, where);
     if (const toml::node* k = t.get("kind")) {
         if (!k->is_string()) r.Fail(k, "\"kind\" must be a string");
         auto it = kKinds.find(k->as_string()->get());
@@ -193,6 +194,7 @@ Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std:
     base.hidden = r.Bool(t, "hidden", base.hidden);
     base.thickness = r.Number(t, "thickness", base.thickness, 0.05, 10);
     base.awake = r.Bool(t, "awake", base.awake);
+    base.hinged = r.Bool(t, "hinged", base.hinged);
     base.lives = static_cast<int>(r.Number(t, "lives", base.lives, 0, 100));
     if (base.kind == Kind::Spawn && base.tag != "CellMate" && base.tag != "PolicePos")
         r.Fail(&t, where + ": a spawn point is tagged \"CellMate\" or \"PolicePos\"");
@@ -203,6 +205,12 @@ Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std:
     if ((base.kind == Kind::Pickup || base.kind == Kind::Marker || base.kind == Kind::Door) && base.name.empty())
         r.Fail(&t, where + " needs a \"name\"");
     return base;
+}
+
+// Only the roster's tagged doors hang on a hinge (the cell bars always do).
+void CheckHinged(const Reader& r, const toml::node& node, const Letter& l, bool roster, const std::string& letter) {
+    if (l.hinged && (!roster || l.kind != Kind::Door || l.tag.empty()))
+        r.Fail(&node, "legend \"" + letter + "\": only a tagged door of the roster set-up may be hinged");
 }
 
 // [level] setup: "joystick" (the default) or "roster"; the roster set-up adds its legend letters.
@@ -320,6 +328,7 @@ Level ReadLevel(const toml::table& doc, const Reader& r) {
             if (!node.is_table()) r.Fail(&node, "legend \"" + letter + "\" must be a table");
             auto base = level.legend.count(letter[0]) ? level.legend[letter[0]] : Letter{};
             level.legend[letter[0]] = ReadLetter(r, *node.as_table(), base, "legend \"" + letter + "\"");
+            CheckHinged(r, node, level.legend[letter[0]], level.roster, letter);
         }
     const toml::table* planTable = r.Table(doc, "plan");
     if (!planTable) r.Fail(&doc, "[plan] with the floor plan's \"rows\" is missing");
@@ -616,6 +625,7 @@ public:
     struct RosterPlace {
         json at;
         bool awake;  // its melee member starts switched on, whatever the scene's set-up says
+        bool hidden = false;  // left out of sight until a rule shows it (the alarm's reinforcements)
     };
     std::map<int, RosterPlace> rosterEnemies;      // slot → where its enemy stands
     std::map<int, std::vector<json>> waypoints;    // slot → its patrol points, in reading order
@@ -724,7 +734,7 @@ private:
                 heroAt = Position(r, c, 0.05);
                 return;
             case Kind::Roster:
-                rosterEnemies[l.slot] = {Position(r, c, 0.05), l.awake};
+                rosterEnemies[l.slot] = {Position(r, c, 0.05), l.awake, l.hidden};
                 return;
             case Kind::Waypoint:
                 waypoints[l.slot].push_back(Position(r, c, 0.05));
@@ -747,7 +757,10 @@ private:
                 break;
             }
             case Kind::Door:
-                o = l.tag.empty() ? HingedDoor(l, r, c) : level_.roster ? RosterDoor(l, r, c) : TaggedDoor(l, r, c);
+                o = l.tag.empty()    ? HingedDoor(l, r, c)
+                    : !level_.roster ? TaggedDoor(l, r, c)
+                    : l.hinged       ? HingedRosterDoor(l, r, c)
+                                     : RosterDoor(l, r, c);
                 break;
             case Kind::Pickup: {
                 const double h = l.shape == kCylinder ? 1.2 : 0.5;
@@ -798,6 +811,25 @@ private:
                      json::array({Comp("BoxCollider"), Comp("NavMeshObstacle"), Mesh(kBox, l.material.empty() ? "Steel" : l.material)}));
         o["scale"] = {level_.tile, level_.wallHeight, 0.3};
         if (AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c))) o["rotation"] = {0, 90, 0};
+        return o;
+    }
+
+    // A roster door hung on its west (across the way: north) edge, on the face of the doorway that
+    // it swings to: the key's turn then swings it out of the doorway into the room beyond instead
+    // of turning it in place. Its collider stays out of the navigation mesh, which cannot tell an
+    // open leaf from a shut one by its bounding box.
+    json HingedRosterDoor(const Letter& l, double r, double c) {
+        const bool alongZ = AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
+        constexpr double kThickness = 0.3;
+        json hinge = Position(r, c, level_.wallHeight / 2);
+        const double half = level_.tile / 2, face = half - kThickness / 2;
+        if (alongZ) hinge[0] = hinge[0].get<double>() - face, hinge[2] = hinge[2].get<double>() + half;  // swings west
+        else hinge[0] = hinge[0].get<double>() - half, hinge[2] = hinge[2].get<double>() - face;         // swings south
+        json o = Obj(Unique(l.name), std::move(hinge),
+                     json::array({Comp("BoxCollider", {{"center", {0.5, 0, 0}}}), Comp("NavMeshObstacle", {{"carve", false}})}),
+                     json::array({Look("leaf", {0.5, 0, 0}, {1, 1, 1}, kBox, l.material.empty() ? "Steel" : l.material)}));
+        o["scale"] = {level_.tile, level_.wallHeight, kThickness};
+        if (alongZ) o["rotation"] = {0, 90, 0};
         return o;
     }
 
@@ -876,12 +908,13 @@ json HeroWrittenOut(json placement, const std::filesystem::path& assetFolder) {
 }
 
 // A hero with tools in hand from the start: the tools under his arm switched on.
-json HeroWithTools(const Level& level, json placement, const std::filesystem::path& assetFolder) {
+json HeroWithTools(const Level& level, json placement, const std::filesystem::path& assetFolder,
+                   const std::map<std::string, std::string>& inHand = kStartTools) {
     const std::filesystem::path file = assetFolder / "templates" / (placement["template"].get<std::string>() + ".json");
     json hero = HeroWrittenOut(std::move(placement), assetFolder);
     for (const std::string& tool : level.tools)
-        if (json* held = FindChild(hero, kStartTools.at(tool))) (*held)["active"] = true;
-        else throw LevelFileError(file.string() + ": the hero's template has no \"" + kStartTools.at(tool) + "\"");
+        if (json* held = FindChild(hero, inHand.at(tool))) (*held)["active"] = true;
+        else throw LevelFileError(file.string() + ": the hero's template has no \"" + inHand.at(tool) + "\"");
     return hero;
 }
 
@@ -1046,8 +1079,10 @@ void BuildRosterEnemies(json& scene, const Level& level, const PlanBuilder& plan
                            {{"hero", Path("Player")}, {"mainCamera", Path("Main Camera")}, {"raycube", Path(name + "/raycube")},
                             {"speed", level.rosterSpeed}, {"attacksound", "punch"}, {"hitsound", "hit"}},
                            place.awake);
-        scene["objects"].push_back({{"template", "MeleeEnemy"}, {"name", name}, {"position", place.at},
-                                    {"components", json::array({member, Comp("CharterScript", {{"pathsGiven", Path(name + " path")}})})}});
+        json enemy = {{"template", "MeleeEnemy"}, {"name", name}, {"position", place.at},
+                      {"components", json::array({member, Comp("CharterScript", {{"pathsGiven", Path(name + " path")}})})}};
+        if (place.hidden) enemy["active"] = false;
+        scene["objects"].push_back(std::move(enemy));
     }
 }
 
@@ -1069,6 +1104,28 @@ void BuildRosterControls(json& scene, const std::string& frame) {
         "Move_Turn_Joystick", nullptr,
         json::array({Comp("ScreenRect", {{"anchor", {0, 0}}, {"position", {160, 160}}, {"size", {240, 240}}}),
                      Comp("Joystick", {{"controller", Path("Player")}})}))});
+}
+
+// The roster hero's tools in hand from the start ([hero] tools): the tool under his arm and its button.
+const std::map<std::string, std::string> kRosterToolsHeld = {{"Rod", "stick"}, {"WallBreak", "hammer"}, {"Key", "Key"}};
+const std::map<std::string, std::string> kRosterToolButtons = {{"Rod", "stickbtn"}, {"WallBreak", "hammerbtn"}, {"Key", "keybtn"}};
+
+void GiveRosterTools(json& scene, const Level& level, const std::string& frame, const std::filesystem::path& assetFolder) {
+    if (level.tools.empty()) return;
+    json& player = Need(scene, "Player", frame);
+    player = HeroWithTools(level, std::move(player), assetFolder, kRosterToolsHeld);
+    for (const std::string& tool : level.tools)
+        Need(scene, "controllers/Btns/" + kRosterToolButtons.at(tool), frame)["active"] = true;
+}
+
+// The alarm's objects, when the level holds them: the trigger, the blinking warning, its sound and
+// the look-alikes the alarm takes away.
+void LinkRosterAlarm(json& scene) {
+    json* player = At(scene, "Player");
+    if (!player) return;
+    json& fields = Component(*player, "animationsControl")["fields"];
+    for (const char* name : {"alarm", "warning", "warningsound", "Enemy1fake", "Enemy2fake", "Enemy3fake"})
+        if (At(scene, name)) fields[name] = Path(name);
 }
 
 // The item components on the "Main Camera"; the wave spawners the file leaves out spawn nothing.
@@ -1119,6 +1176,7 @@ json Expand(const toml::table& doc, const Reader& r, const std::filesystem::path
         BuildRosterHero(scene, plan, frame);
         BuildRosterEnemies(scene, level, plan);
         BuildRosterItems(scene, level, frame);
+        GiveRosterTools(scene, level, frame, assetFolder);
     } else {
         BuildControls(scene, level, frame);
         BuildHero(scene, level, plan.heroAt, frame, assetFolder);
@@ -1127,6 +1185,7 @@ json Expand(const toml::table& doc, const Reader& r, const std::filesystem::path
     BuildEnemyTemplates(scene, level, frame);
     BuildSpawners(scene, level, plan, frame);
     BuildIntro(scene, level);
+    if (level.roster) LinkRosterAlarm(scene);
     for (const char* root : {"hud", "dialogs", "controllers", "intro"}) SetLayer(Need(scene, root, frame), kUiLayer);
     if (!level.roster) SetLayer(Need(scene, "story", frame), kUiLayer);
     return scene;

@@ -52,7 +52,11 @@
 // switches it on) and a `CharterScript` walking its patrol path. It adds the letters 1 … 9 (the
 // roster enemies of those slots), O (a lock tagged "DoorKey") and changes $ to the pickup "cash",
 // hidden until the items show it. Two more kinds: roster (`slot = N`, an enemy of slot N up to 11)
-// and waypoint (`slot = N`, a point of slot N's patrol, in reading order).
+// and waypoint (`slot = N`, a point of slot N's patrol, in reading order). A roster enemy may be
+// `hidden = true` (brought in later, by the alarm), a roster door `hinged = true` (hung on its west
+// or north edge, so that the key's turn swings it open), and [hero] tools = ["Key"] puts a tool in
+// the roster hero's hand with its button showing. Objects named "alarm", "warning", "warningsound"
+// and "Enemy1fake" … "Enemy3fake" among the [[objects]] become the hero's alarm references.
 //
 //   [roster]
 //   speed = 2.5                # the melee enemies' chase speed

@@ -6,10 +6,12 @@
 #include "core/BuildOrder.h"
 #include "core/LevelFile.h"
 #include "engine/Simulation.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneFile.h"
-#include "engine/navigation/Navigation.h"
 #include "enemies/EnemyController.h"
 #include "hero/HeroController.h"
 #include "level/LevelFrame.h"
@@ -140,6 +142,7 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         {"[hero]\nsword = \"Sword\"\n" + plan, "bad.toml:2: unknown hero reference \"sword\""},
         {"[hero]\ntools = [\"Sword\"]\n" + plan, "bad.toml:2: \"tools\" names Rod, WallBreak or Key"},
         {"[legend]\n\"=\" = { thickness = 0 }\n" + plan, "bad.toml:2: \"thickness\" must be from 0.05 to 10"},
+        {"[legend]\n\"D\" = { hinged = true }\n" + plan, "bad.toml:2: legend \"D\": only a tagged door of the roster set-up may be hinged"},
         {"\n[plan]\nrows = '''\n###\n#H?\n###\n'''\n", "bad.toml:5: plan column 3: letter '?' is not in the legend"},
         {"\n[plan]\nrows = '''\n#H#\n#H#\n'''\n", "bad.toml:4: the plan needs exactly one hero start"},
         {"[level]\nintro = 1\n", "[plan] with the floor plan's \"rows\" is missing"},
@@ -197,6 +200,98 @@ TEST(LevelFileTest, TheLevelCameraKeepsTheFilesFramingAfterTheIntro) {
         EXPECT_TRUE(seen.x > 0 && seen.x < Screen::width() && seen.y > 0 && seen.y < Screen::height())
             << seen.x << ", " << seen.y;
     }
+}
+
+// A roster room: the hero with the key in hand, a lock hung on its hinge, an inmate the alarm brings
+// in, and two of the alarm's objects.
+const char* kRosterAlarmLevel = R"(
+[level]
+setup = "roster"
+
+[hero]
+tools = ["Key"]
+
+[legend]
+"O" = { hinged = true }
+"2" = { hidden = true }
+
+[[objects]]
+name = "alarm"
+components = [{ type = "BoxCollider", fields = { isTrigger = true } }]
+
+[[objects]]
+name = "warning"
+
+[plan]
+rows = '''
+#####
+#.H2#
+##O##
+#...#
+#####
+'''
+)";
+
+const json* FindChildNamed(const json& object, const std::string& name) {
+    if (!object.contains("children")) return nullptr;
+    for (const json& c : object["children"])
+        if (c.value("name", "") == name) return &c;
+    return nullptr;
+}
+
+TEST(LevelFileTest, ARosterHeroHoldsHisToolsAndTheAlarmFindsItsObjects) {
+    const json scene = ExpandLevelText(kRosterAlarmLevel, "alarm.toml", kAssets);
+    const json& hero = *FindRoot(scene, "Player");
+    EXPECT_FALSE(hero.contains("template"));  // written out, so that the key under his arm can show
+    EXPECT_TRUE(FindChildNamed(hero, "Key")->value("active", true));
+    EXPECT_FALSE(FindChildNamed(hero, "stick")->value("active", true));
+    EXPECT_EQ(FindComponent(hero, "heroattack")->at("fields")["Key"]["path"], "Player/Key");
+    const json& buttons = *FindChildNamed(*FindRoot(scene, "controllers"), "Btns");
+    for (const char* b : {"keybtn", "stickbtn", "hammerbtn"})
+        EXPECT_EQ(FindChildNamed(buttons, b)->value("active", true), std::string(b) == "keybtn") << b;
+
+    EXPECT_FALSE(FindRoot(scene, "Enemy2")->value("active", true));
+    const json& alarm = FindComponent(hero, "animationsControl")->at("fields");
+    EXPECT_EQ(alarm["alarm"]["path"], "alarm");
+    EXPECT_EQ(alarm["warning"]["path"], "warning");
+    EXPECT_FALSE(alarm.contains("warningsound"));  // not in this level
+
+    const json& lock = *FindRoot(scene, "Lock door");
+    EXPECT_EQ(lock["tag"], "DoorKey");
+    EXPECT_FALSE(FindComponent(lock, "NavMeshObstacle")->at("fields")["carve"].get<bool>());
+}
+
+// The key's turn (50 degrees about the door's own vertical axis) swings a hinged lock away from
+// the hero's side and clears the doorway, where a lock turned in place would still fill it.
+TEST(LevelFileTest, AKeyTurnSwingsAHingedLockClearOfTheDoorway) {
+    Simulation sim;
+    ASSERT_TRUE(LoadAssetFolder(sim.engine(), DefaultAssetFolder()).empty());
+    sim.AddScene(30, "hinged", [](Scene& s) {
+        BuildSceneFromText(s, ExpandLevelText(kRosterAlarmLevel, "alarm.toml", kAssets).dump(), "alarm.toml");
+    });
+    sim.LoadScene(30);
+    sim.Step(2);
+    Ref<GameObject> lock = GameObject::Find("Lock door");
+    ASSERT_TRUE(lock);
+    // The doorway spans x from -1 to 1 at z = 0; the hero stands north of it (z = 2).
+    auto blocked = [](float x) {
+        RaycastHit hit;
+        return Physics::Raycast(glm::vec3(x, 1, -1.5f), glm::vec3(0, 0, 1), hit, 3.0f) && hit.gameObject().name() == "Lock door";
+    };
+    EXPECT_TRUE(blocked(0.5f));
+    EXPECT_TRUE(blocked(-0.5f));
+
+    lock->transform().Rotate(glm::vec3(0, 50, 0), Space::Self);
+    sim.Step(2);
+    EXPECT_FALSE(blocked(0.5f));
+    EXPECT_FALSE(blocked(0.85f));
+    const Ref<BoxCollider> leaf = lock->GetComponent<BoxCollider>();
+    EXPECT_LT(leaf->transform().TransformPoint(leaf->center).z, -1.0f) << "the lock swings out, away from the hero's side";
+    // Between the open leaf and the far corner of the doorway the hero (0.8 across) gets through.
+    const glm::vec3 hinge = lock->transform().TransformPoint(glm::vec3(0)), tip = lock->transform().TransformPoint(glm::vec3(1, 0, 0));
+    const glm::vec2 along = glm::normalize(glm::vec2(tip.x - hinge.x, tip.z - hinge.z));
+    const glm::vec2 corner = glm::vec2(1, -1) - glm::vec2(hinge.x, hinge.z);
+    EXPECT_GT(std::abs(along.x * corner.y - along.y * corner.x) - 0.15f, 1.0f);
 }
 
 // The first story level as the build order loads it.

@@ -12,6 +12,7 @@
 
 #include "combat/PickupContactTable.h"
 #include "combat/RosterSetupTable.h"
+#include "combat/RosterSlots.h"
 #include "combat/heroattack.h"
 #include "core/ComponentByName.h"
 #include "engine/Simulation.h"
@@ -48,6 +49,18 @@ const std::vector<RosterLevel> kLevels = {
       {"cash", "Cash", false}},
      3,
      {"Rod", "cash"}},
+    {10,
+     {{"Room 103 door", "DoorKey", true}, {"Room 104 wall", "Wall", true}, {"Hammer", "Hammer", false}, {"cash", "Cash", false}},
+     5,
+     {"cash"}},
+    {11,
+     {{"Block door", "Door", true},
+      {"Room 204 door", "DoorKey", true},
+      {"Rod", "Rod", false},
+      {"Key", "Key", false},
+      {"Hammer", "Hammer", false}},
+     6,
+     {"Hammer"}},
 };
 
 // A level object of that name that something can touch or strike (it has a collider), shown or not:
@@ -77,7 +90,8 @@ TEST_P(RosterLevelsTest, StartsOnPlayWithWhatItsRulesNeed) {
         for (const RosterSetupEntry& entry : row.entries) {
             if (!entry.enable) continue;
             SCOPED_TRACE("slot " + std::to_string(entry.slot));
-            Ref<GameObject> enemy = GameObject::Find("Enemy" + std::to_string(entry.slot));
+            // Through the hero's slot reference: an enemy the alarm brings in is hidden at the start.
+            Ref<GameObject> enemy = player->GetComponent<heroattack>().get()->*RosterSlotOf(entry.slot).enemy;
             ASSERT_TRUE(enemy);
             EXPECT_EQ(enemy->tag(), "Enemy");
             Ref<Behaviour> member = FindBehaviour(*enemy, MemberClass(entry.slot));
