@@ -24,7 +24,7 @@ inline const std::vector<StoryRun>& StoryRuns() {
         {"scene6", 6, {StrikeCellmate(1), Fight(2), PickUp("Key"), Use("Key", "Room 10 door"), Fight(6), PickUp("Cash")}},
         {"scene12", 12, {Use("WallBreak", "Room wall"), Use("WallBreak", "Next room wall"), Fight(10), PickUp("Rod")}},
         {"scene13", 13,
-         {Fight(4), PickUp("Rod"), Use("stickbtn", "Gate # 204"), Wait(1.5), PickUp("Hammer"),
+         {Fight(4), PickUp("Rod"), Use("stickbtn", "Gate # 204"), Wait(3), PickUp("Hammer"),
           Use("hammerbtn", "Room 199 wall"), Wait(2), PickUp("Key")}},
         {"scene15", 15,
          {Fight(7), PickUp("Hammer"), Use("hammerbtn", "Room 111 wall"), Wait(2), PickUp("Key"), Use("keybtn", "Stair door")}},
