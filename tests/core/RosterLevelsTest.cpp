@@ -40,6 +40,14 @@ void PrintTo(const RosterLevel& level, std::ostream* os) { *os << "scene " << le
 
 const std::vector<RosterLevel> kLevels = {
     {4, {{"Rod", "Rod", true}, {"Door", "Door", true}, {"cash", "Cash", false}}, 3, {"cash"}},
+    {5,
+     {{"Hammer", "Hammer", true},
+      {"Breakable wall", "Wall", true},
+      {"Rod", "Rod", false},
+      {"Door", "Door", true},
+      {"cash", "Cash", false}},
+     3,
+     {"Rod", "cash"}},
     {13,
      {{"Gate # 204", "Door", true},
       {"Room 199 wall", "Wall", true},

@@ -99,7 +99,6 @@ public:
     // The set-up's kill count: heroattack::EnemyCount in the roster levels, else
     // HeroController::KilledEnemyCount.
     int kills() const { return roster_ ? game::heroattack::EnemyCount : game::HeroController::KilledEnemyCount; }
-    bool roster() const { return roster_; }
 
     // Plays one frame (or the two frames of a tap).
     void Step() {
@@ -154,7 +153,7 @@ private:
         ++goal_;
         goalStart_ = engine::Time::time();
         stick_ = {};
-        pickupSeen_ = false;
+        pickupSeen_ = backingOff_ = false;
         targetTurn_.reset();
     }
 

@@ -21,6 +21,8 @@ inline const std::vector<StoryRun>& StoryRuns() {
     static const std::vector<StoryRun> runs = {
         {"scene3", 3, {StrikeCellmate(1), Fight(1), PickUp("Rod")}},
         {"scene4", 4, {PickUp("Rod"), Use("stickbtn", "Door"), Wait(1.5), Fight(3), PickUp("cash")}},
+        {"scene5", 5, {PickUp("Hammer"), Use("hammerbtn", "Breakable wall"), Wait(1.5), Fight(3), PickUp("Rod"),
+                       Use("stickbtn", "Door"), Wait(1.5), PickUp("cash")}},
         {"scene6", 6, {StrikeCellmate(1), Fight(2), PickUp("Key"), Use("Key", "Room 10 door"), Fight(6), PickUp("Cash")}},
         {"scene12", 12, {Use("WallBreak", "Room wall"), Use("WallBreak", "Next room wall"), Fight(10), PickUp("Rod")}},
         {"scene13", 13,
@@ -34,6 +36,8 @@ inline const std::vector<StoryRun>& StoryRuns() {
         // Losses of the joystick set-up: the time runs out, and the damage meter fills.
         {"scene3_time_runs_out", 3, {Wait()}, Ending::TimesUp},
         {"scene3_beaten_down", 3, {StrikeCellmate(1), Wait()}, Ending::Failed},
+        // The roster set-up's loss: the time runs out.
+        {"scene5_time_runs_out", 5, {Wait()}, Ending::TimesUp},
     };
     return runs;
 }
