@@ -24,8 +24,6 @@ constexpr int kBox = 0, kSphere = 1, kCylinder = 3, kQuad = 4;
 constexpr int kUpperLeft = 0, kUpperCenter = 1, kUpperRight = 2, kMiddleCenter = 4;
 // The layer of everything the "Main Camera" draws over the level: HUD, dialogs, intro.
 constexpr int kUiLayer = 5;
-// A roster door's gap to the walls of its doorway, both sides together.
-constexpr double kRosterDoorPlay = 0.2;
 // The HUD and dialogs stand this high above the level, out of the level camera's view.
 constexpr float kUiHeight = 100.0f;
 
@@ -815,12 +813,11 @@ private:
     }
 
     // The roster's tools act on a plain solid door: the rod's fall gives it a body of its own, the
-    // key turns it in place. It stands a little narrower than its doorway, so that a push at a slant
-    // tips it over instead of wedging it between the walls.
+    // key turns it in place.
     json RosterDoor(const Letter& l, double r, double c) {
         json o = Obj(Unique(l.name), Position(r, c, level_.wallHeight / 2),
                      json::array({Comp("BoxCollider"), Comp("NavMeshObstacle"), Mesh(kBox, l.material.empty() ? "Steel" : l.material)}));
-        o["scale"] = {level_.tile - kRosterDoorPlay, level_.wallHeight, 0.3};
+        o["scale"] = {level_.tile, level_.wallHeight, 0.3};
         if (AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c))) o["rotation"] = {0, 90, 0};
         return o;
     }

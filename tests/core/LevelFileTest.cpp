@@ -7,9 +7,6 @@
 #include "core/LevelFile.h"
 #include "engine/Simulation.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/physics/Physics.h"
-#include "engine/scene/AssetFolder.h"
-#include "engine/scene/SceneFile.h"
 #include "enemies/EnemyController.h"
 #include "hero/HeroController.h"
 #include "level/LevelFrame.h"
@@ -160,36 +157,6 @@ rows = '''
             EXPECT_THAT(e.what(), HasSubstr(c.error));
         }
     }
-}
-
-// The rod fells a roster door with one push along the hero's heading; pushed at a slant, the door
-// tips over instead of wedging between the walls of its doorway.
-TEST(LevelFileTest, ARosterDoorPushedAtASlantFalls) {
-    const char* text = R"(
-[level]
-setup = "roster"
-[plan]
-rows = '''
-#####
-#...#
-##D##
-#.H.#
-#####
-'''
-)";
-    Simulation sim;
-    ASSERT_TRUE(LoadAssetFolder(sim.engine(), DefaultAssetFolder()).empty());
-    sim.AddScene(0, "door", [&](Scene& scene) {
-        BuildSceneFromText(scene, ExpandLevelText(text, "door.toml", kAssets).dump(), "door.toml");
-    });
-    sim.LoadScene(0);
-    sim.Step();
-    ASSERT_FALSE(sim.log().Contains("failed to build"));
-    Ref<GameObject> door = GameObject::Find("Door");
-    ASSERT_TRUE(door);
-    door->AddComponent<Rigidbody>().AddForce(glm::normalize(glm::vec3(-0.4f, 0.0f, 1.0f)) * 50.0f);
-    sim.Step(300);
-    EXPECT_LT(door->transform().position().y, 0.5f) << "the door still stands";
 }
 
 TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
