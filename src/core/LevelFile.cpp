@@ -100,6 +100,7 @@ struct Letter {
     int slot = 0;  // roster, waypoint: the roster slot
     double thickness = 0.5;  // of a breakable wall
     bool hinged = false;     // a roster door that turns on its edge (west or north) rather than its middle
+    double height = 0;       // of a wall or breakable wall; 0: the level's wall height
 
     Letter() = default;
     Letter(Kind kind, std::string name = {}, std::string tag = {}, std::string material = {}, std::string templ = {},
@@ -161,6 +162,7 @@ struct Level {
     float intro = 2.0f, tile = 2.0f, wallHeight = 3.0f;
     std::string frame = "scenes/LevelFrame.json";
     float cameraDistance = 8.0f, cameraHeight = 7.0f;
+    json sky = {0.12, 0.13, 0.16, 1};  // [camera] sky: what the level camera shows where nothing stands
     std::map<std::string, EnemyKind> enemyKinds = {{"Guard", {"Enemy", 3}}, {"Police", {"PoliceMan", 3}}};
     std::vector<Spawner> spawners;
     std::map<std::string, std::string> heroRefs = {
@@ -175,8 +177,16 @@ struct Level {
     float rosterSpeed = 2.5f;  // [roster] speed: the melee enemies' chase speed
 };
 
+// A wall letter may stand lower (or higher) than the level's walls: a parapet, a railing.
+void ReadWallHeight(const Reader& r, const toml::table& t, Letter& letter, const std::string& where) {
+    if (!t.contains("height")) return;
+    if (letter.kind != Kind::Wall && letter.kind != Kind::Breakable)
+        r.Fail(t.get("height"), where + ": \"height\" is for a wall or breakable wall");
+    letter.height = r.Number(t, "height", letter.height, 0.1, 20);
+}
+
 Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std::string& where) {
-    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness", "hinged"}, where);
+    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness", "hinged", "height"}, where);
     if (const toml::node* k = t.get("kind")) {
         if (!k->is_string()) r.Fail(k, "\"kind\" must be a string");
         auto it = kKinds.find(k->as_string()->get());
@@ -193,6 +203,7 @@ Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std:
     base.templ = r.String(t, "template", base.templ);
     base.hidden = r.Bool(t, "hidden", base.hidden);
     base.thickness = r.Number(t, "thickness", base.thickness, 0.05, 10);
+    ReadWallHeight(r, t, base, where);
     base.awake = r.Bool(t, "awake", base.awake);
     base.hinged = r.Bool(t, "hinged", base.hinged);
     base.lives = static_cast<int>(r.Number(t, "lives", base.lives, 0, 100));
@@ -239,6 +250,22 @@ std::vector<std::string> ReadTools(const Reader& r, const toml::node& node) {
     return tools;
 }
 
+// [camera] sky = [r, g, b]: the colour behind everything, an open sky for a level out of doors.
+void ReadSky(const Reader& r, const toml::table& t, Level& level) {
+    const toml::node* n = t.get("sky");
+    if (!n) return;
+    const toml::array* rgb = n->as_array();
+    if (!rgb || rgb->size() != 3) r.Fail(n, "\"sky\" is a colour: [red, green, blue], each from 0 to 1");
+    json colour = json::array();
+    for (const toml::node& c : *rgb) {
+        const std::optional<double> v = c.value<double>();
+        if (!v || *v < 0 || *v > 1) r.Fail(&c, "\"sky\" is a colour: [red, green, blue], each from 0 to 1");
+        colour.push_back(*v);
+    }
+    colour.push_back(1);
+    level.sky = std::move(colour);
+}
+
 Level ReadLevel(const toml::table& doc, const Reader& r) {
     Level level;
     r.Only(doc, {"level", "camera", "templates", "spawners", "hero", "legend", "plan", "roster", "objects"}, "the level file");
@@ -261,7 +288,8 @@ Level ReadLevel(const toml::table& doc, const Reader& r) {
         level.frame = r.String(*t, "frame", level.frame);
     }
     if (const toml::table* t = r.Table(doc, "camera")) {
-        r.Only(*t, {"distance", "height"}, "[camera]");
+        r.Only(*t, {"distance", "height", "sky"}, "[camera]");
+        ReadSky(r, *t, level);
         level.cameraDistance = static_cast<float>(r.Number(*t, "distance", level.cameraDistance, 0, 100));
         level.cameraHeight = static_cast<float>(r.Number(*t, "height", level.cameraHeight, 0, 100));
     }
@@ -553,7 +581,7 @@ void BuildCameras(json& scene, const Level& level, const std::string& frame) {
                                                 {"clearDepthOnly", true}, {"cullingMask", 1 << kUiLayer}});
     json& follow = Need(scene, "Level camera", frame);
     Component(follow, "Camera")["fields"].update({{"fieldOfView", 55.0}, {"depth", 0.0}, {"cullingMask", ~(1 << kUiLayer)},
-                                                  {"backgroundColor", {0.12, 0.13, 0.16, 1}}});
+                                                  {"backgroundColor", level.sky}});
     Component(follow, "SmoothFollow")["fields"].update({{"distance", level.cameraDistance}, {"height", level.cameraHeight}});
 }
 
@@ -644,6 +672,9 @@ private:
             r_.FailLine(line, at + "slot " + std::to_string(l.slot) + " has a second roster enemy");
     }
 
+    // A wall's own height, else the level's.
+    double HeightOf(const Letter& l) const { return l.height > 0 ? l.height : level_.wallHeight; }
+
     std::string Unique(const std::string& name) {
         const int n = names_[name]++;
         return n == 0 ? name : name + " (" + std::to_string(n) + ")";
@@ -683,9 +714,9 @@ private:
         auto emit = [&](const Letter& l, std::size_t r0, std::size_t c0, std::size_t r1, std::size_t c1) {
             json wall = Obj(Unique(l.name.empty() ? "Wall" : l.name),
                             Position((static_cast<double>(r0) + static_cast<double>(r1)) / 2,
-                                     (static_cast<double>(c0) + static_cast<double>(c1)) / 2, level_.wallHeight / 2),
+                                     (static_cast<double>(c0) + static_cast<double>(c1)) / 2, HeightOf(l) / 2),
                             json::array({Comp("BoxCollider"), Mesh(kBox, l.material.empty() ? "Concrete" : l.material)}));
-            wall["scale"] = {static_cast<double>(c1 - c0 + 1) * level_.tile, level_.wallHeight,
+            wall["scale"] = {static_cast<double>(c1 - c0 + 1) * level_.tile, HeightOf(l),
                              static_cast<double>(r1 - r0 + 1) * level_.tile};
             objects.push_back(std::move(wall));
         };
@@ -751,9 +782,9 @@ private:
                 for (int i = 0; i < 3; ++i)
                     pieces.push_back(Look("piece" + std::to_string(i), {(i - 1) / 3.0, 0, 0}, {1 / 3.0, 1, 1}, kBox,
                                           l.material.empty() ? "Brick" : l.material));
-                o = Obj(Unique(l.name), Position(r, c, level_.wallHeight / 2),
+                o = Obj(Unique(l.name), Position(r, c, HeightOf(l) / 2),
                         json::array({Comp("BoxCollider"), Comp("NavMeshObstacle")}), std::move(pieces));
-                o["scale"] = {tile, level_.wallHeight, l.thickness};
+                o["scale"] = {tile, HeightOf(l), l.thickness};
                 break;
             }
             case Kind::Door:

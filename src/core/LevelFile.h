@@ -12,6 +12,7 @@
 //   [camera]                   # the level camera's framing of the hero, in play as in the intro
 //   distance = 8.0
 //   height = 7.0
+//   sky = [0.45, 0.63, 0.88]   # the colour behind everything (an open sky out of doors)
 //
 //   [templates.Police]         # enemy kinds the spawners and the plan may use
 //   tag = "PoliceMan"          # (defaults: Guard tagged "Enemy", Police tagged "PoliceMan")
@@ -41,7 +42,8 @@
 // marker (a named object, a lamp or a note), hero (where the hero starts; exactly one). Every
 // kind but the space stands on floor. A letter may say `hidden = true` (left hidden for the
 // level's rules to show), `name`, `tag`, `material`, `template`, `lives`, `awake`, and a breakable
-// wall its `thickness` (0.5; a broken wall thinner than the hero's step can be walked over).
+// wall its `thickness` (0.5; a broken wall thinner than the hero's step can be walked over). A
+// wall or breakable wall may have its own `height` (a parapet lower than the level's walls).
 //
 // The roster set-up ([level] setup = "roster") builds a melee level instead: the roster hero
 // (`heroattack`) as "Player", his punch, kick, rod, hammer and key buttons under

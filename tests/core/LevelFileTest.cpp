@@ -126,6 +126,54 @@ TEST(LevelFileTest, AHeroReferenceMayNameAnAddedObject) {
     EXPECT_EQ(refs["rod"]["path"], "Tower");
 }
 
+// A level out of doors: walls of their own height (a parapet, a low breakable wall) and a sky.
+TEST(LevelFileTest, WallsMayHaveTheirOwnHeightUnderASky) {
+    const char* roof = R"(
+[camera]
+sky = [0.4, 0.6, 1]
+[legend]
+":" = { kind = "wall", name = "Parapet", height = 1 }
+"=" = { height = 2 }
+[plan]
+rows = '''
+:::::
+:H.=:
+#####
+'''
+)";
+    const json scene = ExpandLevelText(roof, "roof.toml", kAssets);
+    const json& parapet = *FindRoot(scene, "Parapet");
+    EXPECT_EQ(parapet["scale"][1].get<float>(), 1.0f);
+    EXPECT_EQ(parapet["position"][1].get<float>(), 0.5f);
+    EXPECT_EQ(FindRoot(scene, "Wall")->at("scale")[1].get<float>(), 3.0f);  // the level's own height
+    EXPECT_EQ(FindRoot(scene, "Breakable wall")->at("scale")[1].get<float>(), 2.0f);
+    const json& camera = FindComponent(*FindRoot(scene, "Level camera"), "Camera")->at("fields");
+    EXPECT_EQ(camera["backgroundColor"], json({0.4, 0.6, 1.0, 1}));
+    EXPECT_EQ(FindComponent(*FindRoot(ExpandLevelText(kSmallLevel, "small.toml", kAssets), "Level camera"), "Camera")
+                  ->at("fields")["backgroundColor"],
+              json({0.12, 0.13, 0.16, 1}));
+
+    const std::string plan = "\n[plan]\nrows = '''\n###\n#H#\n###\n'''\n";
+    struct Case {
+        std::string text, error;
+    } cases[] = {
+        {"[legend]\n\"D\" = { height = 1 }\n" + plan, "bad.toml:2: legend \"D\": \"height\" is for a wall"},
+        {"[legend]\n\"#\" = { height = 0 }\n" + plan, "bad.toml:2: \"height\" must be from 0.1 to 20"},
+        {"[camera]\nsky = [1, 1]\n" + plan, "bad.toml:2: \"sky\" is a colour"},
+        {"[camera]\nsky = [1, 2, 0]\n" + plan, "bad.toml:2: \"sky\" is a colour"},
+        {"[camera]\nsky = 'blue'\n" + plan, "bad.toml:2: \"sky\" is a colour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            ExpandLevelText(c.text, "bad.toml", kAssets);
+            ADD_FAILURE() << "no error";
+        } catch (const LevelFileError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.error));
+        }
+    }
+}
+
 TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
     const std::string plan = "\n[plan]\nrows = '''\n###\n#H#\n###\n'''\n";
     struct Case {

@@ -61,6 +61,18 @@ const std::vector<RosterLevel> kLevels = {
       {"Hammer", "Hammer", false}},
      6,
      {"Hammer"}},
+    {13,
+     {{"Gate # 204", "Door", true},
+      {"Room 199 wall", "Wall", true},
+      {"Key", "Key", true},
+      {"Rod", "Rod", false},
+      {"Hammer", "Hammer", false}},
+     3,
+     {"Rod", "Hammer"}},
+    {15,
+     {{"Room 111 wall", "Wall", true}, {"Stair door", "DoorKey", true}, {"Hammer", "Hammer", false}, {"Key", "Key", false}},
+     7,
+     {"Hammer"}},
 };
 
 // A level object of that name that something can touch or strike (it has a collider), shown or not:
