@@ -99,6 +99,7 @@ struct Letter {
     int shape = kBox;
     int slot = 0;  // roster, waypoint: the roster slot
     double thickness = 0.5;  // of a breakable wall
+    bool hinged = false;     // a tagged door that turns on a hinge at its edge
 
     Letter() = default;
     Letter(Kind kind, std::string name = {}, std::string tag = {}, std::string material = {}, std::string templ = {},
@@ -172,10 +173,11 @@ struct Level {
     bool roster = false;       // [level] setup = "roster": the roster hero and enemies
     std::vector<json> objects; // [[objects]]: scene objects as scene files write them, added as they stand
     float rosterSpeed = 2.5f;  // [roster] speed: the melee enemies' chase speed
+    std::vector<std::string> rosterItems = {"Items", "RodItem", "KeyItem", "HammerItem", "CashItem"};  // [roster] items
 };
 
 Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std::string& where) {
-    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness"}, where);
+    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness", "hinged"}, where);
     if (const toml::node* k = t.get("kind")) {
         if (!k->is_string()) r.Fail(k, "\"kind\" must be a string");
         auto it = kKinds.find(k->as_string()->get());
@@ -193,6 +195,9 @@ Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std:
     base.hidden = r.Bool(t, "hidden", base.hidden);
     base.thickness = r.Number(t, "thickness", base.thickness, 0.05, 10);
     base.awake = r.Bool(t, "awake", base.awake);
+    base.hinged = r.Bool(t, "hinged", base.hinged);
+    if (base.hinged && (base.kind != Kind::Door || base.tag.empty()))
+        r.Fail(&t, where + ": only a door with a tag may be \"hinged\"");
     base.lives = static_cast<int>(r.Number(t, "lives", base.lives, 0, 100));
     if (base.kind == Kind::Spawn && base.tag != "CellMate" && base.tag != "PolicePos")
         r.Fail(&t, where + ": a spawn point is tagged \"CellMate\" or \"PolicePos\"");
@@ -229,6 +234,19 @@ std::vector<std::string> ReadTools(const Reader& r, const toml::node& node) {
         tools.push_back(e.as_string()->get());
     }
     return tools;
+}
+
+// [roster] items: the item components the "Main Camera" carries, when not all five.
+std::vector<std::string> ReadRosterItems(const Reader& r, const toml::node& node) {
+    static const std::set<std::string> known = {"Items", "RodItem", "KeyItem", "HammerItem", "CashItem"};
+    const std::string what = "\"items\" is a list of Items, RodItem, KeyItem, HammerItem, CashItem";
+    if (!node.is_array()) r.Fail(&node, what);
+    std::vector<std::string> items;
+    for (auto& e : *node.as_array()) {
+        if (!e.is_string() || !known.count(e.as_string()->get())) r.Fail(&e, what);
+        items.push_back(e.as_string()->get());
+    }
+    return items;
 }
 
 Level ReadLevel(const toml::table& doc, const Reader& r) {
@@ -297,8 +315,9 @@ Level ReadLevel(const toml::table& doc, const Reader& r) {
         }
     if (const toml::table* t = r.Table(doc, "roster")) {
         if (!level.roster) r.Fail(t, "[roster] needs [level] setup = \"roster\"");
-        r.Only(*t, {"speed"}, "[roster]");
+        r.Only(*t, {"speed", "items"}, "[roster]");
         level.rosterSpeed = static_cast<float>(r.Number(*t, "speed", level.rosterSpeed, 0, 20));
+        if (const toml::node* items = t->get("items")) level.rosterItems = ReadRosterItems(r, *items);
     }
     if (const toml::table* t = r.Table(doc, "hero"))
         for (auto& [field, node] : *t) {
@@ -737,7 +756,10 @@ private:
                 break;
             }
             case Kind::Door:
-                o = l.tag.empty() ? HingedDoor(l, r, c) : level_.roster ? RosterDoor(l, r, c) : TaggedDoor(l, r, c);
+                o = l.tag.empty()  ? HingedDoor(l, r, c)
+                    : l.hinged     ? HingedRosterDoor(l, r, c)
+                    : level_.roster ? RosterDoor(l, r, c)
+                                    : TaggedDoor(l, r, c);
                 break;
             case Kind::Pickup: {
                 const double h = l.shape == kCylinder ? 1.2 : 0.5;
@@ -788,6 +810,22 @@ private:
                      json::array({Comp("BoxCollider"), Comp("NavMeshObstacle"), Mesh(kBox, l.material.empty() ? "Steel" : l.material)}));
         o["scale"] = {level_.tile, level_.wallHeight, 0.3};
         if (AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c))) o["rotation"] = {0, 90, 0};
+        return o;
+    }
+
+    // A hinged roster door (a lock for the key) stands at its hinge, its box reaching three quarters
+    // of the way across: the gap at its free edge is too narrow to pass, and the key's turn of 50
+    // degrees about the hinge opens it wide enough to walk and plan a path through.
+    json HingedRosterDoor(const Letter& l, double r, double c) {
+        const bool alongZ = AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
+        const double leaf = 0.75 * level_.tile;
+        json hinge = alongZ ? Position(r + 0.5, c, level_.wallHeight / 2) : Position(r, c - 0.5, level_.wallHeight / 2);
+        json o = Obj(Unique(l.name), std::move(hinge),
+                     json::array({Comp("BoxCollider", {{"size", {leaf, level_.wallHeight, 0.3}}, {"center", {leaf / 2, 0, 0}}}),
+                                  Comp("NavMeshObstacle")}),
+                     json::array({Look("leaf", {leaf / 2, 0, 0}, {leaf, level_.wallHeight, 0.3}, kBox,
+                                       l.material.empty() ? "Steel" : l.material)}));
+        if (alongZ) o["rotation"] = {0, 90, 0};
         return o;
     }
 
@@ -1045,6 +1083,7 @@ void BuildRosterControls(json& scene, const std::string& frame) {
 void BuildRosterItems(json& scene, const Level& level, const std::string& frame) {
     json& camera = Need(scene, "Main Camera", frame);
     for (const ItemLinks& item : kItemLinks) {
+        if (std::find(level.rosterItems.begin(), level.rosterItems.end(), item.component) == level.rosterItems.end()) continue;
         json fields = json::object();
         for (auto& [field, path] : item.fields)
             if (Exists(scene, path)) fields[field] = Path(path);

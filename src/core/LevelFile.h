@@ -41,7 +41,9 @@
 // marker (a named object, a lamp or a note), hero (where the hero starts; exactly one). Every
 // kind but the space stands on floor. A letter may say `hidden = true` (left hidden for the
 // level's rules to show), `name`, `tag`, `material`, `template`, `lives`, `awake`, and a breakable
-// wall its `thickness` (0.5; a broken wall thinner than the hero's step can be walked over).
+// wall its `thickness` (0.5; a broken wall thinner than the hero's step can be walked over). A
+// door with a tag may be `hinged = true`: it stands at a hinge at its edge and reaches three
+// quarters of the way across, so that the key's turn opens it (the roster's lock "O").
 //
 // The roster set-up ([level] setup = "roster") builds a melee level instead: the roster hero
 // (`heroattack`) as "Player", his punch, kick, rod, hammer and key buttons under
@@ -56,6 +58,7 @@
 //
 //   [roster]
 //   speed = 2.5                # the melee enemies' chase speed
+//   items = ["RodItem", "KeyItem"]   # the item components the "Main Camera" carries (default: all five)
 //
 // Any other scene object, as scene files write it, is added as it stands:
 //

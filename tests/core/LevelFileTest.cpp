@@ -6,7 +6,10 @@
 #include "core/BuildOrder.h"
 #include "core/LevelFile.h"
 #include "engine/Simulation.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/scene/AssetFolder.h"
+#include "engine/scene/SceneFile.h"
 #include "enemies/EnemyController.h"
 #include "hero/HeroController.h"
 #include "level/LevelFrame.h"
@@ -132,6 +135,8 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         {"[level]\nintro = 1\n", "[plan] with the floor plan's \"rows\" is missing"},
         {"[plan]\nrows = 3\n", "bad.toml:2: [plan] needs \"rows\""},
         {"[level]\nframe = \"scenes/Nowhere.json\"\n" + plan, "Nowhere.json"},
+        {"[legend]\n\"=\" = { hinged = true }\n" + plan, "bad.toml:2: legend \"=\": only a door with a tag may be \"hinged\""},
+        {"[level]\nsetup = \"roster\"\n[roster]\nitems = [\"Coins\"]\n" + plan, "bad.toml:4: \"items\" is a list of Items, RodItem"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -142,6 +147,66 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
             EXPECT_THAT(e.what(), HasSubstr(c.error));
         }
     }
+}
+
+// A roster level with a hinged lock between two rooms, and only the item components it names.
+const char* kLockLevel = R"(
+[level]
+setup = "roster"
+
+[roster]
+items = ["KeyItem", "CashItem"]
+
+[legend]
+"O" = { hinged = true }
+
+[plan]
+rows = '''
+#######
+#..H..#
+#.....#
+###O###
+#.....#
+#.....#
+#######
+'''
+)";
+
+TEST(LevelFileTest, TheCameraCarriesTheItemComponentsTheRosterNames) {
+    const json scene = ExpandLevelText(kLockLevel, "lock.toml", kAssets);
+    for (const char* item : {"Items", "RodItem", "KeyItem", "HammerItem", "CashItem"})
+        EXPECT_EQ(FindComponent(*FindRoot(scene, "Main Camera"), item) != nullptr,
+                  std::string(item) == "KeyItem" || std::string(item) == "CashItem")
+            << item;
+}
+
+// The lock stands at its hinge on the doorway's west edge: shut, it leaves no way through; the
+// key's turn of 50 degrees about the hinge opens one that a walker finds.
+TEST(LevelFileTest, AHingedLockOpensTheWayWhenTheKeyTurnsIt) {
+    const json scene = ExpandLevelText(kLockLevel, "lock.toml", kAssets);
+    const json& lock = *FindRoot(scene, "Lock door");
+    EXPECT_EQ(lock["tag"], "DoorKey");
+    EXPECT_FLOAT_EQ(lock["position"][0].get<float>(), -1.0f);  // the doorway spans x -1 to 1
+    EXPECT_FLOAT_EQ(FindComponent(lock, "BoxCollider")->at("fields")["center"][0].get<float>(), 0.75f);
+
+    Simulation sim;
+    level_testing::InstallTestAdverts();
+    ASSERT_TRUE(LoadAssetFolder(sim.engine(), DefaultAssetFolder()).empty());
+    const std::string text = scene.dump();
+    sim.AddScene(4, "lock", [text](Scene& s) { BuildSceneFromText(s, text, "lock.toml"); });
+    sim.LoadScene(4);
+    GameObject& walker = sim.scene().CreateObject("walker");
+    walker.transform().SetPosition({0, 0, -4});
+    auto& agent = walker.AddComponent<NavMeshAgent>();
+    agent.Warp({0, 0, -4});
+    agent.SetDestination({0, 0, 4});
+    sim.Step(300);
+    EXPECT_LT(walker.transform().position().z, 0.0f) << "through the shut lock";
+
+    GameObject::Find("Lock door")->transform().Rotate(glm::vec3(0, 50, 0), Space::Self);
+    agent.SetDestination({0, 0, 4});
+    sim.Step(300);
+    EXPECT_GT(walker.transform().position().z, 3.0f);
 }
 
 // The first story level as the build order loads it.
