@@ -813,12 +813,12 @@ private:
         return o;
     }
 
-    // A hinged roster door (a lock for the key) stands at its hinge, its box reaching three quarters
-    // of the way across: the gap at its free edge is too narrow to pass, and the key's turn of 50
-    // degrees about the hinge opens it wide enough to walk and plan a path through.
+    // A hinged roster door (a lock for the key) stands at its hinge, its box reaching across all
+    // but a gap at its free edge too narrow for anyone to pass; the key's turn of 50 degrees about
+    // the hinge opens the way wide enough to walk and plan a path through.
     json HingedRosterDoor(const Letter& l, double r, double c) {
         const bool alongZ = AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
-        const double leaf = 0.75 * level_.tile;
+        const double leaf = std::max(static_cast<double>(level_.tile) - 0.7, level_.tile / 2.0);
         json hinge = alongZ ? Position(r + 0.5, c, level_.wallHeight / 2) : Position(r, c - 0.5, level_.wallHeight / 2);
         json o = Obj(Unique(l.name), std::move(hinge),
                      json::array({Comp("BoxCollider", {{"size", {leaf, level_.wallHeight, 0.3}}, {"center", {leaf / 2, 0, 0}}}),

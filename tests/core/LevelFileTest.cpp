@@ -153,6 +153,7 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
 const char* kLockLevel = R"(
 [level]
 setup = "roster"
+tile = 2.5
 
 [roster]
 items = ["KeyItem", "CashItem"]
@@ -186,8 +187,8 @@ TEST(LevelFileTest, AHingedLockOpensTheWayWhenTheKeyTurnsIt) {
     const json scene = ExpandLevelText(kLockLevel, "lock.toml", kAssets);
     const json& lock = *FindRoot(scene, "Lock door");
     EXPECT_EQ(lock["tag"], "DoorKey");
-    EXPECT_FLOAT_EQ(lock["position"][0].get<float>(), -1.0f);  // the doorway spans x -1 to 1
-    EXPECT_FLOAT_EQ(FindComponent(lock, "BoxCollider")->at("fields")["center"][0].get<float>(), 0.75f);
+    EXPECT_FLOAT_EQ(lock["position"][0].get<float>(), -1.25f);  // the doorway spans x -1.25 to 1.25
+    EXPECT_FLOAT_EQ(FindComponent(lock, "BoxCollider")->at("fields")["center"][0].get<float>(), 0.9f);
 
     Simulation sim;
     level_testing::InstallTestAdverts();
@@ -196,17 +197,17 @@ TEST(LevelFileTest, AHingedLockOpensTheWayWhenTheKeyTurnsIt) {
     sim.AddScene(4, "lock", [text](Scene& s) { BuildSceneFromText(s, text, "lock.toml"); });
     sim.LoadScene(4);
     GameObject& walker = sim.scene().CreateObject("walker");
-    walker.transform().SetPosition({0, 0, -4});
+    walker.transform().SetPosition({0, 0, -5});
     auto& agent = walker.AddComponent<NavMeshAgent>();
-    agent.Warp({0, 0, -4});
-    agent.SetDestination({0, 0, 4});
+    agent.Warp({0, 0, -5});
+    agent.SetDestination({0, 0, 5});
     sim.Step(300);
     EXPECT_LT(walker.transform().position().z, 0.0f) << "through the shut lock";
 
     GameObject::Find("Lock door")->transform().Rotate(glm::vec3(0, 50, 0), Space::Self);
-    agent.SetDestination({0, 0, 4});
+    agent.SetDestination({0, 0, 5});
     sim.Step(300);
-    EXPECT_GT(walker.transform().position().z, 3.0f);
+    EXPECT_GT(walker.transform().position().z, 4.0f);
 }
 
 // The first story level as the build order loads it.
