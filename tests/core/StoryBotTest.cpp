@@ -9,7 +9,6 @@
 #include "engine/ProgressStore.h"
 #include "engine/Simulation.h"
 #include "engine/Time.h"
-#include "hero/HeroController.h"
 #include "level/GameDialogs.h"
 #include "level/LevelFrame.h"
 #include "level/LevelTimeLimits.h"
@@ -49,7 +48,7 @@ TEST_P(StoryBotTest, TheBotPlaysTheLevelToItsEnd) {
     ASSERT_TRUE(player.played());
     const double took = Time::time() - player.playedAt();
     const std::string where = "goal " + std::to_string(player.goal()) + ", kills " +
-                              std::to_string(HeroController::KilledEnemyCount) + ", " + std::to_string(took) + " s";
+                              std::to_string(player.kills()) + ", " + std::to_string(took) + " s";
 
     switch (run.ending) {
         case bot::Ending::Success:

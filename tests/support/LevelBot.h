@@ -1,22 +1,29 @@
 #pragma once
-// A player for headless tests of the joystick levels. Each frame it reads the scene (the hero, the
+// A player for headless tests of the story levels. Each frame it reads the scene (the hero, the
 // foes, the objects its plan names) and answers with what a player would do: it holds the
 // on-screen joystick through the stick source the pad uses, and taps "play" and the fight buttons
 // with the pointer. What to do in a level is a plan: an ordered list of goals, each played until
 // it is reached, then the next. A level is added by writing its plan, not code.
 //
+// It plays both hero set-ups and tells them apart by what the "Player" carries: the joystick hero
+// (HeroController: foes tagged "PoliceMan" or "Enemy", buttons "controllers/Btns/btn_<name>") or
+// the roster hero (heroattack: foes the roster enemies "Enemy1", "Enemy2", ... of the struck
+// slots, buttons "controllers/Btns/<name>", which must face their target to strike it).
+//
 // The plan vocabulary (helpers below build the goals):
-//   Fight(n)             fight every foe in reach, going to the nearest live one (the cellmate
-//                        excepted), until the kill count is at least n
+//   Fight(n)             fight every foe in reach, going to the nearest live one (the joystick
+//                        levels' cellmate excepted), until the kill count is at least n
 //   WalkTo("X")          walk to the object named X (through doorways and around walls)
-//   PickUp("X")          walk into the object named X until it is gone (taken by the hero)
-//   StrikeCellmate(n)    strike the object named "Cellmate" until n blows have landed (the third
-//                        blow fails the level, so n is 1 or 2)
-//   Use("B", "X")        walk up to the object named X and press fight button B ("Rod",
-//                        "WallBreak", "Key", "punchBtn", ...) until X gives way: its collider is
-//                        off, its body no longer kinematic, or it swings open (the button must be
-//                        showing: pick the tool up first, or start with it in hand); after a few
-//                        presses without effect it steps back and comes again
+//   PickUp("X")          wait for the pickup named X (an object with a collider) to show, then
+//                        walk into it until it is gone (taken by the hero)
+//   StrikeCellmate(n)    strike the cellmate ("Cellmate"; in the roster levels "Enemy2") until n
+//                        blows have landed (the joystick cellmate's third blow fails the level)
+//   Use("B", "X")        walk up to the object named X and press fight button B (joystick: "Rod",
+//                        "WallBreak", "Key", "punchBtn", ...; roster: "stickbtn", "hammerbtn",
+//                        "keybtn", "punchBtn") until X gives way: its collider is off, its body no
+//                        longer kinematic, or it swings or turns (the button must be showing: pick
+//                        the tool up first, or start with it in hand); after a few presses
+//                        without effect it steps back and comes again
 //   Wait(s)              stand still for s seconds (Wait() for ever: to lose on time)
 // A level is added as a row of the table in tests/support/StoryPlans.h: its scene and its plan,
 // e.g. {"scene6", 6, {StrikeCellmate(1), Fight(2), PickUp("Key"), Use("Key", "Room 10 door"),
@@ -31,10 +38,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -46,6 +55,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/ScreenRect.h"
+#include "combat/RosterSlots.h"
+#include "combat/heroattack.h"
 #include "enemies/EnemyController.h"
 #include "hero/DoorRotate.h"
 #include "hero/HeroController.h"
@@ -85,12 +96,17 @@ public:
     // The goal being played (plan().size() once the plan is through).
     std::size_t goal() const { return goal_; }
     const Plan& plan() const { return plan_; }
+    // The set-up's kill count: heroattack::EnemyCount in the roster levels, else
+    // HeroController::KilledEnemyCount.
+    int kills() const { return roster_ ? game::heroattack::EnemyCount : game::HeroController::KilledEnemyCount; }
+    bool roster() const { return roster_; }
 
     // Plays one frame (or the two frames of a tap).
     void Step() {
         if (!played_) {
             TapPlay();
         } else if (goal_ < plan_.size() && Hero() && engine::Time::time() - playedAt_ > kSettle) {
+            roster_ = Hero()->GetComponent<game::heroattack>() != nullptr;
             Trace();
             if (Play(plan_[goal_])) NextGoal();
         } else {
@@ -103,13 +119,18 @@ public:
 private:
     using Ref = engine::Ref<engine::GameObject>;
 
-    static constexpr float kReach = 1.1f;        // inside the foes' stopping distance
+    static constexpr float kReach = 1.1f;        // inside the joystick foes' stopping distance
+    static constexpr float kRosterReach = 1.4f;  // inside the melee foes' 1.5 and the front ray's 2
+    static constexpr float kFacing = 0.15f;      // radians off the target that still strike it
     static constexpr float kToolReach = 0.5f;    // from the near face of a wall or door to the hero
+    static constexpr float kRosterToolReach = 1.0f;  // the same, well inside the front ray's 2
     static constexpr double kPressEvery = 0.45;  // seconds between presses
     static constexpr float kGuideLead = 1.2f;    // how far the guide runs ahead of the hero
     static constexpr double kSettle = 0.2;       // after "play", for the hero to start
     static constexpr int kPressesBeforeBackOff = 4;
-    static constexpr float kBackOff = 1.5f;      // metres of stepping back from a tool's target
+    static constexpr float kBackOff = 1.5f;      // metres of stepping back from a tool's target or a stuck foe
+    static constexpr double kBackOffTime = 2.0;  // seconds of stepping back at most
+    static constexpr float kStuckFoe = 2.5f;     // a foe this near but out of sight stands in a wall
     static constexpr double kStuck = 1.0;        // seconds without headway
     static constexpr float kGuideLost = 3.0f;    // further than this, it comes back to the hero
 
@@ -125,7 +146,7 @@ private:
         const glm::vec3 at = HeroAt();
         const glm::vec3 guide = guide_ ? guide_->transform().position() : at;
         std::printf("bot %6.1f s  goal %zu  hero (%.1f, %.1f)  guide (%.1f, %.1f)  kills %d  stick (%.2f, %.2f)\n",
-                    now - playedAt_, goal_, at.x, at.z, guide.x, guide.z, game::HeroController::KilledEnemyCount,
+                    now - playedAt_, goal_, at.x, at.z, guide.x, guide.z, kills(),
                     stick_.x, stick_.y);
     }
 
@@ -133,6 +154,8 @@ private:
         ++goal_;
         goalStart_ = engine::Time::time();
         stick_ = {};
+        pickupSeen_ = false;
+        targetTurn_.reset();
     }
 
     bool Play(const Goal& g) {
@@ -142,12 +165,7 @@ private:
                 Ref o = engine::GameObject::Find(g.object);
                 return !o || WalkTo(o->transform().position(), kReach);
             }
-            case Goal::Act::PickUp: {
-                Ref o = engine::GameObject::Find(g.object);
-                if (!o || !o->activeInHierarchy()) return !o;
-                WalkTo(o->transform().position(), 0.0f);
-                return false;
-            }
+            case Goal::Act::PickUp: return PickUp(g.object);
             case Goal::Act::StrikeCellmate: return StrikeCellmate(g.count);
             case Goal::Act::Use: return UseOn(g.button, g.object);
             case Goal::Act::Wait: stick_ = {}; return engine::Time::time() - goalStart_ >= g.seconds;
@@ -164,16 +182,31 @@ private:
         tapped_ = played_ = true;
         playedAt_ = goalStart_ = engine::Time::time();
     }
-    void Press(const std::string& operation) {
-        Ref button = engine::GameObject::Find("controllers/Btns/btn_" + operation);
-        if (!button || !button->activeInHierarchy()) return;
+    // Taps the fight button; false when it is not showing (its move is under way).
+    bool Press(const std::string& operation) {
+        Ref button = engine::GameObject::Find((roster_ ? "controllers/Btns/" : "controllers/Btns/btn_") + operation);
+        if (!button || !button->activeInHierarchy()) return false;
         sim_.Tap(button->GetComponent<engine::ScreenRect>()->centerPixels());
         tapped_ = true;
         lastPress_ = engine::Time::time();
+        return true;
     }
     bool CanPress() const { return engine::Time::time() - lastPress_ >= kPressEvery; }
     void Punch() {
-        if (CanPress()) Press(punchLeft_ ? "punchBtn2" : "punchBtn"), punchLeft_ = !punchLeft_;
+        if (!CanPress()) return;
+        if (roster_) {
+            Press("punchBtn");
+            return;
+        }
+        Press(punchLeft_ ? "punchBtn2" : "punchBtn"), punchLeft_ = !punchLeft_;
+    }
+    float Reach() const { return roster_ ? kRosterReach : kReach; }
+
+    // Turns on the spot towards `target`; true once facing it.
+    bool Face(glm::vec3 target) {
+        const float angle = AngleTo(target);
+        stick_ = {std::abs(angle) > kFacing ? std::clamp(angle / 0.4f, -1.0f, 1.0f) : 0.0f, 0.0f};
+        return stick_.x == 0;
     }
 
     // The hero's turn (radians, positive to the right) to face `target`.
@@ -246,72 +279,132 @@ private:
     }
 
     Ref NearestFoe() const {
+        std::vector<Ref> foes;
+        if (roster_) {
+            for (int n = 1; n <= game::kStruckSlots; ++n)
+                if (Ref foe = engine::GameObject::Find("Enemy" + std::to_string(n)); foe && !*game::RosterSlotOf(n).enemykilled)
+                    foes.push_back(foe);
+        } else {
+            for (const char* tag : {"PoliceMan", "Enemy"})
+                for (auto& foe : engine::GameObject::FindGameObjectsWithTag(tag))
+                    if (Alive(foe)) foes.push_back(foe);
+        }
         Ref best;
         float bestDistance = std::numeric_limits<float>::max();
-        for (const char* tag : {"PoliceMan", "Enemy"})
-            for (auto& foe : engine::GameObject::FindGameObjectsWithTag(tag)) {
-                const float d = Flat(foe->transform().position(), HeroAt());
-                if (Alive(foe) && d < bestDistance) best = foe, bestDistance = d;
-            }
+        for (auto& foe : foes)
+            if (const float d = Flat(foe->transform().position(), HeroAt()); d < bestDistance) best = foe, bestDistance = d;
         return best;
     }
 
     bool FightUntil(int kills) {
-        if (game::HeroController::KilledEnemyCount >= kills) return true;
+        if (this->kills() >= kills) return true;
         Ref foe = NearestFoe();
         if (!foe) {
             stick_ = {};
             return false;
         }
+        if (BackingOff()) return false;
         const glm::vec3 foeAt = foe->transform().position();
-        if (Flat(foeAt, HeroAt()) > kReach) {
-            WalkTo(foeAt, kReach);
+        const float distance = Flat(foeAt, HeroAt());
+        const bool seen = InSight(foe);
+        // A melee foe stuck in a wall next to the hero stands there punching: step back for it to follow.
+        if (!seen && distance < kStuckFoe) return StepBackFrom(foeAt), false;
+        if (distance > Reach() || !seen) {
+            WalkTo(foeAt, seen ? Reach() : 0.0f);
             return false;
         }
         stick_ = {};
-        Punch();
+        if (!roster_ || Face(foeAt)) Punch();
         return false;
+    }
+
+    // Nothing stands between the hero and the foe (the roster hero's rays stop at walls and doors,
+    // and a foe across a wall is no foe in reach).
+    bool InSight(const Ref& foe) const {
+        if (!roster_) return true;
+        glm::vec3 to = foe->transform().position() - HeroAt();
+        to.y = 0;
+        const float distance = glm::length(to);
+        if (distance < 1e-3f) return true;
+        engine::RaycastHit hit;  // the ray passes out of the hero's own body
+        return !engine::Physics::Raycast(HeroAt() + glm::vec3(0, 1, 0), to / distance, hit, distance) ||
+               hit.collider->isTrigger || hit.transform().IsChildOf(foe->transform());
+    }
+
+    // Blows landed on the cellmate: the joystick cellmate's lives lost, the roster slot 2's blows.
+    int CellmateBlows() const {
+        return roster_ ? game::heroattack::eneCounter2 : 3 - game::HeroController::lifeenemylevel4;
     }
 
     bool StrikeCellmate(int blows) {
-        if (3 - game::HeroController::lifeenemylevel4 >= blows) return true;
-        Ref cellmate = engine::GameObject::Find("Cellmate");
+        if (CellmateBlows() >= blows) return true;
+        Ref cellmate = engine::GameObject::Find(roster_ ? "Enemy2" : "Cellmate");
         if (!cellmate) return true;
-        if (WalkTo(cellmate->transform().position(), kReach) && CanPress()) Press("punchBtn");
+        const glm::vec3 at = cellmate->transform().position();
+        if (WalkTo(at, Reach()) && (!roster_ || Face(at)) && CanPress()) Press("punchBtn");
         return false;
     }
 
-    // A wall or door has given way once its collider is off, its body falls or it swings.
-    static bool GaveWay(const Ref& o) {
+    // The pickup named `name`: an object with a collider (not, say, the HUD's counter of that
+    // name), shown or hidden.
+    engine::GameObject* FindPickup(const std::string& name) const {
+        for (auto& o : sim_.scene().objects())
+            if (o->name() == name && o->GetComponent<engine::Collider>()) return o.get();
+        return nullptr;
+    }
+
+    // Waits for the pickup to show, then walks into it until it is taken.
+    bool PickUp(const std::string& name) {
+        engine::GameObject* pickup = FindPickup(name);
+        if (!pickup || (pickupSeen_ && !pickup->activeInHierarchy())) return true;
+        if (!pickup->activeInHierarchy()) return stick_ = {}, false;
+        pickupSeen_ = true;
+        WalkTo(pickup->transform().position(), 0.0f);
+        return false;
+    }
+
+    // Steps back from `from` for a while (until there, or for kBackOffTime).
+    void StepBackFrom(glm::vec3 from) {
+        glm::vec3 away = HeroAt() - from;
+        away.y = 0;
+        if (glm::length(away) < 1e-3f) away = -Hero()->transform().forward();
+        backOffTo_ = HeroAt() + glm::normalize(away) * kBackOff;
+        backOffUntil_ = engine::Time::time() + kBackOffTime;
+        backingOff_ = true;
+    }
+    // True while stepping back.
+    bool BackingOff() {
+        if (backingOff_) backingOff_ = !WalkTo(backOffTo_, 0.3f) && engine::Time::time() < backOffUntil_;
+        return backingOff_;
+    }
+
+    // A wall or door has given way once its collider is off, its body falls, or it swings or turns
+    // (a lock: from how it stood when the goal began).
+    bool GaveWay(const Ref& o) {
         if (!o || !o->activeInHierarchy()) return true;
         if (auto box = o->GetComponent<engine::BoxCollider>(); box && !box->enabled()) return true;
         if (auto body = o->GetComponent<engine::Rigidbody>(); body && !body->isKinematic) return true;
-        auto door = o->GetComponent<game::DoorRotate>();
-        return door && door->enabled();
+        if (auto door = o->GetComponent<game::DoorRotate>(); door && door->enabled()) return true;
+        if (o->CompareTag("Door")) return false;  // the melee foes nudge these; a lock turns
+        const glm::quat turn = o->transform().rotation();
+        if (!targetTurn_) targetTurn_ = turn;
+        return std::abs(glm::dot(*targetTurn_, turn)) < 0.985f;  // more than about 20 degrees
     }
 
     bool UseOn(const std::string& button, const std::string& name) {
         Ref target = engine::GameObject::Find(name);
         if (GaveWay(target)) return pressesWithoutEffect_ = 0, true;
         // A tool already touching its target strikes nothing: step back now and then and come again.
-        if (backingOff_) {
-            backingOff_ = !WalkTo(backOffTo_, 0.3f);
-            return false;
-        }
+        if (BackingOff()) return false;
         const glm::vec3 at = target->transform().position(), size = target->transform().lossyScale();
-        if (!WalkTo(at, kToolReach + 0.5f * std::min(size.x, size.z))) return false;
+        if (!WalkTo(at, (roster_ ? kRosterToolReach : kToolReach) + 0.5f * std::min(size.x, size.z))) return false;
         if (pressesWithoutEffect_ >= kPressesBeforeBackOff) {
             pressesWithoutEffect_ = 0;
-            glm::vec3 away = HeroAt() - at;
-            away.y = 0;
-            backOffTo_ = HeroAt() + glm::normalize(away) * kBackOff;
-            backingOff_ = true;
+            StepBackFrom(at);
             return false;
         }
         // Face it, then strike.
-        const float angle = AngleTo(at);
-        stick_ = {std::abs(angle) > 0.15f ? std::clamp(angle / 0.4f, -1.0f, 1.0f) : 0.0f, 0.0f};
-        if (stick_.x == 0 && CanPress()) Press(button), ++pressesWithoutEffect_;
+        if (Face(at) && CanPress() && Press(button)) ++pressesWithoutEffect_;
         return false;
     }
 
@@ -322,7 +415,9 @@ private:
     glm::vec3 headwayAt_{0.0f};
     double headwayTime_ = 0, straightUntil_ = 0;
     glm::vec3 backOffTo_{0.0f};
-    bool backingOff_ = false;
+    double backOffUntil_ = 0;
+    bool backingOff_ = false, pickupSeen_ = false, roster_ = false;
+    std::optional<glm::quat> targetTurn_;  // how Use's target stood when the goal began
     int pressesWithoutEffect_ = 0;
     glm::vec2 stick_{0.0f};
     Ref guide_;

@@ -20,6 +20,7 @@ struct StoryRun {
 inline const std::vector<StoryRun>& StoryRuns() {
     static const std::vector<StoryRun> runs = {
         {"scene3", 3, {StrikeCellmate(1), Fight(1), PickUp("Rod")}},
+        {"scene4", 4, {PickUp("Rod"), Use("stickbtn", "Door"), Wait(1.5), Fight(3), PickUp("cash")}},
         {"scene6", 6, {StrikeCellmate(1), Fight(2), PickUp("Key"), Use("Key", "Room 10 door"), Fight(6), PickUp("Cash")}},
         {"scene12", 12, {Use("WallBreak", "Room wall"), Use("WallBreak", "Next room wall"), Fight(10), PickUp("Rod")}},
         {"scene17", 17, {Fight(20), PickUp("Cash")}},

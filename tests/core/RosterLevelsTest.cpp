@@ -1,0 +1,109 @@
+// The roster story levels start on "play" with what their rules need: the roster hero, an enemy
+// with its melee member switched on for every slot the scene's set-up switches on, every pickup
+// the scene's contact rules name, the objects its tools act on, the countdown from the scene's
+// limit, and what the level keeps hidden shown once enough enemies are down.
+//
+// A roster level is added as a row of kLevels: its scene, the objects its plan needs (name, tag,
+// shown at the start), and the kill count with the objects it shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/PickupContactTable.h"
+#include "combat/RosterSetupTable.h"
+#include "combat/heroattack.h"
+#include "core/ComponentByName.h"
+#include "engine/Simulation.h"
+#include "level/LevelTimeLimits.h"
+#include "level/TimeController.h"
+#include "support/StoryLevel.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+struct Needed {
+    std::string name, tag;
+    bool shownAtStart;
+};
+
+struct RosterLevel {
+    int scene;
+    std::vector<Needed> objects;
+    int revealKills;                    // the kill count at which the level shows ...
+    std::vector<std::string> revealed;  // ... these objects
+};
+
+void PrintTo(const RosterLevel& level, std::ostream* os) { *os << "scene " << level.scene; }
+
+const std::vector<RosterLevel> kLevels = {
+    {4, {{"Rod", "Rod", true}, {"Door", "Door", true}, {"cash", "Cash", false}}, 3, {"cash"}},
+};
+
+// A level object of that name that something can touch or strike (it has a collider), shown or not:
+// the HUD's counters share some of the pickups' names.
+GameObject* LevelObject(Simulation& sim, const std::string& name) {
+    for (auto& o : sim.scene().objects())
+        if (o->name() == name && o->GetComponent<Collider>()) return o.get();
+    return nullptr;
+}
+
+std::string MemberClass(int slot) { return slot == 1 ? "attacking" : "attacking" + std::to_string(slot); }
+
+class RosterLevelsTest : public testing::TestWithParam<RosterLevel> {};
+
+TEST_P(RosterLevelsTest, StartsOnPlayWithWhatItsRulesNeed) {
+    const RosterLevel& level = GetParam();
+    Simulation sim;
+    ASSERT_TRUE(testing_support::StartStoryLevel(sim, level.scene)) << "the mission dialog never offered \"play\"";
+    ASSERT_FALSE(sim.log().Contains("failed to build"));
+
+    Ref<GameObject> player = GameObject::Find("Player");
+    ASSERT_TRUE(player) << "the hero did not show on \"play\"";
+    ASSERT_TRUE(player->GetComponent<heroattack>());
+
+    for (const RosterSetupRow& row : kRosterSetup) {
+        if (row.scene != level.scene) continue;
+        for (const RosterSetupEntry& entry : row.entries) {
+            if (!entry.enable) continue;
+            SCOPED_TRACE("slot " + std::to_string(entry.slot));
+            Ref<GameObject> enemy = GameObject::Find("Enemy" + std::to_string(entry.slot));
+            ASSERT_TRUE(enemy);
+            EXPECT_EQ(enemy->tag(), "Enemy");
+            Ref<Behaviour> member = FindBehaviour(*enemy, MemberClass(entry.slot));
+            ASSERT_TRUE(member);
+            EXPECT_TRUE(member->enabled());
+        }
+    }
+    for (const PickupRow& row : kPickupRows) {
+        if (row.scene == level.scene) {
+            EXPECT_TRUE(LevelObject(sim, std::string(row.name))) << row.name;
+        }
+    }
+    for (const Needed& needed : level.objects) {
+        SCOPED_TRACE(needed.name);
+        GameObject* object = LevelObject(sim, needed.name);
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->tag(), needed.tag);
+        EXPECT_EQ(object->activeSelf(), needed.shownAtStart);
+    }
+
+    const TimeController& clock = *GameObject::FindWithTag("MainCamera")->GetComponent<TimeController>();
+    EXPECT_TRUE(clock.enabled());
+    EXPECT_EQ(clock.CurrentLimit(), kLevelTimeLimits[level.scene]);
+
+    heroattack::EnemyCount = level.revealKills;
+    sim.Step();
+    for (const std::string& name : level.revealed) {
+        GameObject* object = LevelObject(sim, name);
+        ASSERT_TRUE(object) << name;
+        EXPECT_TRUE(object->activeSelf()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, RosterLevelsTest, testing::ValuesIn(kLevels),
+                         [](const testing::TestParamInfo<RosterLevel>& info) { return "Scene" + std::to_string(info.param.scene); });
+
+}  // namespace
