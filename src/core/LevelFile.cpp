@@ -753,6 +753,7 @@ private:
                 o = Obj(Unique(l.name), Position(r, c, level_.wallHeight / 2),
                         json::array({Comp("BoxCollider"), Comp("NavMeshObstacle")}), std::move(pieces));
                 o["scale"] = {tile, level_.wallHeight, l.thickness};
+                if (AlongZ(row, col)) o["rotation"] = {0, 90, 0};
                 break;
             }
             case Kind::Door:
@@ -815,17 +816,20 @@ private:
 
     // A hinged roster door (a lock for the key) stands at its hinge, its box reaching across all
     // but a gap at its free edge too narrow for anyone to pass; the key's turn of 50 degrees about
-    // the hinge opens the way wide enough to walk and plan a path through.
+    // the hinge swings it open to the north (to the east in a wall along z), away from a hero who
+    // comes up from the south (the west), wide enough to walk and plan a path through.
     json HingedRosterDoor(const Letter& l, double r, double c) {
         const bool alongZ = AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
         const double leaf = std::max(static_cast<double>(level_.tile) - 0.7, level_.tile / 2.0);
-        json hinge = alongZ ? Position(r + 0.5, c, level_.wallHeight / 2) : Position(r, c - 0.5, level_.wallHeight / 2);
+        // The leaf runs along its local +x: west from a hinge on the east edge, or north from one on
+        // the south edge.
+        json hinge = alongZ ? Position(r + 0.5, c, level_.wallHeight / 2) : Position(r, c + 0.5, level_.wallHeight / 2);
         json o = Obj(Unique(l.name), std::move(hinge),
                      json::array({Comp("BoxCollider", {{"size", {leaf, level_.wallHeight, 0.3}}, {"center", {leaf / 2, 0, 0}}}),
                                   Comp("NavMeshObstacle")}),
                      json::array({Look("leaf", {leaf / 2, 0, 0}, {leaf, level_.wallHeight, 0.3}, kBox,
                                        l.material.empty() ? "Steel" : l.material)}));
-        if (alongZ) o["rotation"] = {0, 90, 0};
+        o["rotation"] = {0, alongZ ? -90 : 180, 0};
         return o;
     }
 

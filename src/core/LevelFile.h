@@ -43,8 +43,9 @@
 // level's rules to show), `name`, `tag`, `material`, `template`, `lives`, `awake`, and a breakable
 // wall its `thickness` (0.5; a broken wall thinner than the hero's step can be walked over). A
 // door with a tag may be `hinged = true`: it stands at a hinge at its edge and reaches all but
-// 0.7 of the way across, so that the key's turn opens it (the roster's lock "O"; a tile of 2.5 or
-// more leaves a way wide enough to plan a path through).
+// 0.7 of the way across, so that the key's turn swings it open to the north (to the east in a wall
+// along z) (the roster's lock "O"; a tile of 2.5 or more leaves a way wide enough to plan a path
+// through).
 //
 // The roster set-up ([level] setup = "roster") builds a melee level instead: the roster hero
 // (`heroattack`) as "Player", his punch, kick, rod, hammer and key buttons under

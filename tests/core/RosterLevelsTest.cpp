@@ -40,6 +40,25 @@ void PrintTo(const RosterLevel& level, std::ostream* os) { *os << "scene " << le
 
 const std::vector<RosterLevel> kLevels = {
     {4, {{"Rod", "Rod", true}, {"Door", "Door", true}, {"cash", "Cash", false}}, 3, {"cash"}},
+    {7,
+     {{"Cell door", "Door", true}, {"Room # 12 lock", "DoorKey", true}, {"Rod", "Rod", false}, {"Key", "Key", false},
+      {"cash", "Cash", false}},
+     5,
+     {"Key", "cash"}},
+    {8,
+     {{"Hammer", "Hammer", true}, {"Room wall", "Wall", true}, {"Prisoners room wall", "Wall", true}, {"cash", "Cash", false}},
+     4,
+     {"cash"}},
+    {9,
+     {{"Rod", "Rod", true},
+      {"Cell door", "Door", true},
+      {"Gate # 100", "DoorKey", true},
+      {"Key", "Key", false},
+      {"Rod 2", "Rod", false},
+      {"Room # 101 door", "Door", true},
+      {"Key 2", "Key", false}},
+     5,
+     {"Key 2"}},
 };
 
 // A level object of that name that something can touch or strike (it has a collider), shown or not:

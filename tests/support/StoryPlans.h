@@ -21,6 +21,13 @@ inline const std::vector<StoryRun>& StoryRuns() {
     static const std::vector<StoryRun> runs = {
         {"scene3", 3, {StrikeCellmate(1), Fight(1), PickUp("Rod")}},
         {"scene4", 4, {PickUp("Rod"), Use("stickbtn", "Door"), Wait(1.5), Fight(3), PickUp("cash")}},
+        {"scene7", 7, {Fight(2), PickUp("Rod"), Use("stickbtn", "Cell door"), Wait(1.5), Fight(5), PickUp("Key"),
+                       Use("keybtn", "Room # 12 lock"), PickUp("cash")}},
+        {"scene8", 8, {PickUp("Hammer"), Use("hammerbtn", "Room wall"), Wait(1.5), Fight(4),
+                       Use("hammerbtn", "Prisoners room wall"), Wait(1.5), PickUp("cash")}},
+        {"scene9", 9, {PickUp("Rod"), Use("stickbtn", "Cell door"), Wait(1.5), Fight(2), PickUp("Key"),
+                       Use("keybtn", "Gate # 100"), Fight(3), PickUp("Rod 2"), Use("stickbtn", "Room # 101 door"),
+                       Wait(1.5), Fight(5), PickUp("Key 2")}},
         {"scene6", 6, {StrikeCellmate(1), Fight(2), PickUp("Key"), Use("Key", "Room 10 door"), Fight(6), PickUp("Cash")}},
         {"scene12", 12, {Use("WallBreak", "Room wall"), Use("WallBreak", "Next room wall"), Fight(10), PickUp("Rod")}},
         {"scene17", 17, {Fight(20), PickUp("Cash")}},
