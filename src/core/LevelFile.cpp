@@ -157,6 +157,9 @@ struct Spawner {
     json fields = json::object();
 };
 
+// The roster's item components, which the "Main Camera" carries unless [roster] items names fewer.
+const std::vector<std::string> kItemComponents = {"Items", "RodItem", "KeyItem", "HammerItem", "CashItem"};
+
 struct Level {
     float intro = 2.0f, tile = 2.0f, wallHeight = 3.0f;
     std::string frame = "scenes/LevelFrame.json";
@@ -173,7 +176,7 @@ struct Level {
     bool roster = false;       // [level] setup = "roster": the roster hero and enemies
     std::vector<json> objects; // [[objects]]: scene objects as scene files write them, added as they stand
     float rosterSpeed = 2.5f;  // [roster] speed: the melee enemies' chase speed
-    std::vector<std::string> rosterItems = {"Items", "RodItem", "KeyItem", "HammerItem", "CashItem"};  // [roster] items
+    std::vector<std::string> rosterItems = kItemComponents;  // [roster] items: those the "Main Camera" carries
 };
 
 Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std::string& where) {
@@ -238,12 +241,12 @@ std::vector<std::string> ReadTools(const Reader& r, const toml::node& node) {
 
 // [roster] items: the item components the "Main Camera" carries, when not all five.
 std::vector<std::string> ReadRosterItems(const Reader& r, const toml::node& node) {
-    static const std::set<std::string> known = {"Items", "RodItem", "KeyItem", "HammerItem", "CashItem"};
     const std::string what = "\"items\" is a list of Items, RodItem, KeyItem, HammerItem, CashItem";
     if (!node.is_array()) r.Fail(&node, what);
     std::vector<std::string> items;
     for (auto& e : *node.as_array()) {
-        if (!e.is_string() || !known.count(e.as_string()->get())) r.Fail(&e, what);
+        if (!e.is_string() || std::find(kItemComponents.begin(), kItemComponents.end(), e.as_string()->get()) == kItemComponents.end())
+            r.Fail(&e, what);
         items.push_back(e.as_string()->get());
     }
     return items;
