@@ -100,6 +100,7 @@ struct Letter {
     int slot = 0;  // roster, waypoint: the roster slot
     double thickness = 0.5;  // of a breakable wall
     bool hinged = false;     // a roster door that turns on its edge (west or north) rather than its middle
+    bool swingNorth = false; // a hinged roster door hung to swing north (east in a wall along z)
     double height = 0;       // of a wall or breakable wall; 0: the level's wall height
 
     Letter() = default;
@@ -158,6 +159,9 @@ struct Spawner {
     json fields = json::object();
 };
 
+// The roster's item components, which the "Main Camera" carries unless [roster] items names fewer.
+const std::vector<std::string> kItemComponents = {"Items", "RodItem", "KeyItem", "HammerItem", "CashItem"};
+
 struct Level {
     float intro = 2.0f, tile = 2.0f, wallHeight = 3.0f;
     std::string frame = "scenes/LevelFrame.json";
@@ -175,6 +179,7 @@ struct Level {
     bool roster = false;       // [level] setup = "roster": the roster hero and enemies
     std::vector<json> objects; // [[objects]]: scene objects as scene files write them, added as they stand
     float rosterSpeed = 2.5f;  // [roster] speed: the melee enemies' chase speed
+    std::vector<std::string> rosterItems = kItemComponents;  // [roster] items: those the "Main Camera" carries
 };
 
 // A wall letter may stand lower (or higher) than the level's walls: a parapet, a railing.
@@ -185,8 +190,18 @@ void ReadWallHeight(const Reader& r, const toml::table& t, Letter& letter, const
     letter.height = r.Number(t, "height", letter.height, 0.1, 20);
 }
 
+// A hinged door swings south (west in a wall along z) unless `swing = "north"` (east).
+void ReadSwing(const Reader& r, const toml::table& t, Letter& letter, const std::string& where) {
+    const toml::node* n = t.get("swing");
+    if (!n) return;
+    const std::optional<std::string> swing = n->value<std::string>();
+    if (!swing || (*swing != "north" && *swing != "south")) r.Fail(n, where + ": \"swing\" is \"north\" or \"south\"");
+    letter.swingNorth = *swing == "north";
+    letter.hinged = true;
+}
+
 Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std::string& where) {
-    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness", "hinged", "height"}, where);
+    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness", "hinged", "swing", "height"}, where);
     if (const toml::node* k = t.get("kind")) {
         if (!k->is_string()) r.Fail(k, "\"kind\" must be a string");
         auto it = kKinds.find(k->as_string()->get());
@@ -206,6 +221,7 @@ Letter ReadLetter(const Reader& r, const toml::table& t, Letter base, const std:
     ReadWallHeight(r, t, base, where);
     base.awake = r.Bool(t, "awake", base.awake);
     base.hinged = r.Bool(t, "hinged", base.hinged);
+    ReadSwing(r, t, base, where);
     base.lives = static_cast<int>(r.Number(t, "lives", base.lives, 0, 100));
     if (base.kind == Kind::Spawn && base.tag != "CellMate" && base.tag != "PolicePos")
         r.Fail(&t, where + ": a spawn point is tagged \"CellMate\" or \"PolicePos\"");
@@ -264,6 +280,19 @@ void ReadSky(const Reader& r, const toml::table& t, Level& level) {
     }
     colour.push_back(1);
     level.sky = std::move(colour);
+}
+
+// [roster] items: the item components the "Main Camera" carries, when not all five.
+std::vector<std::string> ReadRosterItems(const Reader& r, const toml::node& node) {
+    const std::string what = "\"items\" is a list of Items, RodItem, KeyItem, HammerItem, CashItem";
+    if (!node.is_array()) r.Fail(&node, what);
+    std::vector<std::string> items;
+    for (auto& e : *node.as_array()) {
+        if (!e.is_string() || std::find(kItemComponents.begin(), kItemComponents.end(), e.as_string()->get()) == kItemComponents.end())
+            r.Fail(&e, what);
+        items.push_back(e.as_string()->get());
+    }
+    return items;
 }
 
 Level ReadLevel(const toml::table& doc, const Reader& r) {
@@ -333,8 +362,9 @@ Level ReadLevel(const toml::table& doc, const Reader& r) {
         }
     if (const toml::table* t = r.Table(doc, "roster")) {
         if (!level.roster) r.Fail(t, "[roster] needs [level] setup = \"roster\"");
-        r.Only(*t, {"speed"}, "[roster]");
+        r.Only(*t, {"speed", "items"}, "[roster]");
         level.rosterSpeed = static_cast<float>(r.Number(*t, "speed", level.rosterSpeed, 0, 20));
+        if (const toml::node* items = t->get("items")) level.rosterItems = ReadRosterItems(r, *items);
     }
     if (const toml::table* t = r.Table(doc, "hero"))
         for (auto& [field, node] : *t) {
@@ -785,11 +815,13 @@ private:
                 o = Obj(Unique(l.name), Position(r, c, HeightOf(l) / 2),
                         json::array({Comp("BoxCollider"), Comp("NavMeshObstacle")}), std::move(pieces));
                 o["scale"] = {tile, HeightOf(l), l.thickness};
+                if (AlongZ(row, col)) o["rotation"] = {0, 90, 0};
                 break;
             }
             case Kind::Door:
                 o = l.tag.empty()    ? HingedDoor(l, r, c)
                     : !level_.roster ? TaggedDoor(l, r, c)
+                    : l.swingNorth   ? NorthSwingingRosterDoor(l, r, c)
                     : l.hinged       ? HingedRosterDoor(l, r, c)
                                      : RosterDoor(l, r, c);
                 break;
@@ -861,6 +893,25 @@ private:
                      json::array({Look("leaf", {0.5, 0, 0}, {1, 1, 1}, kBox, l.material.empty() ? "Steel" : l.material)}));
         o["scale"] = {level_.tile, level_.wallHeight, kThickness};
         if (alongZ) o["rotation"] = {0, 90, 0};
+        return o;
+    }
+
+    // A hinged roster door that swings north (a lock for the key) stands at its hinge, its box reaching across all
+    // but a gap at its free edge too narrow for anyone to pass; the key's turn of 50 degrees about
+    // the hinge swings it open to the north (to the east in a wall along z), away from a hero who
+    // comes up from the south (the west), wide enough to walk and plan a path through.
+    json NorthSwingingRosterDoor(const Letter& l, double r, double c) {
+        const bool alongZ = AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
+        const double leaf = std::max(static_cast<double>(level_.tile) - 0.7, level_.tile / 2.0);
+        // The leaf runs along its local +x: west from a hinge on the east edge, or north from one on
+        // the south edge.
+        json hinge = alongZ ? Position(r + 0.5, c, level_.wallHeight / 2) : Position(r, c + 0.5, level_.wallHeight / 2);
+        json o = Obj(Unique(l.name), std::move(hinge),
+                     json::array({Comp("BoxCollider", {{"size", {leaf, level_.wallHeight, 0.3}}, {"center", {leaf / 2, 0, 0}}}),
+                                  Comp("NavMeshObstacle")}),
+                     json::array({Look("leaf", {leaf / 2, 0, 0}, {leaf, level_.wallHeight, 0.3}, kBox,
+                                       l.material.empty() ? "Steel" : l.material)}));
+        o["rotation"] = {0, alongZ ? -90 : 180, 0};
         return o;
     }
 
@@ -1163,6 +1214,7 @@ void LinkRosterAlarm(json& scene) {
 void BuildRosterItems(json& scene, const Level& level, const std::string& frame) {
     json& camera = Need(scene, "Main Camera", frame);
     for (const ItemLinks& item : kItemLinks) {
+        if (std::find(level.rosterItems.begin(), level.rosterItems.end(), item.component) == level.rosterItems.end()) continue;
         json fields = json::object();
         for (auto& [field, path] : item.fields)
             if (Exists(scene, path)) fields[field] = Path(path);

@@ -56,12 +56,15 @@
 // hidden until the items show it. Two more kinds: roster (`slot = N`, an enemy of slot N up to 11)
 // and waypoint (`slot = N`, a point of slot N's patrol, in reading order). A roster enemy may be
 // `hidden = true` (brought in later, by the alarm), a roster door `hinged = true` (hung on its west
-// or north edge, so that the key's turn swings it open), and [hero] tools = ["Key"] puts a tool in
+// or north edge, so that the key's turn swings it open to the south or west; with `swing = "north"`
+// it stands at its east or south edge, reaches all but 0.7 across and swings north or east, which
+// needs a tile of 2.5 or more), and [hero] tools = ["Key"] puts a tool in
 // the roster hero's hand with its button showing. Objects named "alarm", "warning", "warningsound"
 // and "Enemy1fake" … "Enemy3fake" among the [[objects]] become the hero's alarm references.
 //
 //   [roster]
 //   speed = 2.5                # the melee enemies' chase speed
+//   items = ["RodItem", "KeyItem"]   # the item components the "Main Camera" carries (default: all five)
 //
 // Any other scene object, as scene files write it, is added as it stands:
 //

@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "core/BuildOrder.h"
 #include "core/LevelFile.h"
 #include "engine/Simulation.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -72,6 +75,7 @@ TEST(LevelFileTest, PlanLettersBecomeTheObjectsTheRulesLookFor) {
     const json& wall = *FindRoot(scene, "Breakable wall");
     EXPECT_EQ(wall["tag"], "Wall");
     EXPECT_EQ(wall["children"].size(), 3u);
+    EXPECT_EQ(wall["rotation"], json({0, 90, 0}));  // across the way, between the room and the wall below
 
     const json& cellmate = *FindRoot(scene, "Cellmate");
     EXPECT_EQ(cellmate["template"], "JoystickEnemy");
@@ -196,6 +200,9 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         {"[level]\nintro = 1\n", "[plan] with the floor plan's \"rows\" is missing"},
         {"[plan]\nrows = 3\n", "bad.toml:2: [plan] needs \"rows\""},
         {"[level]\nframe = \"scenes/Nowhere.json\"\n" + plan, "Nowhere.json"},
+        {"[legend]\n\"=\" = { hinged = true }\n" + plan, "bad.toml:2: legend \"=\": only a tagged door of the roster set-up may be hinged"},
+        {"[legend]\n\"D\" = { swing = \"up\" }\n" + plan, "bad.toml:2: legend \"D\": \"swing\" is \"north\" or \"south\""},
+        {"[level]\nsetup = \"roster\"\n[roster]\nitems = [\"Coins\"]\n" + plan, "bad.toml:4: \"items\" is a list of Items, RodItem"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -340,6 +347,105 @@ TEST(LevelFileTest, AKeyTurnSwingsAHingedLockClearOfTheDoorway) {
     const glm::vec2 along = glm::normalize(glm::vec2(tip.x - hinge.x, tip.z - hinge.z));
     const glm::vec2 corner = glm::vec2(1, -1) - glm::vec2(hinge.x, hinge.z);
     EXPECT_GT(std::abs(along.x * corner.y - along.y * corner.x) - 0.15f, 1.0f);
+}
+
+// A roster level with a hinged lock between two rooms, and only the item components it names.
+const char* kLockLevel = R"(
+[level]
+setup = "roster"
+tile = 2.5
+
+[roster]
+items = ["KeyItem", "CashItem"]
+
+[legend]
+"O" = { hinged = true, swing = "north" }
+
+[plan]
+rows = '''
+#######
+#..H..#
+#.....#
+###O###
+#.....#
+#.....#
+#######
+'''
+)";
+
+// The same lock in a wall that runs north to south, between a west and an east room.
+const char* kEastLockLevel = R"(
+[level]
+setup = "roster"
+tile = 2.5
+
+[legend]
+"O" = { hinged = true, swing = "north" }
+
+[plan]
+rows = '''
+#######
+#H.#..#
+#..O..#
+#..#..#
+#######
+'''
+)";
+
+TEST(LevelFileTest, TheCameraCarriesTheItemComponentsTheRosterNames) {
+    const json scene = ExpandLevelText(kLockLevel, "lock.toml", kAssets);
+    for (const char* item : {"Items", "RodItem", "KeyItem", "HammerItem", "CashItem"})
+        EXPECT_EQ(FindComponent(*FindRoot(scene, "Main Camera"), item) != nullptr,
+                  std::string(item) == "KeyItem" || std::string(item) == "CashItem")
+            << item;
+}
+
+// A hinged lock stands at its hinge on one edge of the doorway: shut, it leaves no way through; the
+// key's turn of 50 degrees about the hinge swings it away from the near room and opens a way that a
+// walker finds.
+TEST(LevelFileTest, AHingedLockOpensTheWayWhenTheKeyTurnsIt) {
+    struct Case {
+        const char* text;
+        glm::vec3 from, to;
+        glm::vec3 hinge;  // the doorway's east edge, or its south edge in a wall along z
+    } cases[] = {
+        {kLockLevel, {0, 0, -5}, {0, 0, 5}, {1.25f, 1.5f, 0}},
+        {kEastLockLevel, {-5, 0, 0}, {5, 0, 0}, {0, 1.5f, -1.25f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const json scene = ExpandLevelText(c.text, "lock.toml", kAssets);
+        EXPECT_EQ(FindRoot(scene, "Lock door")->at("tag"), "DoorKey");
+
+        Simulation sim;
+        level_testing::InstallTestAdverts();
+        ASSERT_TRUE(LoadAssetFolder(sim.engine(), DefaultAssetFolder()).empty());
+        const std::string text = scene.dump();
+        sim.AddScene(4, "lock", [text](Scene& s) { BuildSceneFromText(s, text, "lock.toml"); });
+        sim.LoadScene(4);
+        Ref<GameObject> lock = GameObject::Find("Lock door");
+        EXPECT_LT(glm::distance(lock->transform().position(), c.hinge), 1e-4f);
+        // Shut, the leaf's middle lies in the doorway, on the line between the rooms.
+        const glm::vec3 middle = lock->transform().TransformPoint(lock->GetComponent<BoxCollider>()->center);
+        const glm::vec3 way = glm::normalize(c.to - c.from);
+        EXPECT_LT(glm::length(glm::cross(middle - c.from, way)), 1.6f);
+
+        GameObject& walker = sim.scene().CreateObject("walker");
+        walker.transform().SetPosition(c.from);
+        auto& agent = walker.AddComponent<NavMeshAgent>();
+        agent.Warp(c.from);
+        agent.SetDestination(c.to);
+        sim.Step(300);
+        EXPECT_GT(glm::distance(walker.transform().position(), c.to), 5.0f) << "through the shut lock";
+
+        lock->transform().Rotate(glm::vec3(0, 50, 0), Space::Self);
+        const glm::vec3 swung = lock->transform().TransformPoint(lock->GetComponent<BoxCollider>()->center);
+        EXPECT_GT(glm::dot(swung - middle, way), 0.0f) << "towards the near room";
+        agent.SetDestination(c.to);
+        sim.Step(600);
+        EXPECT_LT(glm::distance(walker.transform().position(), c.to), 1.0f)
+            << walker.transform().position().x << ", " << walker.transform().position().z;
+    }
 }
 
 // The first story level as the build order loads it.
