@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -86,6 +87,11 @@ public:
     std::size_t goal() const { return goal_; }
     const Plan& plan() const { return plan_; }
 
+    // Runs each simulation frame the bot advances (sim.Step() unless set): a benchmark puts a timer
+    // around the frames here, so the bot's own thinking is not counted.
+    using FrameRunner = std::function<void(engine::Simulation&)>;
+    void SetFrameRunner(FrameRunner run) { runFrame_ = std::move(run); }
+
     // Plays one frame (or the two frames of a tap).
     void Step() {
         if (!played_) {
@@ -96,7 +102,7 @@ public:
         } else {
             stick_ = {};
         }
-        if (!tapped_) sim_.Step();
+        if (!tapped_) Frame();
         tapped_ = false;
     }
 
@@ -156,18 +162,27 @@ private:
     }
 
     // The tap a finger makes on a 3D button seen through the "Main Camera".
+    void Frame() { runFrame_ ? runFrame_(sim_) : sim_.Step(); }
+    // Down in one frame, up in the next.
+    void Tap(glm::vec2 at) {
+        sim_.PointerDown(at);
+        Frame();
+        sim_.PointerUp(at);
+        Frame();
+    }
+
     void TapPlay() {
         Ref play = engine::GameObject::Find("dialogs/MD/play");
         if (!play || !play->activeInHierarchy()) return;
         auto camera = engine::Camera::main();
-        sim_.Tap(glm::vec2(camera->WorldToScreenPoint(play->transform().position())));
+        Tap(glm::vec2(camera->WorldToScreenPoint(play->transform().position())));
         tapped_ = played_ = true;
         playedAt_ = goalStart_ = engine::Time::time();
     }
     void Press(const std::string& operation) {
         Ref button = engine::GameObject::Find("controllers/Btns/btn_" + operation);
         if (!button || !button->activeInHierarchy()) return;
-        sim_.Tap(button->GetComponent<engine::ScreenRect>()->centerPixels());
+        Tap(button->GetComponent<engine::ScreenRect>()->centerPixels());
         tapped_ = true;
         lastPress_ = engine::Time::time();
     }
@@ -326,6 +341,7 @@ private:
     int pressesWithoutEffect_ = 0;
     glm::vec2 stick_{0.0f};
     Ref guide_;
+    FrameRunner runFrame_;
     bool played_ = false, tapped_ = false, punchLeft_ = false;
 };
 
