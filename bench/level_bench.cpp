@@ -50,8 +50,17 @@ const bot::Plan& PlanFor(int scene) {
 
 bool HasRow(int scene) { return &PlanFor(scene) != &PlanFor(-1); }
 
+// The times this thread was taken off its core: a frame with one lasted longer for another process.
+long InvoluntarySwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nivcsw;
+}
+
 struct LevelRun {
     std::vector<double> frameMicros;  // each simulation frame from "play" on
+    double worstUnpreemptedMicros = 0;  // the worst frame that kept its core throughout
+    int preempted = 0;                  // frames in which the core went to another process
     const char* ending = "playing";   // how the run stopped: "won", "failed", "time up" or still playing
 };
 
@@ -70,10 +79,15 @@ LevelRun PlayLevel(int scene) {
     run.frameMicros.reserve(static_cast<std::size_t>(kPlaySeconds * 60) + 16);
     bot::LevelBot player(sim, PlanFor(scene));
     player.SetFrameRunner([&](Simulation& s) {
+        const long switchesBefore = InvoluntarySwitches();
         const auto start = Clock::now();
         s.Step();
         const std::chrono::duration<double, std::micro> took = Clock::now() - start;
-        if (player.played()) run.frameMicros.push_back(took.count());
+        if (!player.played()) return;
+        run.frameMicros.push_back(took.count());
+        if (InvoluntarySwitches() != switchesBefore) ++run.preempted;
+        else run.worstUnpreemptedMicros = std::max(run.worstUnpreemptedMicros, took.count());
+        if (std::getenv("SLOWX") && took.count() > 300) std::printf("slow %.0f at %.3f s (played %.3f)\n", took.count(), Time::time(), player.playedAt());
     });
     auto ended = [&] {
         if (!dialogs) return false;
@@ -84,6 +98,7 @@ LevelRun PlayLevel(int scene) {
     };
     // "play" shows within the level's intro; a level that never offers it is played for the same time.
     while (!ended() && (player.played() ? Time::time() - player.playedAt() : Time::time()) < kPlaySeconds) player.Step();
+    if (!player.played()) run.ending = "no \"play\" (not a playable level yet)";
     return run;
 }
 
@@ -97,7 +112,8 @@ double Median(std::vector<double> v) { return Percentile(std::move(v), 0.5); }
 
 // Figures per scene, over the repetitions, for the table.
 struct Figures {
-    std::vector<double> medianMicros, worstMicros, loadMillis;
+    std::vector<double> medianMicros, worstMicros, worstUnpreemptedMicros, loadMillis;
+    double residentMegabytes = 0;
     const char* ending = "";
 };
 std::map<int, Figures> figures;
@@ -115,12 +131,16 @@ void BM_LevelFrames(benchmark::State& state, int scene) {
     state.counters["median_us"] = median;
     state.counters["p99_us"] = Percentile(run.frameMicros, 0.99);
     state.counters["worst_us"] = worst;
+    state.counters["worst_kept_core_us"] = run.worstUnpreemptedMicros;
+    state.counters["preempted"] = run.preempted;
     state.counters["frames"] = static_cast<double>(run.frameMicros.size());
     state.SetLabel(std::string(run.ending) + (HasRow(scene) ? "" : ", no plan row: Fight(100)"));
     Figures& f = figures[scene];
+    f.ending = run.ending;
+    if (run.frameMicros.empty()) return;
     f.medianMicros.push_back(median);
     f.worstMicros.push_back(worst);
-    f.ending = run.ending;
+    f.worstUnpreemptedMicros.push_back(run.worstUnpreemptedMicros);
 }
 
 // Loading a scene: building its objects and navigation mesh and running the frame that brings it in.
@@ -143,7 +163,9 @@ void BM_LoadScene(benchmark::State& state, int scene) {
     figures[scene].loadMillis.push_back(Median(millis));
 }
 
-// The peak resident memory (MB) of a fresh process of this program that plays the level once.
+// The peak resident memory (MB) of a fresh process of this program that plays the level once. The
+// spawned process starts in this one's memory, so its peak is never below this process's size at
+// the spawn: measure before this process has played or loaded anything.
 double PeakResidentMegabytes(int scene) {
     const std::string index = std::to_string(scene);
     char self[] = "/proc/self/exe", flag[] = "--level-run";
@@ -157,20 +179,23 @@ double PeakResidentMegabytes(int scene) {
 }
 
 void PrintTable() {
-    std::printf("\n%5s %10s %10s %9s %13s  %s\n", "scene", "median us", "worst us", "load ms", "peak RSS MB", "bot run");
+    std::printf("\n%5s %10s %10s %15s %9s %13s  %s\n", "scene", "median us", "worst us", "worst kept us",
+                "load ms", "peak RSS MB", "bot run");
+    auto cell = [](const std::vector<double>& v, const char* format) {
+        char text[32] = "-";
+        if (!v.empty()) std::snprintf(text, sizeof text, format, Median(v));
+        return std::string(text);
+    };
     for (auto& [scene, f] : figures) {
-        auto cell = [](const std::vector<double>& v, const char* format) {
-            char text[32] = "-";
-            if (!v.empty()) std::snprintf(text, sizeof text, format, Median(v));
-            return std::string(text);
-        };
-        const bool story = !f.medianMicros.empty();
         char rss[32] = "-";
-        if (story) std::snprintf(rss, sizeof rss, "%.1f", PeakResidentMegabytes(scene));
-        std::printf("%5d %10s %10s %9s %13s  %s%s\n", scene, cell(f.medianMicros, "%.0f").c_str(),
-                    cell(f.worstMicros, "%.0f").c_str(), cell(f.loadMillis, "%.1f").c_str(), rss, f.ending,
+        if (f.residentMegabytes > 0) std::snprintf(rss, sizeof rss, "%.1f", f.residentMegabytes);
+        const bool story = !f.medianMicros.empty();
+        std::printf("%5d %10s %10s %15s %9s %13s  %s%s\n", scene, cell(f.medianMicros, "%.0f").c_str(),
+                    cell(f.worstMicros, "%.0f").c_str(), cell(f.worstUnpreemptedMicros, "%.0f").c_str(),
+                    cell(f.loadMillis, "%.1f").c_str(), rss, f.ending,
                     story && !HasRow(scene) ? " (no plan row: Fight(100))" : "");
     }
+    std::printf("worst kept us: the worst frame that kept its core throughout (no involuntary context switch)\n");
     std::printf("targets: median <= 250 us, worst <= 1000 us per frame; load <= 50 ms; peak RSS <= 100 MB\n");
 }
 
@@ -192,7 +217,13 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
+    bool measureMemory = true;
+    if (argc == 2 && std::strcmp(argv[1], "--no-memory") == 0) measureMemory = false, --argc;
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Before anything else grows this process: a child's peak counts its parent's size at the spawn.
+    if (measureMemory)
+        for (int scene = scenes::kFirstStoryLevel; scene <= scenes::kLastStoryLevel; ++scene)
+            figures[scene].residentMegabytes = PeakResidentMegabytes(scene);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintTable();
