@@ -50,17 +50,8 @@ const bot::Plan& PlanFor(int scene) {
 
 bool HasRow(int scene) { return &PlanFor(scene) != &PlanFor(-1); }
 
-// The times this thread was taken off its core: a frame with one lasted longer for another process.
-long InvoluntarySwitches() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_nivcsw;
-}
-
 struct LevelRun {
     std::vector<double> frameMicros;  // each simulation frame from "play" on
-    double worstUnpreemptedMicros = 0;  // the worst frame that kept its core throughout
-    int preempted = 0;                  // frames in which the core went to another process
     const char* ending = "playing";   // how the run stopped: "won", "failed", "time up" or still playing
 };
 
@@ -78,16 +69,16 @@ LevelRun PlayLevel(int scene) {
     LevelRun run;
     run.frameMicros.reserve(static_cast<std::size_t>(kPlaySeconds * 60) + 16);
     bot::LevelBot player(sim, PlanFor(scene));
+    // LEVEL_BENCH_SLOW=<us> prints each frame slower than that, to find what to profile.
+    static const double slowMicros = std::getenv("LEVEL_BENCH_SLOW") ? std::atof(std::getenv("LEVEL_BENCH_SLOW")) : 0;
     player.SetFrameRunner([&](Simulation& s) {
-        const long switchesBefore = InvoluntarySwitches();
         const auto start = Clock::now();
         s.Step();
         const std::chrono::duration<double, std::micro> took = Clock::now() - start;
         if (!player.played()) return;
         run.frameMicros.push_back(took.count());
-        if (InvoluntarySwitches() != switchesBefore) ++run.preempted;
-        else run.worstUnpreemptedMicros = std::max(run.worstUnpreemptedMicros, took.count());
-        if (std::getenv("SLOWX") && took.count() > 300) std::printf("slow %.0f at %.3f s (played %.3f)\n", took.count(), Time::time(), player.playedAt());
+        if (slowMicros > 0 && took.count() > slowMicros)
+            std::printf("scene %d: frame of %.0f us at %.3f s of play\n", scene, took.count(), Time::time() - player.playedAt());
     });
     auto ended = [&] {
         if (!dialogs) return false;
@@ -112,35 +103,44 @@ double Median(std::vector<double> v) { return Percentile(std::move(v), 0.5); }
 
 // Figures per scene, over the repetitions, for the table.
 struct Figures {
-    std::vector<double> medianMicros, worstMicros, worstUnpreemptedMicros, loadMillis;
+    std::vector<double> medianMicros, worstMicros, worstRawMicros, loadMillis;
     double residentMegabytes = 0;
     const char* ending = "";
 };
 std::map<int, Figures> figures;
 
+// Each iteration plays the level once. The play is the same every time (a fixed frame time, seed and
+// plan), so frame i of one run is frame i of the next: the cost of a frame is its least over the runs,
+// which leaves out the time this process lost to others on a busy machine. The worst raw frame is
+// the slowest of any run.
 void BM_LevelFrames(benchmark::State& state, int scene) {
+    std::vector<double> best;
+    double worstRaw = 0;
     LevelRun run;
     for (auto _ : state) {
         run = PlayLevel(scene);
+        const std::vector<double>& frames = run.frameMicros;
+        if (best.empty()) best = frames;
+        best.resize(std::min(best.size(), frames.size()));
+        for (std::size_t i = 0; i < best.size(); ++i) best[i] = std::min(best[i], frames[i]);
         double total = 0;
-        for (double f : run.frameMicros) total += f;
+        for (double f : frames) total += f, worstRaw = std::max(worstRaw, f);
         state.SetIterationTime(total / 1e6);
     }
-    const double median = Median(run.frameMicros);
-    const double worst = run.frameMicros.empty() ? 0 : *std::max_element(run.frameMicros.begin(), run.frameMicros.end());
+    const double median = Median(best);
+    const double worst = best.empty() ? 0 : *std::max_element(best.begin(), best.end());
     state.counters["median_us"] = median;
-    state.counters["p99_us"] = Percentile(run.frameMicros, 0.99);
+    state.counters["p99_us"] = Percentile(best, 0.99);
     state.counters["worst_us"] = worst;
-    state.counters["worst_kept_core_us"] = run.worstUnpreemptedMicros;
-    state.counters["preempted"] = run.preempted;
-    state.counters["frames"] = static_cast<double>(run.frameMicros.size());
+    state.counters["worst_raw_us"] = worstRaw;
+    state.counters["frames"] = static_cast<double>(best.size());
     state.SetLabel(std::string(run.ending) + (HasRow(scene) ? "" : ", no plan row: Fight(100)"));
     Figures& f = figures[scene];
     f.ending = run.ending;
-    if (run.frameMicros.empty()) return;
+    if (best.empty()) return;
     f.medianMicros.push_back(median);
     f.worstMicros.push_back(worst);
-    f.worstUnpreemptedMicros.push_back(run.worstUnpreemptedMicros);
+    f.worstRawMicros.push_back(worstRaw);
 }
 
 // Loading a scene: building its objects and navigation mesh and running the frame that brings it in.
@@ -179,7 +179,7 @@ double PeakResidentMegabytes(int scene) {
 }
 
 void PrintTable() {
-    std::printf("\n%5s %10s %10s %15s %9s %13s  %s\n", "scene", "median us", "worst us", "worst kept us",
+    std::printf("\n%5s %10s %10s %14s %9s %13s  %s\n", "scene", "median us", "worst us", "worst raw us",
                 "load ms", "peak RSS MB", "bot run");
     auto cell = [](const std::vector<double>& v, const char* format) {
         char text[32] = "-";
@@ -190,12 +190,12 @@ void PrintTable() {
         char rss[32] = "-";
         if (f.residentMegabytes > 0) std::snprintf(rss, sizeof rss, "%.1f", f.residentMegabytes);
         const bool story = !f.medianMicros.empty();
-        std::printf("%5d %10s %10s %15s %9s %13s  %s%s\n", scene, cell(f.medianMicros, "%.0f").c_str(),
-                    cell(f.worstMicros, "%.0f").c_str(), cell(f.worstUnpreemptedMicros, "%.0f").c_str(),
+        std::printf("%5d %10s %10s %14s %9s %13s  %s%s\n", scene, cell(f.medianMicros, "%.0f").c_str(),
+                    cell(f.worstMicros, "%.0f").c_str(), cell(f.worstRawMicros, "%.0f").c_str(),
                     cell(f.loadMillis, "%.1f").c_str(), rss, f.ending,
                     story && !HasRow(scene) ? " (no plan row: Fight(100))" : "");
     }
-    std::printf("worst kept us: the worst frame that kept its core throughout (no involuntary context switch)\n");
+    std::printf("frame costs: each frame's least over the runs of an iteration; worst raw: the slowest frame of any run\n");
     std::printf("targets: median <= 250 us, worst <= 1000 us per frame; load <= 50 ms; peak RSS <= 100 MB\n");
 }
 
@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
     }
     for (int scene = scenes::kFirstStoryLevel; scene <= scenes::kLastStoryLevel; ++scene)
         benchmark::RegisterBenchmark(("BM_LevelFrames/scene" + std::to_string(scene)).c_str(), BM_LevelFrames, scene)
-            ->Iterations(1)
+            ->Iterations(3)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     for (int scene = scenes::kMainMenu; scene <= scenes::kBonusYard; ++scene)
