@@ -37,6 +37,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -101,6 +102,11 @@ public:
     // HeroController::KilledEnemyCount.
     int kills() const { return roster_ ? game::heroattack::EnemyCount : game::HeroController::KilledEnemyCount; }
 
+    // Runs each simulation frame the bot advances (sim.Step() unless set): a benchmark puts a timer
+    // around the frames here, so the bot's own thinking is not counted.
+    using FrameRunner = std::function<void(engine::Simulation&)>;
+    void SetFrameRunner(FrameRunner run) { runFrame_ = std::move(run); }
+
     // Plays one frame (or the two frames of a tap).
     void Step() {
         if (!played_) {
@@ -112,7 +118,7 @@ public:
         } else {
             stick_ = {};
         }
-        if (!tapped_) sim_.Step();
+        if (!tapped_) Frame();
         tapped_ = false;
     }
 
@@ -179,12 +185,22 @@ private:
         return true;
     }
 
+    // One simulation frame, through the benchmark's runner when one is set.
+    void Frame() { runFrame_ ? runFrame_(sim_) : sim_.Step(); }
+    // Down in one frame, up in the next.
+    void Tap(glm::vec2 at) {
+        sim_.PointerDown(at);
+        Frame();
+        sim_.PointerUp(at);
+        Frame();
+    }
+
     // The tap a finger makes on a 3D button seen through the "Main Camera".
     void TapPlay() {
         Ref play = engine::GameObject::Find("dialogs/MD/play");
         if (!play || !play->activeInHierarchy()) return;
         auto camera = engine::Camera::main();
-        sim_.Tap(glm::vec2(camera->WorldToScreenPoint(play->transform().position())));
+        Tap(glm::vec2(camera->WorldToScreenPoint(play->transform().position())));
         tapped_ = played_ = true;
         playedAt_ = goalStart_ = engine::Time::time();
     }
@@ -192,7 +208,7 @@ private:
     bool Press(const std::string& operation) {
         Ref button = engine::GameObject::Find((roster_ ? "controllers/Btns/" : "controllers/Btns/btn_") + operation);
         if (!button || !button->activeInHierarchy()) return false;
-        sim_.Tap(button->GetComponent<engine::ScreenRect>()->centerPixels());
+        Tap(button->GetComponent<engine::ScreenRect>()->centerPixels());
         tapped_ = true;
         lastPress_ = engine::Time::time();
         return true;
@@ -439,6 +455,7 @@ private:
     int pressesWithoutEffect_ = 0;
     glm::vec2 stick_{0.0f};
     Ref guide_;
+    FrameRunner runFrame_;
     bool played_ = false, tapped_ = false, punchLeft_ = false;
 };
 

@@ -105,6 +105,25 @@ TEST_F(NavigationScene, ClosedDoorMarkedAsObstacleBlocksThePathUntilItsColliderI
     EXPECT_LE(FlatDistance(position(), goal), 0.1f);
 }
 
+TEST_F(NavigationScene, DoorPushedAsideByStepsSmallerThanACellOpensTheWayOnceClear) {
+    const std::vector<Box> wall = {{{-5.5f, 1, 0}, {9, 2, 0.5f}}, {{5.5f, 1, 0}, {9, 2, 0.5f}}};
+    Ref<GameObject> door;
+    Load(wall, {0, 0, -6}, [&](Scene& s) {
+        door = &AddBox(s, "Door", {{0, 1, 0}, {2, 2, 0.5f}});
+        door->AddComponent<NavMeshObstacle>();
+    });
+    const glm::vec3 goal(0, 0, 6);
+    agent->SetDestination(goal);
+    sim.Advance(3.0);
+    // 2 cm a frame, a tenth of a mesh cell: each step alone changes no cell, together they clear the doorway.
+    for (int frame = 0; frame < 150; ++frame) {
+        door->transform().SetPosition(door->transform().position() + glm::vec3(0.02f, 0, 0));
+        sim.Step();
+    }
+    sim.Advance(6.0);
+    EXPECT_LE(FlatDistance(position(), goal), 0.1f);
+}
+
 struct OffMeshCase {
     const char* what;
     glm::vec3 destination;

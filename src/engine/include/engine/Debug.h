@@ -2,6 +2,7 @@
 // The game's debug log. Lines go to an in-memory sink that tests read, and to the console when the
 // program asks for it. Lines have no effect on play.
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,7 @@ public:
 class LogSink {
 public:
     void Write(LogLevel level, std::string_view text, unsigned long long frame);
-    const std::vector<LogLine>& lines() const { return lines_; }
+    const std::deque<LogLine>& lines() const { return lines_; }
     // Lines containing `text`.
     std::size_t Count(std::string_view text) const;
     bool Contains(std::string_view text) const { return Count(text) > 0; }
@@ -36,7 +37,8 @@ public:
     void SetEcho(bool echo) { echo_ = echo; }
 
 private:
-    std::vector<LogLine> lines_;
+    // A deque: a long run's log grows without copying every line it holds into a bigger block.
+    std::deque<LogLine> lines_;
     bool echo_ = false;
 };
 
