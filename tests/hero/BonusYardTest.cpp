@@ -1,5 +1,6 @@
 // The bonus yard as the game ships it: loaded through the build order and played through the keys
 // a player uses (the joystick keys, Return, Space, E and the back key).
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -30,8 +31,14 @@ struct BonusYard : HazardYard {
         excavatorselectionscript::bus = machine;
         sim.LoadScene(scenes::kBonusYard);
     }
-    GameObject& hero() { return object("Hero"); }
-    Transform& at(const char* path) { return object(path).transform(); }
+    // Any object of the scene by name, shown or hidden.
+    GameObject& named(const std::string& name) {
+        for (auto& o : sim.scene().objects())
+            if (o->name() == name) return *o;
+        throw std::runtime_error("no object named " + name);
+    }
+    GameObject& hero() { return named("Hero"); }
+    Transform& at(const std::string& name) { return named(name).transform(); }
     void Press(KeyCode key) {
         sim.KeyDown(key);
         sim.Step();
@@ -63,7 +70,7 @@ struct BonusYard : HazardYard {
             }
         return n;
     }
-    std::string grenadesShown() { return object("Hud/Grenades").GetComponent<TextMesh>()->text; }
+    std::string grenadesShown() { return named("Grenades").GetComponent<TextMesh>()->text; }
 };
 
 TEST(BonusYardTest, LoadsThroughTheBuildOrderAndPlaysWithoutAnErrorOrWarning) {
@@ -79,12 +86,12 @@ TEST(BonusYardTest, TheHeroTakesTheCarDrivesItAndGetsOutBesideIt) {
     yard.StepSeconds(1);  // the car is on its way along the road
     yard.WalkIntoTheCar();
     ASSERT_EQ(carPicker::carTag, 1);
-    GameObject& car = yard.object("Car1");
+    GameObject& car = yard.named("Car1");
     EXPECT_TRUE(car.activeSelf());
     EXPECT_FALSE(yard.hero().activeSelf());
-    EXPECT_FALSE(yard.object("TrafficCar1").activeSelf());
-    EXPECT_TRUE(yard.object("CarCam").activeSelf());
-    EXPECT_FALSE(yard.object("Main Camera").GetComponent<Camera>()->enabled());
+    EXPECT_FALSE(yard.named("TrafficCar1").activeSelf());
+    EXPECT_TRUE(yard.named("CarCam").activeSelf());
+    EXPECT_FALSE(yard.named("Main Camera").GetComponent<Camera>()->enabled());
 
     // The driving stick answers the same keys: forward, then a turn.
     const glm::vec3 start = car.transform().position();
@@ -97,17 +104,17 @@ TEST(BonusYardTest, TheHeroTakesTheCarDrivesItAndGetsOutBesideIt) {
     EXPECT_LT(glm::distance(yard.at("CarCam").position(), car.transform().position()), 15.0f);
 
     const glm::vec3 stood = car.transform().position();
-    const glm::vec3 seat = yard.at("Car1/Seat").position();
+    const glm::vec3 seat = yard.at("Seat").position();
     yard.Press(KeyCode::E);
     EXPECT_FALSE(car.activeSelf());
     EXPECT_TRUE(yard.hero().activeSelf());
     EXPECT_LT(glm::distance(yard.hero().transform().position(), seat), 0.5f);
     const glm::vec3 parked = yard.at("TrafficCar1").position();
-    EXPECT_TRUE(yard.object("TrafficCar1").activeSelf());
+    EXPECT_TRUE(yard.named("TrafficCar1").activeSelf());
     EXPECT_NEAR(parked.x, stood.x, 1e-3f);
     EXPECT_NEAR(parked.z, stood.z, 1e-3f);
-    EXPECT_TRUE(yard.object("Main Camera").GetComponent<Camera>()->enabled());
-    EXPECT_FALSE(yard.object("CarCam").activeSelf());
+    EXPECT_TRUE(yard.named("Main Camera").GetComponent<Camera>()->enabled());
+    EXPECT_FALSE(yard.named("CarCam").activeSelf());
     // On foot again the hero walks with the same keys, and the parked car stays put.
     const glm::vec3 onFoot = yard.hero().transform().position();
     yard.Hold(KeyCode::S, 0.5);
@@ -129,7 +136,7 @@ TEST(BonusYardTest, SpaceDropsAGrenadeAboveTheChosenMachine) {
             continue;
         }
         ASSERT_EQ(grenades, 1);
-        const glm::vec3 pad = yard.at(("Machines/Pad" + std::to_string(machine)).c_str()).position();
+        const glm::vec3 pad = yard.at("Pad" + std::to_string(machine)).position();
         const glm::vec3 grenade = yard.component<cuberorate>("Machines").clone->transform().position();
         EXPECT_NEAR(grenade.x, pad.x, 0.05f);
         EXPECT_NEAR(grenade.z, pad.z, 0.05f);
@@ -150,7 +157,7 @@ TEST(BonusYardTest, TheMachineChosenInTheShopIsTheOneThatLaunches) {
     yard.sim.LoadScene(scenes::kBonusYard);
     yard.Press(KeyCode::Space);
     const glm::vec3 grenade = yard.component<cuberorate>("Machines").clone->transform().position();
-    EXPECT_NEAR(grenade.x, yard.at("Machines/Pad3").position().x, 0.05f);
+    EXPECT_NEAR(grenade.x, yard.at("Pad3").position().x, 0.05f);
 }
 
 // Zombies walk their paths to the barrier, attack it there, and die while a grenade is going off.
@@ -164,7 +171,7 @@ TEST(BonusYardTest, ZombiesWalkToTheBarrierAndDieOfAGrenade) {
     for (const char* zombie : {"Zombie0", "Zombie1", "Zombie2", "Zombie3"}) {
         SCOPED_TRACE(zombie);
         EXPECT_NEAR(yard.at(zombie).position().z, yard.at("ZoombieStop").position().z + 3.0f, 0.5f);
-        EXPECT_TRUE(yard.object(zombie).GetComponent<Animation>()->IsPlaying("attack"));
+        EXPECT_TRUE(yard.named(zombie).GetComponent<Animation>()->IsPlaying("attack"));
     }
     const glm::vec3 held = yard.at("Zombie0").position();
     yard.sim.Step(30);
@@ -172,7 +179,7 @@ TEST(BonusYardTest, ZombiesWalkToTheBarrierAndDieOfAGrenade) {
 
     yard.Press(KeyCode::Space);
     yard.StepSeconds(3);
-    for (const char* zombie : {"Zombie0", "Zombie1", "Zombie2", "Zombie3"}) EXPECT_FALSE(yard.object(zombie).activeSelf()) << zombie;
+    for (const char* zombie : {"Zombie0", "Zombie1", "Zombie2", "Zombie3"}) EXPECT_FALSE(yard.named(zombie).activeSelf()) << zombie;
     EXPECT_EQ(CharterScript::gernatecount, 2);
     EXPECT_EQ(charterscript5::gernatecount, 2);
 }
@@ -182,7 +189,7 @@ TEST(BonusYardTest, ReturnShootsAndABulletTakesATargetAway) {
     const glm::vec3 target = yard.at("Target1").position();
     yard.hero().transform().SetPosition({target.x - 0.45f, 0, target.z - 10});
     yard.hero().transform().SetEulerAngles({0, 0, 0});
-    yard.sim.Step();
+    yard.StepSeconds(0.6);  // the gun is loaded half a second after the yard opens
     yard.Press(KeyCode::Return);
     EXPECT_EQ(yard.CountNamed("YardBullet"), 1);
     yard.StepSeconds(1.5);
