@@ -3,7 +3,7 @@
 yard where the hero walks and shoots, takes the car that drives round the yard and drives it, drops
 grenades from the machine chosen in the shop on the zombies held at the barrier, and meets the
 gunmen. Built from the hazard templates; run it again when they change."""
-from make_hazard_assets import BOX, CYLINDER, SPHERE, car_shell, figure, floor, shape, waypoints, wheels
+from make_hazard_assets import BOX, CYLINDER, car_shell, figure, shape, waypoints, wheels
 from make_hazard_assets import TEMPLATES as HAZARD_TEMPLATES
 from scenejson import comp, obj, path, tmpl
 from scenejson import write as write_asset
@@ -98,7 +98,6 @@ def controls():
 
 def hud():
     return obj("Hud", children=[
-        screen("Title", [0.5, 1], [0, -35], [400, 50], label("Bonus yard", (1, 0.85, 0.3, 1))),
         screen("ScoreLabel", [1, 1], [-200, -35], [120, 40], label("Score")),
         screen("Score", [1, 1], [-90, -35], [100, 40], label("0"), comp("BulletHit", scoreCal=path("Hud/Score"))),
         screen("GrenadesLabel", [1, 1], [-200, -80], [120, 40], label("Grenades")),
@@ -142,11 +141,12 @@ def bonus_yard():
     return {"objects": [
         obj("Main Camera", pos=[0, 5, -19], rot=[18, 0, 0], tag="MainCamera", components=[
             comp("Camera", fieldOfView=60, backgroundColor=[0.45, 0.62, 0.85, 1]),
-            comp("SmoothFollow", target=path("Hero"), distance=9.0, height=5.0, rotationDamping=3.0, heightDamping=2.0)]),
+            comp("SmoothFollow", target=path("Hero"), distance=11.0, height=6.5, rotationDamping=3.0, heightDamping=2.0)]),
         obj("CarCam", active=False, pos=[-12, 5, -30], components=[
             comp("Camera", fieldOfView=60, backgroundColor=[0.45, 0.62, 0.85, 1]),
             comp("SmoothFollow", target=path("Car1"), distance=11.0, height=5.5, rotationDamping=2.5, heightDamping=2.0)]),
-        floor(),
+        obj("Ground", pos=[0, -0.5, 0], tag="scene", components=[
+            comp("BoxCollider"), comp("MeshRenderer", shape=BOX, material="Floor")], scale=[60, 1, 60]),
         obj("Road", pos=[-12, 0.01, 0], scale=[5, 0.02, 56], components=[comp("MeshRenderer", shape=BOX, material="Grey")]),
         wall("WallNorth", [0, 1.5, 30], [60, 3, 1]), wall("WallSouth", [0, 1.5, -30], [60, 3, 1]),
         wall("WallWest", [-30, 1.5, 0], [1, 3, 60]), wall("WallEast", [30, 1.5, 0], [1, 3, 60]),
