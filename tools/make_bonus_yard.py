@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the bonus yard (scene 29, reached from the machine shop) and its own templates: a walled
 yard where the hero walks and shoots, takes the car that drives round the yard and drives it, drops
-grenades from the machine chosen in the shop on the zombies held at the barrier, and meets the
-gunmen. Built from the hazard templates; run it again when they change."""
+grenades from the machine chosen in the shop on the zombies held at the barrier, meets the
+gunmen and watches a bike ride up to its stop. Built from the hazard templates; run it again when they change."""
 from make_hazard_assets import BOX, CYLINDER, car_shell, figure, shape, waypoints, wheels
 from make_hazard_assets import TEMPLATES as HAZARD_TEMPLATES
 from scenejson import comp, obj, path, tmpl
@@ -168,6 +168,10 @@ def bonus_yard():
             comp("BoxCollider"), comp("MeshRenderer", shape=BOX, material="Red"), comp("CollisionDetection")]) for i in range(3)],
         obj("Gunman1", template="Gunman", pos=[-4, 0, 24], rot=[0, 180, 0], components=[comp("CollisionDetection")]),
         obj("Gunman2", template="Gunman", pos=[24, 0, -4], rot=[0, 270, 0], components=[comp("CollisionDetection")]),
+        # A bike that rides along the east wall and stops for good at its marker.
+        waypoints("BikePath", [[27, 0, -26], [27, 0, 26]]),
+        obj("BikeStop", pos=[27, 1, 12], tag="enemystop", components=[comp("BoxCollider", size=[2, 2, 0.2])]),
+        obj("Bike", template="Bike", pos=[27, 0, -26], components=[comp("charterstopbike", pathsGiven=path("BikePath"))]),
         machines(),
         *zombies(),
         control_panel,

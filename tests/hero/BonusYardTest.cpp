@@ -8,6 +8,7 @@
 #include "core/BuildOrder.h"
 #include "enemies/CharterScript.h"
 #include "enemies/charterscript5.h"
+#include "enemies/charterstopbike.h"
 #include "enemies/cuberorate.h"
 #include "enemies/gernatee.h"
 #include "engine/animation/Animation.h"
@@ -160,7 +161,8 @@ TEST(BonusYardTest, TheMachineChosenInTheShopIsTheOneThatLaunches) {
     EXPECT_NEAR(grenade.x, yard.at("Pad3").position().x, 0.05f);
 }
 
-// Zombies walk their paths to the barrier, attack it there, and die while a grenade is going off.
+// Zombies walk their paths to the barrier, attack it there, and die while a grenade is going off;
+// the bike rides up to its stop meanwhile and stays there.
 TEST(BonusYardTest, ZombiesWalkToTheBarrierAndDieOfAGrenade) {
     BonusYard yard;
     const float startZ = yard.at("Zombie0").position().z;
@@ -173,6 +175,8 @@ TEST(BonusYardTest, ZombiesWalkToTheBarrierAndDieOfAGrenade) {
         EXPECT_NEAR(yard.at(zombie).position().z, yard.at("ZoombieStop").position().z + 3.0f, 0.5f);
         EXPECT_TRUE(yard.named(zombie).GetComponent<Animation>()->IsPlaying("attack"));
     }
+    EXPECT_FALSE(yard.named("Bike").GetComponent<charterstopbike>()->enabled());
+    EXPECT_NEAR(yard.at("Bike").position().z, yard.at("BikeStop").position().z - 3.0f, 0.5f);
     const glm::vec3 held = yard.at("Zombie0").position();
     yard.sim.Step(30);
     EXPECT_EQ(yard.at("Zombie0").position(), held);
