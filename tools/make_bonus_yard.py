@@ -11,13 +11,11 @@ from scenejson import write as write_asset
 HUB = 1  # where the back key and the back button go
 
 
-def with_parts(template, name, tag=None, extra=(), children=()):
-    """A copy of a hazard template with more components and children."""
+def with_parts(template, name, tag=None, extra=()):
+    """A copy of a hazard template under another name, with more components."""
     t = dict(template, name=name, components=list(template.get("components", [])) + list(extra))
     if tag:
         t["tag"] = tag
-    if children:
-        t["children"] = list(template.get("children", [])) + list(children)
     return t
 
 
@@ -67,8 +65,8 @@ def vehicle_refs():
             "btn_Punch": path("Controls/Fire"),
             "playerHealth": [path("Hud/HealthFrame"), path("Hud/HealthBar")],
             "playerLife": [path(f"Hud/Lives/Life{i}") for i in range(5)]}
-    refs.update({b.lower() if b != "HandBrake" else "handBrake": path(f"Controls/Driving/{b}")
-                 for b in ["Gas", "Back", "Left", "Right", "HandBrake"]})
+    refs.update({field: path(f"Controls/Driving/{name}") for field, name in
+                 [("gas", "Gas"), ("back", "Back"), ("left", "Left"), ("right", "Right"), ("handBrake", "HandBrake")]})
     return refs
 
 
