@@ -3,6 +3,9 @@
 yard where the hero walks and shoots, takes the car that drives round the yard and drives it, drops
 grenades from the machine chosen in the shop on the zombies held at the barrier, meets the
 gunmen and watches a bike ride up to its stop. Built from the hazard templates; run it again when they change."""
+import sys
+
+sys.dont_write_bytecode = True  # importing the hazard generator leaves no cache in tools/
 from make_hazard_assets import BOX, CYLINDER, car_shell, figure, shape, waypoints, wheels
 from make_hazard_assets import TEMPLATES as HAZARD_TEMPLATES
 from scenejson import comp, obj, path, tmpl
