@@ -127,7 +127,7 @@ def machines():
 def zombies():
     """Zombies walk from the north wall to the barrier and wait there for a grenade."""
     out = [obj("ZoombieStop", pos=[10, 0.6, 14], components=[
-        comp("BoxCollider", size=[24, 1.2, 0.4]), comp("MeshRenderer", shape=BOX, material="Bars")], scale=[1, 1, 1])]
+        comp("BoxCollider"), comp("MeshRenderer", shape=BOX, material="Bars")], scale=[24, 1.2, 0.4])]
     for i, (member, templ, x) in enumerate([("CharterScript", "Zombie", 3), ("charterscript5", "Zombie5", 8),
                                            ("CharterScript", "Zombie", 13), ("charterscript5", "Zombie5", 18)]):
         route = f"ZombiePath{i}"
