@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Minimap.h"
+#include "engine/ui/Radar.h"
 #include "engine/ui/ModalDialog.h"
 #include "engine/ui/ModalLayer.h"
 #include "engine/ui/ScreenRect.h"
@@ -57,6 +58,7 @@ struct FrameContents {
     std::vector<const engine::TextMesh*> texts;           // in the world
     std::vector<const GameObject*> screenElements;        // objects with a ScreenRect, in scene order
     std::vector<glm::mat4> shadows;                       // a dark disc under each character
+    std::vector<const engine::Radar*> radars;             // switched on
 };
 
 class GlRenderer final : public FrameRenderer {
@@ -81,6 +83,7 @@ public:
             Gather(*scene);
             for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);
             DrawScreenElements();
+            DrawRadars();
         }
         DrawBanners();
         DrawModalDialogs();
@@ -112,6 +115,8 @@ private:
                     contents_.texts.push_back(text);
                 else if (auto* controller = dynamic_cast<const engine::CharacterController*>(c); controller && controller->enabled())
                     AddShadow(*controller);
+                else if (auto* radar = dynamic_cast<const engine::Radar*>(c); radar && radar->enabled())
+                    contents_.radars.push_back(radar);
             }
         }
     }
@@ -312,6 +317,22 @@ private:
                 DrawBatch(screen, true, GL_TRIANGLES);
             }
         }
+    }
+
+    // A switched-on radar: a round screen at the right under the pause button, ahead pointing up,
+    // a blip for each target in range.
+    void DrawRadars() {
+        if (contents_.radars.empty()) return;
+        const glm::mat4 screen = BeginScreenSpace();
+        const glm::vec2 centre = ToPixels({1280.0f - 110.0f, 720.0f - 250.0f});
+        const float radius = ToPixels({0, 85.0f}).y;
+        batchVertices_.clear();
+        AppendDisc(centre, radius, {0.05f, 0.2f, 0.1f, 0.7f});
+        AppendDisc(centre, radius * 0.06f, {0.9f, 0.9f, 0.9f, 1.0f});
+        for (const engine::Radar* radar : contents_.radars)
+            for (const glm::vec2 blip : radar->blips())
+                if (glm::length(blip) <= 1.0f) AppendDisc(centre + blip * radius, radius * 0.07f, {0.95f, 0.2f, 0.15f, 1.0f});
+        DrawBatch(screen, false, GL_TRIANGLES);
     }
 
     // Reference units (1280 × 720, origin bottom left) to this frame's pixels.

@@ -10,7 +10,6 @@
 #include <DetourNavMeshQuery.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <glm/vector_relational.hpp>
 
 #include "NavMeshGeometry.h"
 #include "NavMeshIslands.h"
@@ -347,9 +346,11 @@ void Navigation::PollObstacle(NavMeshObstacle& obstacle) {
     }
     const bool wanted = obstacle.carve && box && box->enabled();
     Transform& t = obstacle.transform();
-    const bool sameBox = wanted && obstacle.carved_ && obstacle.center_ == box->center && obstacle.size_ == box->size;
-    if (sameBox && obstacle.stamp_ == t.changeStamp()) return;  // unchanged: the common case
-    if (!wanted || !mesh_) return Uncarve(obstacle);
+    if (wanted && obstacle.carved_ && obstacle.stamp_ == t.changeStamp() && obstacle.center_ == box->center &&
+        obstacle.size_ == box->size)
+        return;  // unchanged: the common case
+    Uncarve(obstacle);
+    if (!wanted || !mesh_) return;
 
     // The world box around the collider, grown by the agent radius (the carve is not eroded) and
     // reaching a step down so the floor it stands on is cut.
@@ -363,20 +364,12 @@ void Navigation::PollObstacle(NavMeshObstacle& obstacle) {
     const NavMeshBuildParams& p = mesh_->tiles.params();
     lo -= glm::vec3(p.agentRadius, p.agentMaxClimb, p.agentRadius);
     hi += glm::vec3(p.agentRadius, 0.0f, p.agentRadius);
-    obstacle.stamp_ = t.changeStamp();
-    // A body nudged or jittering by less than half a cell of the mesh cuts the same cells: rebuilding
-    // its tiles every frame would change nothing.
-    const float nudge = 0.5f * p.cellSize;
-    auto near = [nudge](glm::vec3 a, glm::vec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(nudge))); };
-    if (sameBox && near(lo, obstacle.carvedLo_) && near(hi, obstacle.carvedHi_)) return;
-    Uncarve(obstacle);
     obstacle.obstacleRef_ = mesh_->tiles.AddBox((lo + hi) * 0.5f, (hi - lo) * 0.5f, 0.0f);
     if (!obstacle.obstacleRef_) return;  // the cache is busy or full: tried again next frame
     obstacle.carved_ = true;
+    obstacle.stamp_ = t.changeStamp();
     obstacle.center_ = box->center;
     obstacle.size_ = box->size;
-    obstacle.carvedLo_ = lo;
-    obstacle.carvedHi_ = hi;
 }
 
 void Navigation::Uncarve(NavMeshObstacle& obstacle) {

@@ -31,7 +31,6 @@ private:
     std::uint32_t obstacleRef_ = 0;
     std::uint64_t stamp_ = 0;
     glm::vec3 center_{0.0f}, size_{0.0f};
-    glm::vec3 carvedLo_{0.0f}, carvedHi_{0.0f};  // the world box last cut
 };
 
 }  // namespace engine
