@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     }
 
     engine::EngineDesc desc;
-    desc.fixedFrameTime = headless ? 1.0 / 60.0 : 0.0;
+    // A replay is frame by frame: it runs at a fixed frame time too, so it plays the same on any machine.
+    desc.fixedFrameTime = headless || input ? 1.0 / 60.0 : 0.0;
     desc.randomSeed = seed;
     desc.android = platform == "phone";
     desc.echoLog = verbose;
