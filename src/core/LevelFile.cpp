@@ -586,7 +586,7 @@ void BuildControls(json& scene, const Level& level, const std::string& frame) {
         json button = Obj(std::string("btn_") + operation, nullptr,
                           json::array({Comp("ScreenRect", {{"anchor", {1, 0}}, {"position", {x, y}}, {"size", {100, 100}}}),
                                        Comp("Image", {{"color", i < 4 ? json{0.75, 0.2, 0.15, 0.85} : json{0.2, 0.45, 0.75, 0.85}}}),
-                                       Text(label, 0.3, kMiddleCenter),
+                                       Text(label, 0.75, kMiddleCenter),
                                        Comp("Button", {{"target", Path("Player")}, {"method", operation}, {"shortcut", shortcut}})}));
         // The tool buttons show when their tool is picked up, or from the start with a tool in hand.
         if (i >= 4 && std::find(level.tools.begin(), level.tools.end(), operation) == level.tools.end())
@@ -1176,7 +1176,7 @@ void BuildRosterControls(json& scene, const std::string& frame) {
         json button = Obj(b.field, nullptr,
                           json::array({Comp("ScreenRect", {{"anchor", {1, 0}}, {"position", {x, 90}}, {"size", {100, 100}}}),
                                        Comp("Image", {{"color", b.shown ? json{0.75, 0.2, 0.15, 0.85} : json{0.2, 0.45, 0.75, 0.85}}}),
-                                       Text(b.label, 0.3, kMiddleCenter),
+                                       Text(b.label, 0.75, kMiddleCenter),
                                        Comp("Button", {{"target", Path("Player")}, {"method", b.method}, {"shortcut", b.shortcut}})}));
         if (!b.shown) button["active"] = false;
         btns["children"].push_back(std::move(button));
