@@ -90,32 +90,13 @@ const Picture& ShotOf(int index) {
 struct Shot {
     int index = 0;
     std::string name;
-    bool placeholder = false;  // a story level still waiting for its content: nothing in it has a camera
 };
-
-bool HasCamera(const nlohmann::json& object) {
-    for (const auto& component : object.value("components", nlohmann::json::array()))
-        if (component.value("type", "") == "Camera") return true;
-    for (const auto& child : object.value("children", nlohmann::json::array()))
-        if (HasCamera(child)) return true;
-    return false;
-}
 
 std::vector<Shot> BuildOrder() {
     std::ifstream file("assets/build.json");
     const nlohmann::json order = nlohmann::json::parse(file);
     std::vector<Shot> all;
-    for (const auto& scene : order.at("scenes")) {
-        Shot shot{scene.at("index").get<int>(), scene.at("name").get<std::string>()};
-        const std::string sceneFile = scene.at("file").get<std::string>();
-        if (sceneFile.ends_with(".json")) {
-            std::ifstream in("assets/" + sceneFile);
-            const nlohmann::json contents = nlohmann::json::parse(in, nullptr, false);
-            shot.placeholder = contents.is_object() && contents.contains("objects") &&
-                               std::none_of(contents["objects"].begin(), contents["objects"].end(), HasCamera);
-        }
-        all.push_back(shot);
-    }
+    for (const auto& scene : order.at("scenes")) all.push_back({scene.at("index").get<int>(), scene.at("name").get<std::string>()});
     return all;
 }
 
@@ -207,19 +188,13 @@ TEST(RenderTest, LockedLevelsOfTheGridAreVeiled) {
 TEST(RenderTest, EverySceneOfTheBuildOrderRendersAndTheContactSheetIsWritten) {
     const std::vector<Shot> shots = BuildOrder();
     ASSERT_EQ(shots.size(), 30u);
-    std::string waiting;
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);
         const Picture& p = ShotOf(shot.index);
         ASSERT_EQ(p.width, 1280);
         ASSERT_EQ(p.height, 720);
-        if (shot.placeholder) {
-            waiting += " " + shot.name;
-            continue;
-        }
         EXPECT_GT(p.ShareUnlikeTheCommonColour(), 0.02f) << "the picture is blank or one colour";
     }
-    if (!waiting.empty()) RecordProperty("placeholders", "story levels still without content:" + waiting);
 
     constexpr int kColumns = 6, kShrink = 5, kThumbWidth = 1280 / kShrink, kThumbHeight = 720 / kShrink, kGap = 4;
     const int rows = (static_cast<int>(shots.size()) + kColumns - 1) / kColumns;
