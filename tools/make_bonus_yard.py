@@ -137,6 +137,27 @@ def zombies():
     return out
 
 
+def scenery():
+    """The yard's life: a watch tower with a turning searchlight, fans on the wall, turrets that
+    keep the hero in their sights, a flag that faces the middle of the yard and a slowly turning crate."""
+    def turning(name, member, pos, scale, material, **fields):
+        return obj(name, pos=pos, scale=scale, components=[comp("MeshRenderer", shape=BOX, material=material),
+                                                          comp(member, **fields)])
+    return [
+        wall("Tower", [-26, 4, 26], [3, 8, 3]),
+        turning("Searchlight", "Rotatiion", [-26, 8.6, 26], [0.6, 0.6, 2.4], "Yellow"),
+        turning("Fan1", "Rotatiion2", [8, 2.2, 29.2], [2.4, 0.3, 0.3], "Steel"),
+        turning("Fan2", "slowrotate2", [16, 2.2, 29.2], [2.4, 0.3, 0.3], "Steel", rotateSpeed=60.0),
+        turning("Crate", "cuberotatecamera", [22, 0.8, -22], [1.6, 1.6, 1.6], "Brick"),
+        obj("Turret1", pos=[-20, 3.4, 29], components=[comp("MeshRenderer", shape=BOX, material="Steel"),
+                                                      comp("targetpod", target1=path("Hero"))], scale=[0.6, 0.6, 1.6]),
+        obj("Turret2", pos=[29, 3.4, 20], components=[comp("MeshRenderer", shape=BOX, material="Steel"),
+                                                     comp("targetpod1", target1=path("Hero"))], scale=[0.6, 0.6, 1.6]),
+        obj("Flag", pos=[-26, 10, 26], scale=[0.1, 1.2, 2], components=[
+            comp("MeshRenderer", shape=BOX, material="Red"), comp("flww")]),
+    ]
+
+
 def bonus_yard():
     control_panel, refs = controls()
     return {"objects": [
@@ -175,6 +196,7 @@ def bonus_yard():
         obj("Bike", template="Bike", pos=[27, 0, -26], components=[comp("charterstopbike", pathsGiven=path("BikePath"))]),
         machines(),
         *zombies(),
+        *scenery(),
         control_panel,
         hud(),
     ]}

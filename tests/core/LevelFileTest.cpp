@@ -156,26 +156,6 @@ rows = '''
     EXPECT_EQ(FindComponent(*FindRoot(ExpandLevelText(kSmallLevel, "small.toml", kAssets), "Level camera"), "Camera")
                   ->at("fields")["backgroundColor"],
               json({0.12, 0.13, 0.16, 1}));
-
-    const std::string plan = "\n[plan]\nrows = '''\n###\n#H#\n###\n'''\n";
-    struct Case {
-        std::string text, error;
-    } cases[] = {
-        {"[legend]\n\"D\" = { height = 1 }\n" + plan, "bad.toml:2: legend \"D\": \"height\" is for a wall"},
-        {"[legend]\n\"#\" = { height = 0 }\n" + plan, "bad.toml:2: \"height\" must be from 0.1 to 20"},
-        {"[camera]\nsky = [1, 1]\n" + plan, "bad.toml:2: \"sky\" is a colour"},
-        {"[camera]\nsky = [1, 2, 0]\n" + plan, "bad.toml:2: \"sky\" is a colour"},
-        {"[camera]\nsky = 'blue'\n" + plan, "bad.toml:2: \"sky\" is a colour"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        try {
-            ExpandLevelText(c.text, "bad.toml", kAssets);
-            ADD_FAILURE() << "no error";
-        } catch (const LevelFileError& e) {
-            EXPECT_THAT(e.what(), HasSubstr(c.error));
-        }
-    }
 }
 
 TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
@@ -203,6 +183,11 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         {"[legend]\n\"=\" = { hinged = true }\n" + plan, "bad.toml:2: legend \"=\": only a tagged door of the roster set-up may be hinged"},
         {"[legend]\n\"D\" = { swing = \"up\" }\n" + plan, "bad.toml:2: legend \"D\": \"swing\" is \"north\" or \"south\""},
         {"[level]\nsetup = \"roster\"\n[roster]\nitems = [\"Coins\"]\n" + plan, "bad.toml:4: \"items\" is a list of Items, RodItem"},
+        {"[legend]\n\"D\" = { height = 1 }\n" + plan, "bad.toml:2: legend \"D\": \"height\" is for a wall"},
+        {"[legend]\n\"#\" = { height = 0 }\n" + plan, "bad.toml:2: \"height\" must be from 0.1 to 20"},
+        {"[camera]\nsky = [1, 1]\n" + plan, "bad.toml:2: \"sky\" is a colour"},
+        {"[camera]\nsky = [1, 2, 0]\n" + plan, "bad.toml:2: \"sky\" is a colour"},
+        {"[camera]\nsky = 'blue'\n" + plan, "bad.toml:2: \"sky\" is a colour"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

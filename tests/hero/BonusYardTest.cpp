@@ -1,5 +1,6 @@
 // The bonus yard as the game ships it: loaded through the build order and played through the keys
 // a player uses (the joystick keys, Return, Space, E and the back key).
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -80,6 +81,23 @@ TEST(BonusYardTest, LoadsThroughTheBuildOrderAndPlaysWithoutAnErrorOrWarning) {
     EXPECT_EQ(yard.LinesOf(LogLevel::Error), 0u);
     EXPECT_EQ(yard.LinesOf(LogLevel::Warning), 0u);
     EXPECT_EQ(yard.grenadesShown(), "10");
+}
+
+// The yard's scenery lives: the searchlight, the fans and the crate turn, the turrets keep the hero
+// in their sights wherever he goes, the flag faces the middle of the yard.
+TEST(BonusYardTest, TheSceneryTurnsAndTheTurretsFollowTheHero) {
+    BonusYard yard;
+    yard.hero().transform().SetPosition({5, 0, 10});
+    std::map<std::string, glm::quat> before;
+    for (const char* name : {"Searchlight", "Fan1", "Fan2", "Crate"}) before[name] = yard.at(name).rotation();
+    yard.StepSeconds(1);
+    for (const auto& [name, turn] : before) EXPECT_LT(std::abs(glm::dot(turn, yard.at(name).rotation())), 0.9999f) << name;
+    for (const char* turret : {"Turret1", "Turret2"}) {
+        const glm::vec3 to = glm::normalize(yard.hero().transform().position() - yard.at(turret).position());
+        EXPECT_GT(glm::dot(yard.at(turret).forward(), to), 0.99f) << turret;
+    }
+    const glm::vec3 flag = yard.at("Flag").position();
+    EXPECT_GT(glm::dot(yard.at("Flag").forward(), glm::normalize(-flag)), 0.99f);
 }
 
 TEST(BonusYardTest, TheHeroTakesTheCarDrivesItAndGetsOutBesideIt) {
