@@ -362,6 +362,8 @@ void Navigation::PollObstacle(NavMeshObstacle& obstacle) {
         hi = glm::max(hi, corner);
     }
     const NavMeshBuildParams& p = mesh_->tiles.params();
+    // Lying low enough to step over (a door that has fallen flat, a burst wall's rubble), it blocks nobody.
+    if (hi.y - lo.y <= p.agentMaxClimb) return;
     lo -= glm::vec3(p.agentRadius, p.agentMaxClimb, p.agentRadius);
     hi += glm::vec3(p.agentRadius, 0.0f, p.agentRadius);
     obstacle.obstacleRef_ = mesh_->tiles.AddBox((lo + hi) * 0.5f, (hi - lo) * 0.5f, 0.0f);

@@ -124,6 +124,25 @@ TEST_F(NavigationScene, DoorPushedAsideByStepsSmallerThanACellOpensTheWayOnceCle
     EXPECT_LE(FlatDistance(position(), goal), 0.1f);
 }
 
+// A door that falls flat in its doorway, lower than an agent's step, no longer blocks the way.
+TEST_F(NavigationScene, DoorFallenFlatInItsDoorwayLetsAgentsOver) {
+    const std::vector<Box> wall = {{{-5.5f, 1, 0}, {9, 2, 0.5f}}, {{5.5f, 1, 0}, {9, 2, 0.5f}}};
+    Ref<GameObject> door;
+    Load(wall, {0, 0, -6}, [&](Scene& s) {
+        door = &AddBox(s, "Door", {{0, 1, 0}, {2, 2, 0.3f}});
+        door->AddComponent<NavMeshObstacle>();
+    });
+    const glm::vec3 goal(0, 0, 6);
+    agent->SetDestination(goal);
+    sim.Advance(4.0);
+    EXPECT_LT(position().z, -0.2f) << "standing, the door lets nobody through";
+
+    door->transform().SetPosition({0, 0.15f, 1.0f});
+    door->transform().SetEulerAngles({90, 0, 0});
+    sim.Advance(6.0);
+    EXPECT_LE(FlatDistance(position(), goal), 0.1f);
+}
+
 struct OffMeshCase {
     const char* what;
     glm::vec3 destination;
