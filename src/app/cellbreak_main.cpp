@@ -34,10 +34,11 @@ int main(int argc, char** argv) {
     std::string scene, platform = "phone", saveDir, assets, inputFile, recordFile, screenshotFile, settingsFile;
     std::optional<int> frames;
     unsigned seed = 12345;
-    bool headless = false, verbose = false, resetProgress = false;
+    bool headless = false, verbose = false, resetProgress = false, fixedTime = false;
     app.add_option("--scene", scene, "Scene to start with, by index or name (default: the main menu)");
     app.add_flag("--headless", headless, "No window: run the simulation at a fixed frame time");
     app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    app.add_flag("--fixed-time", fixedTime, "Advance the game 1/60 s a frame whatever the frame rate (screenshots, replays)");
     app.add_option("--seed", seed, "Random seed");
     app.add_option("--input", inputFile, "Replay a recorded input script frame by frame")->check(CLI::ExistingFile);
     app.add_option("--record", recordFile, "Record the player's input to this script file");
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
 
     engine::EngineDesc desc;
     // A replay is frame by frame: it runs at a fixed frame time too, so it plays the same on any machine.
-    desc.fixedFrameTime = headless || input ? 1.0 / 60.0 : 0.0;
+    desc.fixedFrameTime = headless || input || fixedTime ? 1.0 / 60.0 : 0.0;
     desc.randomSeed = seed;
     desc.android = platform == "phone";
     desc.echoLog = verbose;

@@ -63,7 +63,7 @@ Picture Render(const std::string& scene, int frames = 30, const std::string& ext
     // The child may be an instrumented build: Mesa's own allocations are not ours to report.
     const std::string command = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
                                 "XDG_CONFIG_HOME=" + (home / "config").string() + " XDG_DATA_HOME=" + (home / "data").string() +
-                                " '" CELLBREAK_BINARY "' --scene " + scene + " --frames " + std::to_string(frames) + extra +
+                                " '" CELLBREAK_BINARY "' --scene " + scene + " --fixed-time --frames " + std::to_string(frames) + extra +
                                 " --screenshot '" + out.string() + "' > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     Picture p;

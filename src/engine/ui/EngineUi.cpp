@@ -1,8 +1,8 @@
 #include "EngineUi.h"
 
 #include "engine/Engine.h"
-#include "engine/ui/Button.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/KeyTap.h"
 #include "engine/ui/PageMenu.h"
