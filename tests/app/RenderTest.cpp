@@ -53,9 +53,10 @@ struct Picture {
     }
 };
 
-Picture Render(const std::string& scene, int frames = 30, const std::string& extra = "") {
+// The picture of `scene` after `frames` frames, saved as `name` (by default "scene-<scene>").
+Picture Render(const std::string& scene, int frames = 30, const std::string& extra = "", const std::string& name = "") {
     // Test programs may run at once: each writes its own file, then moves it to the shared name.
-    const std::filesystem::path shared = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / ("scene-" + scene + ".png");
+    const std::filesystem::path shared = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / ((name.empty() ? "scene-" + scene : name) + ".png");
     const std::filesystem::path out = shared.string() + "." + std::to_string(getpid()) + ".png";
     std::filesystem::create_directories(out.parent_path());
     std::filesystem::remove(out);
@@ -155,7 +156,7 @@ TEST(RenderTest, MenusAndTheFirstLevelShowTheirPartsWhereTheyAre) {
 // Once "play" is tapped the minimap shows at the top left: the level from above, the hero's arrow
 // in its middle.
 TEST(RenderTest, TheMinimapShowsAfterPlay) {
-    const Picture p = Render("6", 800, " --input tests/app/play_scene6.txt");
+    const Picture p = Render("6", 800, " --input tests/app/play_scene6.txt", "minimap-scene-6");
     const auto arrow = p.Mean(92 / 1280.0f, 233 / 720.0f, 98 / 1280.0f, 238 / 720.0f);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(arrow[k], Rgb(1.0f, 0.85f, 0.2f)[k], 25.0f) << "channel " << k;
     Picture map;

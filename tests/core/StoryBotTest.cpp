@@ -74,6 +74,5 @@ TEST_P(StoryBotTest, TheBotPlaysTheLevelToItsEnd) {
 
 const auto kRunName = [](const auto& info) { return std::string(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(Levels, StoryBotTest, ::testing::ValuesIn(bot::StoryRuns()), kRunName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Levels, StoryBotTest, ::testing::ValuesIn(bot::StoryRunsToFix()), kRunName);
 
 }  // namespace

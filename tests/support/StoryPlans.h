@@ -60,11 +60,4 @@ inline const std::vector<StoryRun>& StoryRuns() {
     return runs;
 }
 
-// Plans that do not win yet, each with why; they run with --gtest_also_run_disabled_tests.
-inline const std::vector<StoryRun>& StoryRunsToFix() {
-    static const std::vector<StoryRun> runs = {
-    };
-    return runs;
-}
-
 }  // namespace testing_support
