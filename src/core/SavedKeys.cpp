@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 
+#include "core/StoryPageLocks.h"
 #include "engine/Engine.h"
 
 namespace game {
@@ -48,6 +49,34 @@ std::int32_t SavedProgress::NormaliseLevelOpen() {
 std::int32_t SavedProgress::NormaliseLevels() {
     if (Get(SavedKeys::levels) == 0) Set(SavedKeys::levels, 1);
     return Get(SavedKeys::levels);
+}
+
+namespace {
+void RaiseToOne(std::string_view key) {
+    if (SavedProgress::Get(key) < 1) SavedProgress::Set(key, 1);
+}
+
+bool AnyStoryPageKeySet() {
+    for (SavedKeys::StoryPage page : {SavedKeys::StoryPage::Suv, SavedKeys::StoryPage::Zoom, SavedKeys::StoryPage::Boos})
+        for (int n = 1; n <= SavedKeys::kLevelsPerPage; ++n)
+            if (SavedProgress::Get(SavedKeys::LevelOpenOnPage(page, n)) != 0) return true;
+    return false;
+}
+}  // namespace
+
+void SavedProgress::OpenStoryPageEntryAfter(std::string_view wonLevel) {
+    CarryOverLevelOpenToStoryPages();
+    for (const StoryPageLock& lock : kStoryPageLocks)
+        if (lock.openedBy == wonLevel) RaiseToOne(lock.key);
+}
+
+// "LevelOpen" = v opens story levels 1 to v on the selection screen: level v - 1 was won there, and
+// the ones before it to reach it.
+void SavedProgress::CarryOverLevelOpenToStoryPages() {
+    if (AnyStoryPageKeySet()) return;
+    const std::int32_t open = Get(SavedKeys::LevelOpen);
+    for (const StoryPageLock& lock : kStoryPageLocks)
+        if (StoryLevelNumber(lock.level) <= open) RaiseToOne(lock.key);
 }
 
 }  // namespace game

@@ -51,6 +51,14 @@ public:
     static std::int32_t NormaliseLevelOpen();
     // A picture menu coming alive: 0 becomes 1; returns the stored value.
     static std::int32_t NormaliseLevels();
+
+    // A story level won, by its scene name: the story-page key its win sets (core/StoryPageLocks.h)
+    // goes to 1. Progress from before the pages had keys written is carried over first.
+    static void OpenStoryPageEntryAfter(std::string_view wonLevel);
+    // Progress won before the story pages' keys were ever written: while none of the fifteen is
+    // set, every entry whose level "LevelOpen" opens on the level-selection screen gets its key.
+    // Keys only go up.
+    static void CarryOverLevelOpenToStoryPages();
 };
 
 }  // namespace game

@@ -53,8 +53,10 @@ void GameDialogs::Dia_Success() {
     Debug::Log("LevelOpen..... = " + std::to_string(SavedProgress::Get(SavedKeys::LevelOpen)));
 }
 
-// "LevelOpen" only ever goes up.
+// Keys only ever go up. The story pages' key comes first: it carries over older progress from
+// "LevelOpen" as it stood before this win.
 void GameDialogs::UnlockNextLevel() {
+    SavedProgress::OpenStoryPageEntryAfter(SceneManager::activeSceneName());
     SavedProgress::RaiseLevelOpen(SceneManager::activeSceneIndex() - 1);
 }
 
