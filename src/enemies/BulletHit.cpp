@@ -27,7 +27,7 @@ void BulletHit::Update() {
 void BulletHit::ScoreIncrease(int a) {
     scoreUp += a;
     scoreCal->text = std::to_string(scoreUp);
-    SavedProgress::Set(SavedKeys::Score, SavedProgress::Get(SavedKeys::Score) + scoreUp);
+    SavedProgress::Set(SavedKeys::Score, SavedProgress::Get(SavedKeys::Score) + a);
 }
 
 void BulletHit::reflect(Reflection<BulletHit>& r) {

@@ -36,6 +36,7 @@ void HeroController::Start() {
     KilledEnemyCount = 0;
     wallbreakcount = 0;
     aniControl = false;
+    aniControlPressTime = 0;
     isDoorCut = isCashPicked = isDoorOpened = false;
     isHammerPicked = false;
     levelCompleted_ = false;

@@ -31,7 +31,9 @@ struct TapAction {
 void GameDialogs::Start() {
     Time::SetTimeScale(1);
     KavrelDemoScript::RequestInterstitial();
-    btn_Paused = GameObject::Find("controllers/pause");
+    // The pause button stays hidden until "play", where a look-up of active objects cannot see it:
+    // the scene binds it, and the look-up serves a scene that does not.
+    if (!btn_Paused) btn_Paused = GameObject::Find("controllers/pause");
     ShowSavedCash();
 }
 

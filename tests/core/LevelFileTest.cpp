@@ -446,7 +446,7 @@ TEST(LevelFileTest, StoryLevelOneLoadsAsAJoystickLevel) {
     EXPECT_EQ(camera->name(), "Main Camera");
     Ref<GameObject> hero = GameObject::Find("Player");
     EXPECT_FALSE(hero);  // hidden until "play"
-    EXPECT_TRUE(GameObject::Find("controllers/pause/Button_pause"));
+    EXPECT_FALSE(GameObject::Find("controllers/pause"));  // hidden until "play"
     ASSERT_TRUE(GameObject::Find("Cellmate"));
     EXPECT_EQ(GameObject::Find("Cellmate")->tag(), "Enemy");
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("PoliceMan").size(), 2u);

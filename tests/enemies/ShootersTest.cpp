@@ -200,7 +200,7 @@ TEST(CuberorateTest, TurnsItsCubeWithIt) {
     EXPECT_GT(std::abs(glm::dot(yard.object("Machine/Cube").transform().rotation(), machine.transform().rotation())), 0.9999f);
 }
 
-TEST(BulletHitTest, ScoreShowsTheLevelTotalAndSavesTheRunningTotal) {
+TEST(BulletHitTest, ScoreShowsTheLevelTotalAndAddsEachIncreaseToTheSavedScore) {
     Shooters yard;
     yard.sim.store().SetInt("Score", 5);
     BulletHit& score = yard.component<BulletHit>("Score");
@@ -209,7 +209,7 @@ TEST(BulletHitTest, ScoreShowsTheLevelTotalAndSavesTheRunningTotal) {
     EXPECT_EQ(yard.sim.store().GetInt("Score"), 15);
     score.ScoreIncrease(20);
     EXPECT_EQ(score.scoreCal->text, "30");
-    EXPECT_EQ(yard.sim.store().GetInt("Score"), 45);
+    EXPECT_EQ(yard.sim.store().GetInt("Score"), 35);
 }
 
 TEST(BulletHitTest, BackKeyReleaseShowsTheExitDialog) {
