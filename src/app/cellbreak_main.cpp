@@ -91,10 +91,8 @@ int main(int argc, char** argv) {
 
     const auto settingsPath = settingsFile.empty() ? desktop::DefaultSettingsPath() : std::filesystem::path(settingsFile);
     auto settings = desktop::LoadSettings(settingsPath);
-    if (!settings.error.empty()) {
-        std::fprintf(stderr, "%s\n", settings.error.c_str());
-        desktop::SaveSettings(settings.settings, settingsPath);
-    }
+    for (const auto& line : settings.problems) std::fprintf(stderr, "%s\n", line.c_str());
+    if (settings.unreadable) desktop::SaveSettings(settings.settings, settingsPath);
     desktop::DesktopOptions options{settingsPath, frames, std::move(input), recordFile, screenshotFile};
     desktop::DesktopApp window(engine, std::move(options), settings.settings);
     if (auto failure = window.Open(); !failure.empty()) {
