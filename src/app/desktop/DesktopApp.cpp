@@ -102,8 +102,11 @@ std::string DesktopApp::Open() {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.windowMode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // A saved size larger than the display (a smaller screen now) opens as large as the display allows.
+    // The offscreen driver's display is made up: there the settings' own bound is the only one.
     int width = settings_.windowWidth, height = settings_.windowHeight;
-    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (SDL_Rect usable; driver != "offscreen" && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+                         usable.h > 0) {
         width = std::min(width, usable.w);
         height = std::min(height, usable.h);
     }
