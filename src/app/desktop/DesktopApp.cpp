@@ -101,8 +101,16 @@ std::string DesktopApp::Open() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.windowMode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Cellbreak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings_.windowWidth,
-                               settings_.windowHeight, flags);
+    // A saved size larger than the display (a smaller screen now) opens as large as the display allows.
+    // The offscreen driver's display is made up: there the settings' own bound is the only one.
+    int width = settings_.windowWidth, height = settings_.windowHeight;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (SDL_Rect usable; driver != "offscreen" && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+                         usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
+    window_ = SDL_CreateWindow("Cellbreak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
     glContext_ = SDL_GL_CreateContext(window_);
     if (!glContext_) return std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
@@ -153,6 +161,7 @@ bool DesktopApp::StepFrame(double frameSeconds) {
         engine_.RunFrame(frameSeconds);
         ++gameFrame_;
     }
+    ShowSaveProblem();
     if (engine_.realtimeSinceStartup() > noticeUntil_) notice_.clear();
     renderer_->Draw(engine_, width_, height_, suspended(), notice_);
     const bool lastFrame = options_.frames && gameFrame_ >= static_cast<std::uint64_t>(*options_.frames);
@@ -244,6 +253,18 @@ void DesktopApp::HandleKey(const SDL_Event& event, bool down) {
         engine_.input().QueueKey(*code, down);
         if (recorder_) recorder_->Key(gameFrame_, *code, down);
     }
+}
+
+// A save that fails is told once, when it starts failing (the store retries at its next write);
+// if it saves again and fails later, that is told again.
+void DesktopApp::ShowSaveProblem() {
+    std::string problem = engine_.store().SaveProblem();
+    if (problem == saveProblem_) return;
+    saveProblem_ = std::move(problem);
+    if (saveProblem_.empty()) return;
+    std::fprintf(stderr, "%s\n", saveProblem_.c_str());
+    notice_ = saveProblem_;
+    noticeUntil_ = engine_.realtimeSinceStartup() + 6.0;
 }
 
 void DesktopApp::ToggleFullscreen() {

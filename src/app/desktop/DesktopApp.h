@@ -51,6 +51,7 @@ private:
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event, bool down);
     void ToggleFullscreen();
+    void ShowSaveProblem();
     void RememberWindowSize();
     void SaveScreenshot(const std::filesystem::path& file, bool announce);
     bool suspended() const { return !focused_ || padLost_; }
@@ -68,6 +69,7 @@ private:
     int width_ = 1280, height_ = 720;
     std::string notice_;
     double noticeUntil_ = 0;
+    std::string saveProblem_;  // the store's problem last told to the player
     std::uint64_t gameFrame_ = 0;
 };
 

@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace desktop {
 
 enum class WindowMode { Windowed, Fullscreen };
+
+// The largest window side the settings accept; the display bounds it further when a window opens.
+inline constexpr int kMaxWindowSide = 16384;
 
 struct Settings {
     float masterVolume = 1.0f;
@@ -31,10 +35,14 @@ std::filesystem::path DefaultSettingsPath();
 
 struct LoadedSettings {
     Settings settings;
-    std::string error;  // one line when the file was bad and defaults were used instead
+    // One line per value that was out of range or of the wrong type (it keeps its default, the rest
+    // of the file is used), or the one line saying why the file did not parse.
+    std::vector<std::string> problems;
+    // The file did not parse: it was moved aside to "<file>.bad" and every value is a default.
+    bool unreadable = false;
 };
 
-// A missing file gives the defaults silently; a bad one gives the defaults and an error line.
+// A missing file gives the defaults silently.
 LoadedSettings LoadSettings(const std::filesystem::path& path);
 // Writes atomically (a temporary file renamed over the old one); returns an error line or "".
 std::string SaveSettings(const Settings& settings, const std::filesystem::path& path);
