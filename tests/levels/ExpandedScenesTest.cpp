@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/LevelFile.h"
+#include "levels/LevelFile.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneFile.h"
 
