@@ -26,7 +26,8 @@ json NoteSpawnPoint(const Letter& l, std::size_t row, std::size_t col, LevelBuil
 }
 
 json NoteRosterEnemy(const Letter& l, std::size_t row, std::size_t col, LevelBuild& b) {
-    b.rosterEnemies[l.slot] = {b.Position(static_cast<double>(row), static_cast<double>(col), 0.05), l.awake, l.hidden};
+    b.rosterEnemies[l.slot] = {b.Position(static_cast<double>(row), static_cast<double>(col), 0.05), l.awake, l.hidden,
+                               b.level.CellAt(row, col)};
     return nullptr;
 }
 
@@ -54,7 +55,7 @@ void BuildRosterEnemies(LevelBuild& b) {
         json enemy = {{"template", "MeleeEnemy"}, {"name", name}, {"position", place.at},
                       {"components", json::array({member, Comp("CharterScript", {{"pathsGiven", Path(name + " path")}})})}};
         if (place.hidden) enemy["active"] = false;
-        b.AddObject(std::move(enemy));
+        b.AddObject(std::move(enemy), place.from);
     }
 }
 

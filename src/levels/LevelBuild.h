@@ -53,6 +53,7 @@ public:
         json at;
         bool awake;           // its melee member starts switched on, whatever the scene's set-up says
         bool hidden = false;  // left out of sight until a rule shows it (the alarm's reinforcements)
+        SourcePos from;       // its letter in the plan
     };
     json heroAt;
     std::vector<json> cellMatePoints, policePoints;
