@@ -12,12 +12,20 @@
 #include "desktop/Settings.h"
 #include "engine/Engine.h"
 #include "engine/scene/AssetFolder.h"
+#include "levels/LevelWatcher.h"
 
 namespace {
 
-int RunHeadless(engine::Engine& engine, int startScene, int frames, std::optional<desktop::InputScript>& input) {
+int RunHeadless(engine::Engine& engine, int startScene, int frames, std::optional<desktop::InputScript>& input,
+                game::levels::LevelWatcher* watcher) {
     engine.RequestLoad(startScene);
+    std::string reloadFault;
     for (int frame = 0; frame < frames && !engine.quitRequested; ++frame) {
+        if (watcher) {
+            watcher->Poll();
+            if (watcher->message() != reloadFault && !(reloadFault = watcher->message()).empty())
+                std::fprintf(stderr, "%s\n", reloadFault.c_str());
+        }
         if (input) input->Apply(static_cast<std::uint64_t>(frame), engine.input());
         engine.RunFrame();
     }
@@ -34,7 +42,7 @@ int main(int argc, char** argv) {
     std::string scene, platform = "phone", saveDir, assets, inputFile, recordFile, screenshotFile, settingsFile;
     std::optional<int> frames;
     unsigned seed = 12345;
-    bool headless = false, verbose = false, resetProgress = false, fixedTime = false;
+    bool headless = false, verbose = false, resetProgress = false, fixedTime = false, watch = false;
     app.add_option("--scene", scene, "Scene to start with, by index or name (default: the main menu)");
     app.add_flag("--headless", headless, "No window: run the simulation at a fixed frame time");
     app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -49,6 +57,7 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", saveDir, "Folder of the saved progress (default: the user's data folder)");
     app.add_flag("--reset-progress", resetProgress, "Ask, then clear the saved progress");
     app.add_option("--assets", assets, "Asset folder (default: the installed or source tree's assets)");
+    app.add_flag("--watch", watch, "Load the running level (or scene) again each time its file is saved");
     app.add_option("--settings", settingsFile, "Settings file (default: $XDG_CONFIG_HOME/cellbreak/settings.toml)");
     CLI11_PARSE(app, argc, argv);
 
@@ -74,8 +83,8 @@ int main(int argc, char** argv) {
     desc.store = desktop::OpenStore(progressFile);
     engine::Engine engine(std::move(desc));
     // A missing or bad asset stops the program with one clear line.
-    const auto assetErrors =
-        game::RegisterBuildOrder(engine, assets.empty() ? engine::DefaultAssetFolder() : std::filesystem::path(assets));
+    const auto assetFolder = assets.empty() ? engine::DefaultAssetFolder() : std::filesystem::path(assets);
+    const auto assetErrors = game::RegisterBuildOrder(engine, assetFolder);
     if (!assetErrors.empty()) {
         for (const auto& line : assetErrors) std::fprintf(stderr, "%s\n", line.c_str());
         return 1;
@@ -87,7 +96,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (headless) return RunHeadless(engine, *start, frames.value_or(600), input);
+    std::optional<game::levels::LevelWatcher> watcher;
+    if (watch) watcher.emplace(engine, assetFolder);
+    if (headless) return RunHeadless(engine, *start, frames.value_or(600), input, watcher ? &*watcher : nullptr);
 
     const auto settingsPath = settingsFile.empty() ? desktop::DefaultSettingsPath() : std::filesystem::path(settingsFile);
     auto settings = desktop::LoadSettings(settingsPath);
@@ -95,7 +106,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", settings.error.c_str());
         desktop::SaveSettings(settings.settings, settingsPath);
     }
-    desktop::DesktopOptions options{settingsPath, frames, std::move(input), recordFile, screenshotFile};
+    desktop::DesktopOptions options{settingsPath, frames, std::move(input), recordFile, screenshotFile, watcher ? &*watcher : nullptr};
     desktop::DesktopApp window(engine, std::move(options), settings.settings);
     if (auto failure = window.Open(); !failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());
