@@ -52,6 +52,8 @@ const bool kRegistered = [] {
                                             return std::vector<std::string>{};
                                         } catch (const LevelFileError& e) {
                                             return e.lines();
+                                        } catch (const std::exception& e) {
+                                            return std::vector<std::string>{file.string() + ": " + e.what()};
                                         }
                                     },
                                     [](const std::filesystem::path& file, const std::filesystem::path& assetFolder) {

@@ -28,23 +28,7 @@ fs::path WriteLevel(const std::string& name, const std::string& text) {
 }
 
 TEST(LevelCheckerTest, AFileWithFiveMistakesGetsFiveLinesEachWithItsLineAndColumn) {
-    const fs::path file = WriteLevel("five.toml", R"([level]
-tile = nan
-intro = "soon"
-
-[camera]
-colour = 1
-
-[legend]
-"x" = { kind = "lava" }
-
-[plan]
-rows = '''
-#####
-#H.?#
-#####
-'''
-)");
+    const fs::path file = "tests/levels/five_mistakes.toml";
     const std::string f = file.string();
     EXPECT_THAT(CheckLevel(file, kAssets).faults,
                 ElementsAre(f + ":2:8: \"tile\" must be from 0.5 to 10", f + ":3:9: \"intro\" must be a number",
