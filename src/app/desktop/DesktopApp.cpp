@@ -18,6 +18,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Joystick.h"
+#include "levels/LevelWatcher.h"
 
 namespace desktop {
 
@@ -156,6 +157,7 @@ bool DesktopApp::StepFrame(double frameSeconds) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     if (!running_) return false;
+    if (options_.watcher) options_.watcher->Poll();
     if (!suspended()) {
         if (options_.input) options_.input->Apply(gameFrame_, engine_.input());
         engine_.RunFrame(frameSeconds);
@@ -163,7 +165,9 @@ bool DesktopApp::StepFrame(double frameSeconds) {
     }
     ShowSaveProblem();
     if (engine_.realtimeSinceStartup() > noticeUntil_) notice_.clear();
-    renderer_->Draw(engine_, width_, height_, suspended(), notice_);
+    // A level file that does not build stays on screen until a save builds again.
+    const bool reloadFailed = options_.watcher && !options_.watcher->message().empty();
+    renderer_->Draw(engine_, width_, height_, suspended(), reloadFailed ? options_.watcher->message() : notice_);
     const bool lastFrame = options_.frames && gameFrame_ >= static_cast<std::uint64_t>(*options_.frames);
     if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
     SDL_GL_SwapWindow(window_);

@@ -11,6 +11,10 @@
 #include "desktop/Settings.h"
 #include "engine/Engine.h"
 
+namespace game::levels {
+class LevelWatcher;
+}
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -32,6 +36,7 @@ struct DesktopOptions {
     std::optional<InputScript> input;     // replayed frame by frame
     std::filesystem::path recordFile;     // empty: no recording
     std::filesystem::path screenshotFile; // a PNG after the last frame
+    game::levels::LevelWatcher* watcher = nullptr;  // --watch: reloads the running scene when its file is saved
 };
 
 class DesktopApp {
