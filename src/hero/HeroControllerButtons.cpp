@@ -33,6 +33,7 @@ void HeroController::PressButton(std::string_view operation) {
         return;
     }
     aniControl = true;
+    struckThisMove_.clear();
     animator()->Play(row->state);
     if (row->clearsReact) animator()->SetBool("isReact", false);
     if (row->turnsToFoes) TurnToFoesInReach();
