@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "ads/HouseAdverts.h"
 #include "core/BuildOrder.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/GameSession.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         for (const auto& line : assetErrors) std::fprintf(stderr, "%s\n", line.c_str());
         return 1;
     }
+    game::UseHouseAdverts(engine);
 
     std::string error;
     auto start = desktop::FindStartScene(engine, scene, error);

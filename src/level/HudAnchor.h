@@ -2,8 +2,9 @@
 // Keeps the HUD drawn by an orthographic camera on the screen's edges at any shape of screen. The
 // HUD's children are laid out for a 16:9 screen; each frame after all other components, a child
 // left of the middle band keeps its distance from the left edge (and the safe area's inset), one
-// right of it from the right edge, and one in the band stays put. Only x moves: the orthographic
-// view keeps its height on every screen.
+// right of it from the right edge, and one in the band stays put: the orthographic view keeps its
+// height on every screen. While the advert banner shows in the top left corner, the left group
+// steps down under it, so the banner covers nothing the player needs.
 #include <vector>
 
 #include "engine/Engine.h"
@@ -24,12 +25,13 @@ public:
 private:
     struct Placed {
         engine::Ref<engine::Transform> child;
-        float designX;  // its x on the 16:9 screen
+        glm::vec2 design;  // where it stands on the 16:9 screen without a banner
     };
     std::vector<Placed> placed_;
     bool measured_ = false;
 
     void MeasureLayout();
+    float BannerDrop() const;
 };
 
 }  // namespace game

@@ -191,6 +191,8 @@ private:
         for (const auto& [distance, mesh] : opaque_)
             DrawMesh(*mesh, ShownColor(*mesh), mesh->material ? mesh->material->look : engine::MaterialLook::Matte);
         glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);  // a sprite's colour may be see-through (the HUD's panels)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         for (const auto* sprite : contents_.sprites) {
             if (!draws(sprite->gameObject())) continue;
             const glm::mat4 model = sprite->transform().localToWorldMatrix() *
