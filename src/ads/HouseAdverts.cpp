@@ -11,10 +11,16 @@
 namespace game {
 
 namespace {
-// The mission's first sentence on one line.
-std::string FirstSentence(std::string_view mission) {
-    std::string line(mission.substr(0, mission.find('.')));
+constexpr std::size_t kLongestTitle = 32;  // what a banner shows at a readable size
+
+// The mission's first words, on one line and short enough for a banner: its first sentence, cut
+// at its first "and" or comma, then at the last whole word that fits.
+std::string ShortMission(std::string_view mission) {
+    std::string line(mission.substr(0, mission.find_first_of(".,")));
     std::replace(line.begin(), line.end(), '\n', ' ');
+    if (const auto cut = line.find(" and "); cut != std::string::npos) line.resize(cut);
+    if (const auto space = line.rfind(' ', kLongestTitle); line.size() > kLongestTitle && space != std::string::npos)
+        line.resize(space);
     return line;
 }
 }  // namespace
@@ -22,7 +28,7 @@ std::string FirstSentence(std::string_view mission) {
 std::vector<std::string> StoryLevelTitles() {
     std::vector<std::string> titles;
     for (const MissionText& m : kMissionTexts)
-        titles.push_back("Level " + std::to_string(m.scene - scenes::kFirstStoryLevel + 1) + ": " + FirstSentence(m.text));
+        titles.push_back("Level " + std::to_string(m.scene - scenes::kFirstStoryLevel + 1) + ": " + ShortMission(m.text));
     return titles;
 }
 

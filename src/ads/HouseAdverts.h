@@ -8,7 +8,7 @@
 
 namespace game {
 
-// "Level 1: Hit your cellmate and distract the guards", one per story level, in order.
+// "Level 1: Hit your cellmate", one per story level, in order.
 std::vector<std::string> StoryLevelTitles();
 
 // Makes the engine's advert layer serve house adverts of the story levels.

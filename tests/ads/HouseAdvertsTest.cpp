@@ -21,13 +21,16 @@ TEST(HouseAdverts, TheBannerOffersAStoryLevelByItsTitle) {
     const HouseAdProvider* house = HouseAdProvider::Find();
     ASSERT_NE(house, nullptr);
     ASSERT_EQ(house->banners().size(), 1u);
-    EXPECT_EQ(house->banners().begin()->second.text, "Level 1: Hit your cellmate and distract the guards");
+    EXPECT_EQ(house->banners().begin()->second.text, "Level 1: Hit your cellmate");
     KavrelDemoScript::bannerView.reset();
 
     const std::vector<std::string> titles = StoryLevelTitles();
     ASSERT_EQ(titles.size(), 20u);
     EXPECT_EQ(titles[19].rfind("Level 20: ", 0), 0u);
-    for (const std::string& title : titles) EXPECT_EQ(title.find('\n'), std::string::npos) << title;
+    for (const std::string& title : titles) {
+        EXPECT_EQ(title.find('\n'), std::string::npos) << title;
+        EXPECT_LE(title.size(), 42u) << title;  // "Level 20: " and a short mission
+    }
 }
 
 }  // namespace

@@ -320,7 +320,9 @@ private:
                 DrawJoystick(*joystick, centre, size, screen);
             if (auto text = object->GetComponent<engine::TextMesh>(); text && !text->text.empty() && font_ && font_->ok()) {
                 batchVertices_.clear();
-                const float scale = std::min(size.y * 0.6f, text->lineHeight() * 24.0f) / font_->pixelHeight();
+                float scale = std::min(size.y * 0.6f, text->lineHeight() * 24.0f) / font_->pixelHeight();
+                if (const float room = size.x * 0.9f, wide = font_->Measure(text->text) * scale; wide > room)
+                    scale *= room / wide;  // a label stays inside its button on a narrow screen
                 const float textWidth = font_->Measure(text->text) * scale;
                 font_->AppendText(batchVertices_, text->text, {centre.x - textWidth * 0.5f, centre.y - font_->pixelHeight() * scale * 0.3f},
                                   scale, text->color);
