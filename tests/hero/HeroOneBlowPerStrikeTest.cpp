@@ -7,21 +7,25 @@ using namespace hero_testing;
 namespace {
 
 // However the fist, the other limbs and the body touch the cellmate during one punch, and whether
-// the hero walks into him or stands, one press lands one blow.
-TEST(HeroOneBlowPerStrike, APunchWhileWalkingIntoTheCellmateLandsOnce) {
-    for (float ahead : {0.9f, 1.2f, 1.5f, 1.8f}) {
-        for (bool walking : {false, true}) {
-            SCOPED_TRACE(std::to_string(ahead) + (walking ? " walking" : " standing"));
-            JoystickLevel level;
-            level.Play(3);
-            level.PlaceFoe("Cellmate", {0, 0, ahead});
-            if (walking) level.Stick({0, 1});
-            level.sim.Step(3);
-            level.Press("punchBtn");
-            level.FinishMove();
-            level.Stick({0, 0});
-            EXPECT_GE(HeroController::lifeenemylevel4, 2);
-        }
+// the hero walks into him or stands, one press lands one blow; out of reach it lands none.
+TEST(HeroOneBlowPerStrike, APunchLandsOnceOnTheCellmateStandingOrWalkingIntoHim) {
+    struct Case {
+        float ahead;
+        bool walking;
+        int blows;
+    } cases[] = {{0.9f, false, 1}, {1.2f, false, 1}, {1.5f, false, 1}, {1.8f, false, 0},
+                 {0.9f, true, 1},  {1.2f, true, 1},  {1.5f, true, 1},  {1.8f, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ahead) + (c.walking ? " walking" : " standing"));
+        JoystickLevel level;
+        level.Play(3);
+        level.PlaceFoe("Cellmate", {0, 0, c.ahead});
+        if (c.walking) level.Stick({0, 1});
+        level.sim.Step(3);
+        level.Press("punchBtn");
+        level.FinishMove();
+        level.Stick({0, 0});
+        EXPECT_EQ(HeroController::lifeenemylevel4, 3 - c.blows);
     }
 }
 
