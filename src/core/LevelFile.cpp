@@ -585,7 +585,7 @@ void BuildControls(json& scene, const Level& level, const std::string& frame) {
         const float x = -90.0f - 110.0f * static_cast<float>(i % 4), y = 90.0f + 110.0f * static_cast<float>(i / 4);
         json button = Obj(std::string("btn_") + operation, nullptr,
                           json::array({Comp("ScreenRect", {{"anchor", {1, 0}}, {"position", {x, y}}, {"size", {100, 100}}}),
-                                       Comp("Image", {{"color", i < 4 ? json{0.75, 0.2, 0.15, 0.85} : json{0.2, 0.45, 0.75, 0.85}}}),
+                                       Comp("Image", {{"color", i < 4 ? json{0.75, 0.2, 0.15, 0.6} : json{0.2, 0.45, 0.75, 0.6}}}),
                                        Text(label, 0.75, kMiddleCenter),
                                        Comp("Button", {{"target", Path("Player")}, {"method", operation}, {"shortcut", shortcut}})}));
         // The tool buttons show when their tool is picked up, or from the start with a tool in hand.
@@ -1175,7 +1175,7 @@ void BuildRosterControls(json& scene, const std::string& frame) {
     for (const RosterButton& b : kRosterButtons) {
         json button = Obj(b.field, nullptr,
                           json::array({Comp("ScreenRect", {{"anchor", {1, 0}}, {"position", {x, 90}}, {"size", {100, 100}}}),
-                                       Comp("Image", {{"color", b.shown ? json{0.75, 0.2, 0.15, 0.85} : json{0.2, 0.45, 0.75, 0.85}}}),
+                                       Comp("Image", {{"color", b.shown ? json{0.75, 0.2, 0.15, 0.6} : json{0.2, 0.45, 0.75, 0.6}}}),
                                        Text(b.label, 0.75, kMiddleCenter),
                                        Comp("Button", {{"target", Path("Player")}, {"method", b.method}, {"shortcut", b.shortcut}})}));
         if (!b.shown) button["active"] = false;
