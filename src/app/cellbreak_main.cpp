@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ads/HouseAdverts.h"
 #include "core/BuildOrder.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopApp.h"
@@ -84,6 +85,7 @@ int Run(int argc, char** argv) {
         for (const auto& line : assetErrors) std::fprintf(stderr, "%s\n", line.c_str());
         return 1;
     }
+    game::UseHouseAdverts(engine);
 
     std::string error;
     auto start = desktop::FindStartScene(engine, scene, error);

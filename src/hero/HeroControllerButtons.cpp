@@ -35,6 +35,7 @@ void HeroController::PressButton(std::string_view operation) {
     }
     aniControl = true;
     aniControlPressTime = Time::time();
+    struckThisMove_.clear();
     animator()->Play(row->state);
     if (row->clearsReact) animator()->SetBool("isReact", false);
     if (row->turnsToFoes) TurnToFoesInReach();

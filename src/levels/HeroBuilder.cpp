@@ -52,7 +52,7 @@ json FightButtonObject(const std::string& name, float x, float y, bool red, cons
                        const char* shortcut) {
     return Obj(name, nullptr,
                json::array({Comp("ScreenRect", {{"anchor", {1, 0}}, {"position", {x, y}}, {"size", {100, 100}}}),
-                            Comp("Image", {{"color", red ? json{0.75, 0.2, 0.15, 0.85} : json{0.2, 0.45, 0.75, 0.85}}}),
+                            Comp("Image", {{"color", red ? json{0.75, 0.2, 0.15, 0.6} : json{0.2, 0.45, 0.75, 0.6}}}),
                             Text(label, 0.75, kMiddleCenter),
                             Comp("Button", {{"target", Path("Player")}, {"method", method}, {"shortcut", shortcut}})}));
 }

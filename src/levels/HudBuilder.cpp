@@ -62,7 +62,7 @@ void BuildHud(LevelBuild& b) {
     place("cash", {10.2, 6.8, 0}, 0.6, kUpperRight, yellow);
     AddChild(hud, Obj("kills", {0.3, 6.8, 0}, json::array({Text("0", 0.6, kUpperLeft)})));
     AddChild(hud, Obj("kills label", {-0.3, 6.8, 0}, json::array({Text("Kills", 0.6, kUpperRight, grey)})));
-    AddChild(hud, Obj("cash label", {8.9, 6.8, 0}, json::array({Text("Cash", 0.6, kUpperRight, grey)})));
+    AddChild(hud, Obj("cash label", {7.6, 6.8, 0}, json::array({Text("Cash", 0.6, kUpperRight, grey)})));
 
     json& health = b.Need("controllers/health");
     health["children"] = json::array();

@@ -31,7 +31,7 @@ TEST_F(TimeControllerTest, PlayStartsTheCountdownFromTheScenesLimit) {
         EXPECT_TRUE(clock().enabled());
         sim.Step();  // the first counting frame subtracts before it shows
         EXPECT_EQ(GameObject::Find("hud/time")->GetComponent<TextMesh>()->text, c.firstText);
-        EXPECT_EQ(GameObject::Find("hud/enemies")->GetComponent<TextMesh>()->text, "0");
+        EXPECT_EQ(clock().eneCounter->text, "0");  // shown nowhere: the HUD counts kills instead
     }
 }
 

@@ -182,15 +182,17 @@ private:
         transparent_.clear();
         for (const auto* mesh : contents_.meshes) {
             if (!draws(mesh->gameObject())) continue;
-            const bool seeThrough = mesh->material && mesh->material->look == engine::MaterialLook::Transparent;
+            const bool seeThrough = mesh->fade < 1.0f || (mesh->material && mesh->material->look == engine::MaterialLook::Transparent);
             const float distance = glm::distance(eye, mesh->transform().position());
             (seeThrough ? transparent_ : opaque_).push_back({distance, mesh});
         }
         std::sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::sort(transparent_.begin(), transparent_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& [distance, mesh] : opaque_)
-            DrawMesh(*mesh, mesh->materialColor(), mesh->material ? mesh->material->look : engine::MaterialLook::Matte);
+            DrawMesh(*mesh, ShownColor(*mesh), mesh->material ? mesh->material->look : engine::MaterialLook::Matte);
         glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);  // a sprite's colour may be see-through (the HUD's panels)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         for (const auto* sprite : contents_.sprites) {
             if (!draws(sprite->gameObject())) continue;
             const glm::mat4 model = sprite->transform().localToWorldMatrix() *
@@ -203,7 +205,7 @@ private:
         lit_.Use();
         for (const glm::mat4& shadow : contents_.shadows)
             DrawShape(engine::PrimitiveShape::Sphere, shadow, {0.0f, 0.0f, 0.0f, 0.35f}, engine::MaterialLook::Emissive);
-        for (const auto& [distance, mesh] : transparent_) DrawMesh(*mesh, mesh->materialColor(), engine::MaterialLook::Transparent);
+        for (const auto& [distance, mesh] : transparent_) DrawMesh(*mesh, ShownColor(*mesh), engine::MaterialLook::Transparent);
         if (camera) {
             DrawWorldTexts(*camera, viewProjection);
             DrawDebugLines(viewProjection);
@@ -247,6 +249,14 @@ private:
         batchVertices_.push_back({{centre + glm::vec2(r, -r), 0}, {}, arrow});
         batchVertices_.push_back({{centre + glm::vec2(-r, -r), 0}, {}, arrow});
         DrawBatch(glm::ortho(0.0f, float(width_), 0.0f, float(height_)), false, GL_TRIANGLES);
+    }
+
+    // The material's colour, tinted by a hit's flash and thinned by a fade.
+    static glm::vec4 ShownColor(const engine::Renderer& renderer) {
+        constexpr glm::vec4 kFlash{1.0f, 0.97f, 0.85f, 1.0f};
+        glm::vec4 color = glm::mix(renderer.materialColor(), kFlash, std::clamp(renderer.flash, 0.0f, 1.0f) * 0.8f);
+        color.w *= std::clamp(renderer.fade, 0.0f, 1.0f);
+        return color;
     }
 
     void DrawMesh(const engine::MeshRenderer& mesh, glm::vec4 color, engine::MaterialLook look) {
@@ -310,7 +320,9 @@ private:
                 DrawJoystick(*joystick, centre, size, screen);
             if (auto text = object->GetComponent<engine::TextMesh>(); text && !text->text.empty() && font_ && font_->ok()) {
                 batchVertices_.clear();
-                const float scale = std::min(size.y * 0.6f, text->lineHeight() * 24.0f) / font_->pixelHeight();
+                float scale = std::min(size.y * 0.6f, text->lineHeight() * 24.0f) / font_->pixelHeight();
+                if (const float room = size.x * 0.9f, wide = font_->Measure(text->text) * scale; wide > room)
+                    scale *= room / wide;  // a label stays inside its button on a narrow screen
                 const float textWidth = font_->Measure(text->text) * scale;
                 font_->AppendText(batchVertices_, text->text, {centre.x - textWidth * 0.5f, centre.y - font_->pixelHeight() * scale * 0.3f},
                                   scale, text->color);
