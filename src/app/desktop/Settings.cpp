@@ -44,6 +44,7 @@ LoadedSettings LoadSettings(const std::filesystem::path& path) {
         Settings& s = out.settings;
         s.masterVolume = ClampVolume(file["audio"]["master"].value_or(1.0));
         s.effectsVolume = ClampVolume(file["audio"]["effects"].value_or(1.0));
+        s.musicVolume = ClampVolume(file["audio"]["music"].value_or(1.0));
         const std::string mode = file["window"]["mode"].value_or(std::string("windowed"));
         if (mode != "windowed" && mode != "fullscreen")
             throw std::runtime_error("window.mode must be \"windowed\" or \"fullscreen\", not \"" + mode + "\"");
@@ -68,7 +69,7 @@ std::string SaveSettings(const Settings& s, const std::filesystem::path& path) {
     for (auto& [action, key] : s.keys) keys.insert(action, key);
     for (auto& [action, button] : s.pad) pad.insert(action, button);
     toml::table file{
-        {"audio", toml::table{{"master", s.masterVolume}, {"effects", s.effectsVolume}}},
+        {"audio", toml::table{{"master", s.masterVolume}, {"effects", s.effectsVolume}, {"music", s.musicVolume}}},
         {"window", toml::table{{"mode", s.windowMode == WindowMode::Fullscreen ? "fullscreen" : "windowed"},
                                {"width", s.windowWidth},
                                {"height", s.windowHeight}}},
