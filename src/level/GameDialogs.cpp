@@ -10,6 +10,7 @@
 #include "enemies/EnemySpawner2.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/Music.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Minimap.h"
 #include "level/LevelStartRules.h"
@@ -45,6 +46,7 @@ void GameDialogs::ShowSavedCash() { tmcash->text = std::to_string(SavedProgress:
 
 void GameDialogs::Dia_Success() {
     ShowAdd();
+    Music::Sting("success");
     SetVolume(0);
     TimeController::isGamePaused = true;
     SavedProgress::PaySuccessCash();
@@ -62,8 +64,15 @@ void GameDialogs::UnlockNextLevel() {
     SavedProgress::RaiseLevelOpen(SceneManager::activeSceneIndex() - 1);
 }
 
-void GameDialogs::Dia_Failed() { ShowResult(failed, true); }
-void GameDialogs::Dia_TimesUp() { ShowResult(timesup, true); }
+void GameDialogs::Dia_Failed() {
+    Music::Sting("failure");
+    ShowResult(failed, true);
+}
+
+void GameDialogs::Dia_TimesUp() {
+    Music::Sting("failure");
+    ShowResult(timesup, true);
+}
 void GameDialogs::Dia_GameOver() { ShowResult(gameover, false); }
 
 void GameDialogs::ShowResult(const Ref<GameObject>& dialog, bool withAdvert) {

@@ -125,7 +125,7 @@ std::string DesktopApp::Open() {
     renderer_ = MakeGlRenderer();
     if (auto* audio = engine_.FindModule<engine::AudioModule>()) {
         auto output = std::make_unique<SdlAudioOutput>();
-        output->SetProgramVolume(settings_.masterVolume, settings_.effectsVolume);
+        output->SetProgramVolume(settings_.masterVolume, settings_.effectsVolume, settings_.musicVolume);
         audio->SetOutput(std::move(output));
     }
     return "";

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop program's own settings (volumes, window, frame pacing, key and pad bindings), kept in
 // $XDG_CONFIG_HOME/cellbreak/settings.toml. The game never reads them: the master and effects
-// volumes scale the sound after the game's listener volume and never change it.
+// volumes (and the music's) scale the sound after the game's listener volume and never change it.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,6 +17,7 @@ inline constexpr int kMaxWindowSide = 16384;
 struct Settings {
     float masterVolume = 1.0f;
     float effectsVolume = 1.0f;
+    float musicVolume = 1.0f;
     WindowMode windowMode = WindowMode::Windowed;
     int windowWidth = 1280;
     int windowHeight = 720;
