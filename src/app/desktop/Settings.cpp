@@ -44,6 +44,7 @@ LoadedSettings LoadSettings(const std::filesystem::path& path) {
         Settings& s = out.settings;
         s.masterVolume = ClampVolume(file["audio"]["master"].value_or(1.0));
         s.effectsVolume = ClampVolume(file["audio"]["effects"].value_or(1.0));
+        s.musicVolume = ClampVolume(file["audio"]["music"].value_or(1.0));
         const std::string mode = file["window"]["mode"].value_or(std::string("windowed"));
         if (mode != "windowed" && mode != "fullscreen")
             throw std::runtime_error("window.mode must be \"windowed\" or \"fullscreen\", not \"" + mode + "\"");
@@ -51,7 +52,7 @@ LoadedSettings LoadSettings(const std::filesystem::path& path) {
         s.windowWidth = std::max<int>(320, file["window"]["width"].value_or(1280));
         s.windowHeight = std::max<int>(240, file["window"]["height"].value_or(720));
         s.vsync = file["video"]["vsync"].value_or(true);
-        s.frameCap = std::max<int>(0, file["video"]["frame_cap"].value_or(0));
+        s.frameCap = std::max<int>(0, file["video"]["frame_cap"].value_or(60));
         ReadBindings(file["keys"].as_table(), s.keys);
         ReadBindings(file["pad"].as_table(), s.pad);
     } catch (const toml::parse_error& e) {
@@ -68,7 +69,7 @@ std::string SaveSettings(const Settings& s, const std::filesystem::path& path) {
     for (auto& [action, key] : s.keys) keys.insert(action, key);
     for (auto& [action, button] : s.pad) pad.insert(action, button);
     toml::table file{
-        {"audio", toml::table{{"master", s.masterVolume}, {"effects", s.effectsVolume}}},
+        {"audio", toml::table{{"master", s.masterVolume}, {"effects", s.effectsVolume}, {"music", s.musicVolume}}},
         {"window", toml::table{{"mode", s.windowMode == WindowMode::Fullscreen ? "fullscreen" : "windowed"},
                                {"width", s.windowWidth},
                                {"height", s.windowHeight}}},

@@ -13,11 +13,12 @@ enum class WindowMode { Windowed, Fullscreen };
 struct Settings {
     float masterVolume = 1.0f;
     float effectsVolume = 1.0f;
+    float musicVolume = 1.0f;
     WindowMode windowMode = WindowMode::Windowed;
     int windowWidth = 1280;
     int windowHeight = 720;
     bool vsync = true;
-    int frameCap = 0;  // frames per second; 0 = none
+    int frameCap = 60;  // frames per second; 0 = none
     // Action → key name (SDL's names: "J", "Space", ...) and → pad button name ("a", "x", ...).
     std::map<std::string, std::string> keys;
     std::map<std::string, std::string> pad;
