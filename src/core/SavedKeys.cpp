@@ -28,6 +28,19 @@ void SavedProgress::Set(std::string_view key, std::int32_t value) { engine::Engi
 
 void SavedProgress::Flush() { engine::Engine::Get().store().Flush(); }
 
+void SavedProgress::ResetAll() {
+    engine::ProgressStore& store = engine::Engine::Get().store();
+    for (std::string_view key : {SavedKeys::myCash, SavedKeys::LevelOpen, SavedKeys::levels, SavedKeys::Score,
+                                 SavedKeys::GunPass, SavedKeys::choice})
+        store.DeleteKey(key);
+    // The shops' weapons and machines are numbered from 0; no shop has more than a few dozen.
+    for (int weapon = 0; weapon < 64; ++weapon) store.DeleteKey(SavedKeys::Gun(weapon));
+    for (auto page : {SavedKeys::StoryPage::Suv, SavedKeys::StoryPage::Zoom, SavedKeys::StoryPage::Boos})
+        for (int level = 1; level <= SavedKeys::kLevelsPerPage; ++level)
+            store.DeleteKey(SavedKeys::LevelOpenOnPage(page, level));
+    store.Flush();
+}
+
 void SavedProgress::RewardSuccess(int sceneIndex) {
     PaySuccessCash();
     RaiseLevelOpen(sceneIndex - 1);

@@ -40,6 +40,9 @@ public:
     static std::int32_t Get(std::string_view key, std::int32_t defaultValue = 0);
     static void Set(std::string_view key, std::int32_t value);
     static void Flush();
+    // Clears every key of the player's progress (levels, cash, score, shop and story pages), as a
+    // fresh install has it; the advert-network flag stays.
+    static void ResetAll();
 
     // A level won in scene `sceneIndex`: cash + 500, then "LevelOpen" raised to sceneIndex - 1 when
     // lower (it never goes down). The success dialog takes the two steps apart, around its own.

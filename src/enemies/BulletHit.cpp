@@ -21,7 +21,7 @@ void BulletHit::Start() {
 }
 
 void BulletHit::Update() {
-    if (Application::isAndroid() && Input::GetKeyUp(KeyCode::Escape)) exitClassObject.Call("ShowExitDialog");
+    if (Application::isAndroid() && Input::GetKeyUp(KeyCode::Backspace)) exitClassObject.Call("ShowExitDialog");
 }
 
 void BulletHit::ScoreIncrease(int a) {

@@ -53,7 +53,7 @@ void TimeController::ShowEnemyCounter() { eneCounter->text = std::to_string(enem
 
 // The rest of the frame still runs; the load happens next frame.
 void TimeController::BackKeyToLevelSelection() {
-    if (Input::GetKeyUp(KeyCode::Escape) && Application::isAndroid()) SceneManager::LoadScene(2);
+    if (Input::GetKeyUp(KeyCode::Backspace) && Application::isAndroid()) SceneManager::LoadScene(2);
 }
 
 void TimeController::PauseOnTap() {

@@ -14,12 +14,21 @@ const std::map<std::string, std::string> kButtonLabels = {
     {"Button_next", "Next"}, {"Button_restart", "Restart"}, {"Button_main", "Menu"}, {"Button_resume", "Resume"},
     {"home", "Home"},        {"play", "Play"},              {"Button_pause", "Pause"}};
 
+// The dialogs' keys: Escape leaves (from the pause dialog too: the second Escape), P resumes, and a
+// fight key starts the level from its mission dialog (Return presses the focused button).
+const std::map<std::string, std::string> kButtonKeys = {
+    {"Button_main", "Escape"}, {"home", "Escape"}, {"Button_resume", "P"}, {"play", "J K"}};
+
 void DressButtons(json& object) {
     if (!object.contains("children")) return;
     for (json& child : object["children"]) {
-        auto label = kButtonLabels.find(child.value("name", ""));
+        const std::string name = child.value("name", "");
+        auto label = kButtonLabels.find(name);
         if (label != kButtonLabels.end()) {
             Component(child, "BoxCollider")["fields"]["size"] = {1.3, 0.6, 0.2};
+            if (name != "Button_pause") Component(child, "Focusable");
+            if (auto keys = kButtonKeys.find(name); keys != kButtonKeys.end())
+                Component(child, "KeyTap")["fields"]["key"] = keys->second;
             AddChild(child, Look("face", {0, 0, 0.05}, {1.3, 0.6, 0.1}, kBox, "Button"));
             AddChild(child, Obj("label", {0, 0, -0.1}, json::array({Text(label->second, 0.3, kMiddleCenter)})));
         }
@@ -40,6 +49,14 @@ void DressDialogs(LevelBuild& b) {
             AddChild(dialog, Look("panel", {0, 0.6, 1}, {9, 5.6, 1}, kQuad, "Panel"));
             AddChild(dialog, Obj("title", {0, 2.8, -0.1}, json::array({Text(title->second, 0.6, kMiddleCenter)})));
         }
+        // The pause dialog opens the options screen over the paused level.
+        if (name == "paused")
+            AddChild(dialog, Obj("Button_options", nullptr,
+                                 json::array({Comp("OptionsMenu"),
+                                              Comp("Button", {{"target", Path("dialogs/paused/Button_options")}, {"method", "Open"}}),
+                                              Comp("ScreenRect", {{"position", {0, -80}}, {"size", {200, 44}}}),
+                                              Comp("Image", {{"color", {0.35, 0.38, 0.45, 1}}}),
+                                              Text("Options", 0.75, kMiddleCenter)})));
         DressButtons(dialog);
     }
     if (json* text = At(b.scene, "dialogs/MD/missionText")) {
@@ -70,7 +87,7 @@ void BuildHud(LevelBuild& b) {
         AddChild(health, Look("life" + std::to_string(i), {-10.0 + 0.6 * i, 5.9, 0}, {0.45, 0.45, 1}, kQuad, "Life"));
     json& pause = b.Need("controllers/pause/Button_pause");
     pause["position"] = {9.4, 5.3, 0};
-    Component(pause, "KeyTap")["fields"]["key"] = "P";  // the desktop's pause key taps it
+    Component(pause, "KeyTap")["fields"]["key"] = "P Escape";  // the desktop's pause keys tap it
     DressButtons(b.Need("controllers/pause"));
 }
 

@@ -214,10 +214,10 @@ TEST(BulletHitTest, ScoreShowsTheLevelTotalAndAddsEachIncreaseToTheSavedScore) {
 
 TEST(BulletHitTest, BackKeyReleaseShowsTheExitDialog) {
     Shooters yard;
-    yard.sim.KeyDown(KeyCode::Escape);
+    yard.sim.KeyDown(KeyCode::Backspace);
     yard.sim.Step();
     EXPECT_FALSE(ModalLayer::Find()->anyShowing());
-    yard.sim.KeyUp(KeyCode::Escape);
+    yard.sim.KeyUp(KeyCode::Backspace);
     yard.sim.Step();
     EXPECT_TRUE(ModalLayer::Find()->anyShowing());
 }

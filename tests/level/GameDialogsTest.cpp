@@ -253,9 +253,9 @@ TEST_F(GameDialogsTest, TimeScaleAndVolumeCarryIntoTheNextScene) {
     EXPECT_EQ(volume(), 1.0f);
 
     dialogs().Dia_Paused(true);
-    sim.KeyDown(KeyCode::Escape);
+    sim.KeyDown(KeyCode::Backspace);
     sim.Step();
-    sim.KeyUp(KeyCode::Escape);
+    sim.KeyUp(KeyCode::Backspace);
     sim.Step(2);
     EXPECT_EQ(sceneIndex(), 2);
     EXPECT_EQ(volume(), 0.0f);

@@ -111,9 +111,9 @@ TEST_F(TimeControllerTest, TheBackKeyLoadsLevelSelectionOnAndroidOnly) {
         clock().SetEnabled(true);
         sim.Step();
         dialogs().Dia_Paused(true);
-        sim.KeyDown(KeyCode::Escape);
+        sim.KeyDown(KeyCode::Backspace);
         sim.Step();
-        sim.KeyUp(KeyCode::Escape);
+        sim.KeyUp(KeyCode::Backspace);
         sim.Step(2);
         EXPECT_EQ(sceneIndex(), android ? 2 : 8);
     }

@@ -22,7 +22,7 @@ struct Settings {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool vsync = true;
-    int frameCap = 0;  // frames per second; 0 = none
+    int frameCap = 60;  // frames per second; 0 = none
     // Action → key name (SDL's names: "J", "Space", ...) and → pad button name ("a", "x", ...).
     std::map<std::string, std::string> keys;
     std::map<std::string, std::string> pad;
