@@ -18,14 +18,14 @@ struct StoryPageLock {
 };
 
 inline constexpr std::array<StoryPageLock, 12> kStoryPageLocks = {{
-    // page entry key                    level      opened by
-    {1, 2, "LevelOpenSuv_lvl1", "level2", "level1"},
-    {1, 3, "LevelOpenSuv_lvl2", "level3", "level2"},
-    {1, 4, "LevelOpenSuv_lvl3", "level4", "level3"},
-    {1, 5, "LevelOpenSuv_lvl4", "level5", "level4"},
-    {2, 2, "LevelOpenZoom_lvl1", "level7", "level6"},
-    {2, 3, "LevelOpenZoom_lvl2", "level8", "level7"},
-    {2, 4, "LevelOpenZoom_lvl3", "level9", "level8"},
+    // page, entry, key, the level it loads, the win that opens it
+    {1, 2, "LevelOpenSuv_lvl1",  "level2",  "level1"},
+    {1, 3, "LevelOpenSuv_lvl2",  "level3",  "level2"},
+    {1, 4, "LevelOpenSuv_lvl3",  "level4",  "level3"},
+    {1, 5, "LevelOpenSuv_lvl4",  "level5",  "level4"},
+    {2, 2, "LevelOpenZoom_lvl1", "level7",  "level6"},
+    {2, 3, "LevelOpenZoom_lvl2", "level8",  "level7"},
+    {2, 4, "LevelOpenZoom_lvl3", "level9",  "level8"},
     {2, 5, "LevelOpenZoom_lvl4", "level10", "level9"},
     {3, 2, "LevelOpenBoos_lvl1", "level12", "level11"},
     {3, 3, "LevelOpenBoos_lvl2", "level13", "level12"},

@@ -24,7 +24,8 @@ void StoryPageLockNote::Update() {
         if (pressed_ && tap && LockedEntryAt(pointer) == pressed_) Show(*pressed_);
         pressed_ = nullptr;
     }
-    if (note->activeSelf() && Time::unscaledTime() >= hideAt_) note->SetActive(false);
+    const bool expired = Time::unscaledTime() >= hideAt_ || !grid->activeInHierarchy();  // or a panel opened
+    if (note->activeSelf() && expired) note->SetActive(false);
 }
 
 const StoryPageLock* StoryPageLockNote::LockedEntryAt(glm::vec2 pointer) const {

@@ -2,7 +2,8 @@
 // The story pages' answer to a tap on a locked entry: a note saying which win opens it ("Win
 // Level 1 to open Level 2"). A tap is a press and a release on the same locked entry (shown, its
 // on-screen button not interactable) that moved less than `tapSlop`, so a swipe shows nothing.
-// The note stays up for `showFor` real seconds; another locked tap replaces it.
+// The note stays up for `showFor` real seconds, or until a mission panel hides the entries;
+// another locked tap replaces it.
 #include <glm/vec2.hpp>
 
 #include "core/StoryPageLocks.h"

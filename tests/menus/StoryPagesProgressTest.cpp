@@ -231,10 +231,14 @@ TEST_F(StoryPagesProgress, ATapOnALockedEntrySaysWhichWinOpensIt) {
     EXPECT_TRUE(shown());
     EXPECT_EQ(says(), "Win Level 2 to open Level 3");
     EXPECT_TRUE(Object("Canvas/grid")->activeInHierarchy());  // no mission panel for a locked entry
-    sim.Advance(2.6);
+    sim.Advance(2.4);
+    EXPECT_TRUE(shown());
+    sim.Advance(0.2);
     EXPECT_FALSE(shown());
 
-    // An open entry opens its panel and no note.
+    // An open entry opens its panel, which takes the note away.
+    TapEntry(4);
+    EXPECT_TRUE(shown());
     TapEntry(2);
     EXPECT_FALSE(shown());
     EXPECT_TRUE(Object("Canvas/panels/m2")->activeInHierarchy());
