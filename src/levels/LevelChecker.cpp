@@ -36,7 +36,7 @@ constexpr Need kNeeds[] = {
     {"Player", "Player", false},           // the hero, shown by "play"
     {"Level camera", "", true},
     {"dialogs/MD/play", "", true},         // the mission dialog's button that starts the level
-    {"controllers/pause", "", true},
+    {"controllers/pause", "", false},      // the pause button, shown by "play"
     {"hud/kills", "", true},
 };
 

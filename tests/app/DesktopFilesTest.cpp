@@ -103,7 +103,7 @@ TEST(SettingsTest, BadValuesKeepTheirDefaultsAndTheRestIsRead) {
         file.string() + ":5: window.mode must be \"windowed\" or \"fullscreen\", not \"sideways\" (using \"windowed\")",
         file.string() + ":6: window.width must be a whole number from 320 to 16384, not 99999999 (using 1280)",
         file.string() + ":9: video.vsync must be true or false, not \"yes\" (using true)",
-        file.string() + ":10: video.frame_cap must be a whole number from 0 to 1000, not 2.5 (using 0)",
+        file.string() + ":10: video.frame_cap must be a whole number from 0 to 1000, not 2.5 (using 60)",
         file.string() + ":12: keys.punch must be a name in quotes, not 7 (keeping its default)",
     };
     EXPECT_EQ(loaded.problems, expected);
