@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/RosterLevel.h"
+#include "support/RosterLevel.h"
 #include "hero/ClimbJump.h"
 
 using namespace roster_testing;

@@ -11,7 +11,7 @@
 #include "engine/scene/AssetFolder.h"
 #include "engine/ui/ScreenRect.h"
 #include "enemies/attacking.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 
 using namespace engine;
 using namespace game;

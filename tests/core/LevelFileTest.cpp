@@ -17,7 +17,7 @@
 #include "engine/scene/SceneFile.h"
 #include "enemies/EnemyController.h"
 #include "hero/HeroController.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 
 using namespace engine;
 using namespace game;

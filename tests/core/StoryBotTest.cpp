@@ -10,7 +10,7 @@
 #include "engine/Simulation.h"
 #include "engine/Time.h"
 #include "level/GameDialogs.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 #include "level/LevelTimeLimits.h"
 #include "level/TimeController.h"
 #include "support/StoryLevel.h"

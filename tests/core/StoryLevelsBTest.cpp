@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "hero/HeroController.h"
 #include "level/GameDialogs.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 #include "level/LevelTimeLimits.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"

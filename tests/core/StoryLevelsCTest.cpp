@@ -15,7 +15,7 @@
 #include "enemies/EnemySpawner2.h"
 #include "hero/HeroController.h"
 #include "level/GameDialogs.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 #include "level/LevelTimeLimits.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "combat/RosterLevel.h"
+#include "enemies/CharterScript1.h"
 #include "enemies/EnemyMovement2.h"
 #include "enemies/PoliceMan1.h"
+#include "support/RosterLevel.h"
 
 using namespace roster_testing;
 
@@ -135,8 +136,11 @@ TEST_F(MeleeEnemyTest, PolicemenJoinOnlyOnceTheCellmatesFight) {
     QuietEnemies();
     GameObject& cop = sim.scene().CreateObject("Cop");
     cop.AddComponent<Animation>().controller = Controller("meleeEnemy");
-    cop.AddComponent<CharterScript1>();
-    cop.AddComponent<CharterScript>().SetEnabled(false);
+    GameObject& beat = sim.scene().CreateObject("beat");  // a patrol with no waypoints stands still
+    cop.AddComponent<CharterScript1>().pathsGiven = &beat;
+    auto& walker = cop.AddComponent<CharterScript>();
+    walker.pathsGiven = &beat;
+    walker.SetEnabled(false);
     cop.AddComponent<attacking>().SetEnabled(false);
     auto& police = cop.AddComponent<PoliceMan1>();
     police.redlite = &sim.scene().CreateObject("redlite");

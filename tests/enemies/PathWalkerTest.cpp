@@ -13,7 +13,7 @@
 #include "enemies/charterstopbike.h"
 #include "enemies/gernatee.h"
 #include "engine/DebugDraw.h"
-#include "HazardYard.h"
+#include "support/HazardYard.h"
 
 namespace {
 

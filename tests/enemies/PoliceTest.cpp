@@ -3,7 +3,7 @@
 
 #include "enemies/charterscript2.h"
 #include "enemies/policeCarDetector.h"
-#include "HazardYard.h"
+#include "support/HazardYard.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "enemies/NewBehaviourScript1.h"
 #include "enemies/heliCrash.h"
 #include "level/GameDialogs.h"
-#include "HazardYard.h"
-#include "../level/LevelFrame.h"
+#include "support/HazardYard.h"
+#include "support/LevelFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/ModalLayer.h"
 #include "menus/excavatorselectionscript.h"
-#include "HazardYard.h"
+#include "support/HazardYard.h"
 
 namespace {
 

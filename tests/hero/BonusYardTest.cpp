@@ -17,7 +17,7 @@
 #include "engine/render/TextMesh.h"
 #include "hero/carPicker.h"
 #include "menus/excavatorselectionscript.h"
-#include "../enemies/HazardYard.h"
+#include "support/HazardYard.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "combat/RosterLevel.h"
+#include "enemies/CharterScript1.h"
+#include "hero/JoystickEvent.h"
 #include "hero/WallRay.h"
+#include "support/RosterLevel.h"
 #include "hero/bottomRaycast.h"
 #include "hero/leftRaycast.h"
 
@@ -64,7 +66,7 @@ TEST_F(ClimbingTest, TheClimbingPointWaitsForExactlyThreeKillsAndWins124SecondsL
     for (auto f : {&WallRay::vorneldummy1, &WallRay::vorneldummy2}) {
         GameObject& d = sim.scene().CreateObject("double");
         d.AddComponent<Animation>().controller = Controller("rosterHero");
-        d.AddComponent<CharterScript1>();
+        d.AddComponent<CharterScript1>().pathsGiven = &sim.scene().CreateObject("noPath");
         d.SetActive(false);
         ray.*f = &d;
     }

@@ -1,4 +1,4 @@
-#include "JoystickLevel.h"
+#include "support/JoystickLevel.h"
 
 #include "engine/navigation/NavMeshObstacle.h"
 #include "hero/DoorRotate.h"

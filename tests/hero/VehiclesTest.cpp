@@ -12,7 +12,7 @@
 #include "hero/HeroController.h"
 #include "hero/carLeaver.h"
 #include "hero/carPicker.h"
-#include "../enemies/HazardYard.h"
+#include "support/HazardYard.h"
 
 namespace {
 

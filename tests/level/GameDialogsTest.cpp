@@ -3,7 +3,7 @@
 #include "ads/AdNetworkID_Android.h"
 
 #include "core/SavedKeys.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 
 using namespace level_testing;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "hero/SmoothFollow.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 #include "level/LevelStart.h"
 #include "level/MessageText.h"
 #include "level/MissionTexts.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 #include "support/StoryLevel.h"
 
 using namespace level_testing;

@@ -3,7 +3,7 @@
 #include "core/SavedKeys.h"
 #include "engine/Application.h"
 #include "menus/LevelSelection1.h"
-#include "menus/MenuFixture.h"
+#include "support/MenuFixture.h"
 
 using namespace engine;
 using namespace game;

@@ -6,7 +6,7 @@
 #include "engine/Application.h"
 #include "engine/platform/MailPlugin.h"
 #include "menus/MainMenuButtonScript.h"
-#include "menus/MenuFixture.h"
+#include "support/MenuFixture.h"
 
 using namespace engine;
 using namespace game;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BuildOrder.h"
-#include "menus/MenuFixture.h"
+#include "support/MenuFixture.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/ui/PointerBlockers.h"
 #include "menus/SceneLink.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenRect.h"
 #include "hero/HeroController.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
 #include "support/StoryPlans.h"

@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "menus/LevelSelectionSceneScript.h"
 #include "menus/Levels.h"
-#include "menus/MenuFixture.h"
+#include "support/MenuFixture.h"
 
 using namespace engine;
 using namespace game;

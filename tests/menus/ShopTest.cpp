@@ -2,7 +2,7 @@
 
 #include "engine/render/TextMesh.h"
 #include "menus/GunSelection.h"
-#include "menus/MenuFixture.h"
+#include "support/MenuFixture.h"
 #include "menus/excavatorselectionscript.h"
 
 using namespace engine;

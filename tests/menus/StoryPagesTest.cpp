@@ -3,7 +3,7 @@
 
 #include "engine/ui/PageMenu.h"
 #include "menus/LevelSelection.h"
-#include "menus/MenuFixture.h"
+#include "support/MenuFixture.h"
 #include "menus/buttons.h"
 
 using namespace engine;

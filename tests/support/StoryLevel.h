@@ -8,7 +8,7 @@
 #include "engine/Simulation.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 
 namespace testing_support {
 

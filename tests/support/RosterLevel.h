@@ -11,6 +11,7 @@
 #include "combat/RodItem.h"
 #include "combat/RosterSlots.h"
 #include "combat/heroattack.h"
+#include "enemies/CharterScript.h"
 #include "enemies/attacking.h"
 #include "enemies/attacking2.h"
 #include "enemies/attacking3.h"
@@ -28,8 +29,7 @@
 #include "engine/scene/AssetFolder.h"
 #include "engine/ui/Radar.h"
 #include "hero/animationsControl.h"
-#include "level/LevelFrame.h"
-#include "support/PathWalkerStubs.h"
+#include "support/LevelFixture.h"
 
 namespace roster_testing {
 
@@ -73,7 +73,8 @@ inline GameObject& MakeEnemy(Scene& s, int slot) {
     cc.center = {0, 0.9f, 0};
     e.AddComponent<Animation>().controller = Controller("meleeEnemy");
     e.AddComponent<AudioSource>().playOnAwake = false;
-    e.AddComponent<CharterScript>();
+    // The walker the roster switches on and off; with no waypoints it keeps the enemy where it is.
+    e.AddComponent<CharterScript>().pathsGiven = &s.CreateObject("Path" + std::to_string(slot));
     for (const char* part : {"Body", "Head", "Legs"}) Child(s, e, part).AddComponent<MeshRenderer>();
     MeleeEnemy& melee = kMemberAdders[slot - 1](e);
     melee.raycube = &Child(s, e, "raycube", {0, 1, 0.35f});

@@ -20,7 +20,7 @@
 #include "hero/HeroController.h"
 #include "hero/herohealth.h"
 #include "level/GameDialogs.h"
-#include "../level/LevelFrame.h"
+#include "support/LevelFixture.h"
 
 namespace hero_testing {
 
