@@ -18,6 +18,7 @@
 #include "enemies/EnemyController.h"
 #include "hero/HeroController.h"
 #include "support/LevelFixture.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -215,9 +216,8 @@ TEST(LevelFileTest, TheLevelCameraKeepsTheFilesFramingAfterTheIntro) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Simulation sim;
-        level_testing::InstallTestAdverts();
-        ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
+        testkit::Game game;
+        Simulation& sim = game.sim;
         const std::string text = "[camera]\ndistance = " + std::to_string(c.distance) +
                                  "\nheight = " + std::to_string(c.height) + "\n" + c.level;
         sim.AddScene(40, "camera", SceneFromText(ExpandLevelText(text, "camera.toml", kAssets).dump(), "camera.toml"));
@@ -304,7 +304,8 @@ TEST(LevelFileTest, ARosterHeroHoldsHisToolsAndTheAlarmFindsItsObjects) {
 // The key's turn (50 degrees about the door's own vertical axis) swings a hinged lock away from
 // the hero's side and clears the doorway, where a lock turned in place would still fill it.
 TEST(LevelFileTest, AKeyTurnSwingsAHingedLockClearOfTheDoorway) {
-    Simulation sim;
+    testkit::Game game;
+    Simulation& sim = game.sim;
     ASSERT_TRUE(LoadAssetFolder(sim.engine(), DefaultAssetFolder()).empty());
     sim.AddScene(30, "hinged", [](Scene& s) {
         BuildSceneFromText(s, ExpandLevelText(kRosterAlarmLevel, "alarm.toml", kAssets).dump(), "alarm.toml");
@@ -402,8 +403,9 @@ TEST(LevelFileTest, AHingedLockOpensTheWayWhenTheKeyTurnsIt) {
         const json scene = ExpandLevelText(c.text, "lock.toml", kAssets);
         EXPECT_EQ(FindRoot(scene, "Lock door")->at("tag"), "DoorKey");
 
-        Simulation sim;
-        level_testing::InstallTestAdverts();
+        testkit::Game game;
+
+        Simulation& sim = game.sim;
         ASSERT_TRUE(LoadAssetFolder(sim.engine(), DefaultAssetFolder()).empty());
         const std::string text = scene.dump();
         sim.AddScene(4, "lock", [text](Scene& s) { BuildSceneFromText(s, text, "lock.toml"); });
@@ -435,9 +437,8 @@ TEST(LevelFileTest, AHingedLockOpensTheWayWhenTheKeyTurnsIt) {
 
 // The first story level as the build order loads it.
 TEST(LevelFileTest, StoryLevelOneLoadsAsAJoystickLevel) {
-    Simulation sim;
-    level_testing::InstallTestAdverts();
-    ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
+    testkit::Game game;
+    Simulation& sim = game.sim;
     sim.LoadScene(scenes::kFirstStoryLevel);
     ASSERT_FALSE(sim.log().Contains("failed to build"));
 

@@ -19,6 +19,7 @@
 #include "level/LevelTimeLimits.h"
 #include "level/TimeController.h"
 #include "support/StoryLevel.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -108,8 +109,9 @@ class RosterLevelsTest : public testing::TestWithParam<RosterLevel> {};
 
 TEST_P(RosterLevelsTest, StartsOnPlayWithWhatItsRulesNeed) {
     const RosterLevel& level = GetParam();
-    Simulation sim;
-    ASSERT_TRUE(testing_support::StartStoryLevel(sim, level.scene)) << "the mission dialog never offered \"play\"";
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    ASSERT_TRUE(testing_support::StartStoryLevel(game, level.scene)) << "the mission dialog never offered \"play\"";
     ASSERT_FALSE(sim.log().Contains("failed to build"));
 
     Ref<GameObject> player = GameObject::Find("Player");

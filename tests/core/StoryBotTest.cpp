@@ -15,6 +15,7 @@
 #include "level/TimeController.h"
 #include "support/StoryLevel.h"
 #include "support/StoryPlans.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -30,10 +31,9 @@ class StoryBotTest : public ::testing::TestWithParam<bot::StoryRun> {};
 
 TEST_P(StoryBotTest, TheBotPlaysTheLevelToItsEnd) {
     const bot::StoryRun& run = GetParam();
-    Simulation sim;
-    level_testing::InstallTestAdverts();
+    testkit::Game game;
+    Simulation& sim = game.sim;
     Time::SetTimeScale(1);
-    ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
     sim.LoadScene(run.scene);
     TimeController::isTimeOver = false;  // left over from an earlier level in this program
     bot::LevelBot player(sim, run.plan);

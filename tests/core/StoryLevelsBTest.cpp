@@ -17,6 +17,7 @@
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
 #include "support/StoryLevel.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -62,8 +63,9 @@ class StoryLevelsBTest : public testing::TestWithParam<StoryLevel> {};
 // goal once enough foes are down.
 TEST_P(StoryLevelsBTest, StartsOnPlayWithWhatItsRulesNeed) {
     const StoryLevel& level = GetParam();
-    Simulation sim;
-    ASSERT_TRUE(testing_support::StartStoryLevel(sim, level.scene)) << "the mission dialog never offered \"play\"";
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    ASSERT_TRUE(testing_support::StartStoryLevel(game, level.scene)) << "the mission dialog never offered \"play\"";
 
     Ref<GameObject> player = GameObject::Find("Player");
     ASSERT_TRUE(player) << "the hero did not show on \"play\"";

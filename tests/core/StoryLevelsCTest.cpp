@@ -20,6 +20,7 @@
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
 #include "support/StoryLevel.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -81,8 +82,9 @@ class StoryLevelsCTest : public testing::TestWithParam<StoryLevel> {};
 // the scene's limit, and holds the objects, references and foes its rules need.
 TEST_P(StoryLevelsCTest, StartsOnPlayWithWhatItsRulesNeed) {
     const StoryLevel& level = GetParam();
-    Simulation sim;
-    ASSERT_TRUE(testing_support::StartStoryLevel(sim, level.scene)) << "no mission dialog";
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    ASSERT_TRUE(testing_support::StartStoryLevel(game, level.scene)) << "no mission dialog";
 
     Ref<GameObject> hero = GameObject::Find("Player");
     ASSERT_TRUE(hero) << "the hero did not show on \"play\"";
@@ -124,10 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, StoryLevelsCTest, testing::ValuesIn(kLevels),
 // The last level's finale: the hero walks into the climbing point at the foot of the wall, the
 // climbing figure takes his place, jumps over, and the success dialog follows.
 TEST(StoryLevelsCTest, TheClimbingPointWinsTheLastLevel) {
-    Simulation sim;
-    level_testing::InstallTestAdverts();
+    testkit::Game game;
+    Simulation& sim = game.sim;
     Time::SetTimeScale(1);
-    ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
     sim.LoadScene(22);
     Ref<GameObject> play;
     while (!(play = GameObject::Find("dialogs/MD/play")) && Time::time() < 10) sim.Step();

@@ -64,7 +64,7 @@ TEST_F(MeleeEnemyTest, TwentyFivePunchesThenNoneUntilTheHeroLeavesAndReturns) {
     Load(12);
     MeleeEnemy& m = Only(4, {0, 0, 1.2f});
     sim.Step(2);
-    StepSeconds(25 * 1.5 + 3);
+    RunFor(25 * 1.5 + 3);
     EXPECT_EQ(sim.log().Count("i24"), 1u);
     EXPECT_FALSE(sim.log().Contains("i25"));
     EXPECT_FALSE(m.IsSequenceRunning("AttackOnHero"));
@@ -84,9 +84,9 @@ TEST_F(MeleeEnemyTest, FirstAttackLengthensTheWaitAndAKillStopsBothSequencesNext
     attacking4::b_attackChecker = false;
     attacking4::firstattack = true;  // a blow has landed on it
     sim.Step();
-    StepSeconds(2.45);
+    RunFor(2.45);
     EXPECT_FALSE(m.IsSequenceRunning("herohit"));
-    StepSeconds(0.1);
+    RunFor(0.1);
     EXPECT_TRUE(m.IsSequenceRunning("herohit"));
     heroattack::enemykilled4 = true;
     sim.Step();
@@ -108,9 +108,9 @@ TEST_F(MeleeEnemyTest, AnEnemyInTheSightRayBlocksEngagingForTwoSeconds) {
     EXPECT_TRUE(attacking4::b_enemychecker);
     EXPECT_TRUE(walking(4));
     other.SetActive(false);
-    StepSeconds(1.9);
+    RunFor(1.9);
     EXPECT_TRUE(walking(4));
-    StepSeconds(0.2);
+    RunFor(0.2);
     EXPECT_FALSE(walking(4));
 }
 
@@ -125,9 +125,9 @@ TEST_F(MeleeEnemyTest, DoorsSwingThreeDegreesPerSighting) {
     box.center = {0, 1, 0};
     sim.Step();
     door.GetComponent<BoxCollider>()->SetEnabled(false);  // seen in one frame only
-    StepSeconds(0.19);
+    RunFor(0.19);
     EXPECT_NEAR(door.transform().eulerAngles().y, 0.0f, 1e-3f);
-    StepSeconds(0.05);
+    RunFor(0.05);
     EXPECT_NEAR(door.transform().eulerAngles().y, 3.0f, 1e-3f);
 }
 

@@ -47,7 +47,7 @@ TEST(PoliceCarDetectorTest, PoliceAheadStopsTheCarsOwnWalkerForGood) {
         road.sim.Step();
         EXPECT_FALSE(road.carWalks());
         const glm::vec3 stopped = road.car->transform().position();
-        road.StepSeconds(2);
+        road.RunFor(2);
         EXPECT_FALSE(road.carWalks());
         EXPECT_EQ(road.car->transform().position(), stopped);
         if (policeWalks) {

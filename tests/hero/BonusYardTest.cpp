@@ -49,7 +49,7 @@ struct BonusYard : HazardYard {
     }
     void Hold(KeyCode key, double seconds) {
         sim.KeyDown(key);
-        StepSeconds(seconds);
+        RunFor(seconds);
         sim.KeyUp(key);
         sim.Step();
     }
@@ -77,7 +77,7 @@ struct BonusYard : HazardYard {
 
 TEST(BonusYardTest, LoadsThroughTheBuildOrderAndPlaysWithoutAnErrorOrWarning) {
     BonusYard yard;
-    yard.StepSeconds(5);
+    yard.RunFor(5);
     EXPECT_EQ(yard.LinesOf(LogLevel::Error), 0u);
     EXPECT_EQ(yard.LinesOf(LogLevel::Warning), 0u);
     EXPECT_EQ(yard.grenadesShown(), "10");
@@ -90,7 +90,7 @@ TEST(BonusYardTest, TheSceneryTurnsAndTheTurretsFollowTheHero) {
     yard.hero().transform().SetPosition({5, 0, 10});
     std::map<std::string, glm::quat> before;
     for (const char* name : {"Searchlight", "Fan1", "Fan2", "Crate"}) before[name] = yard.at(name).rotation();
-    yard.StepSeconds(1);
+    yard.RunFor(1);
     for (const auto& [name, turn] : before) EXPECT_LT(std::abs(glm::dot(turn, yard.at(name).rotation())), 0.9999f) << name;
     for (const char* turret : {"Turret1", "Turret2"}) {
         const glm::vec3 to = glm::normalize(yard.hero().transform().position() - yard.at(turret).position());
@@ -102,7 +102,7 @@ TEST(BonusYardTest, TheSceneryTurnsAndTheTurretsFollowTheHero) {
 
 TEST(BonusYardTest, TheHeroTakesTheCarDrivesItAndGetsOutBesideIt) {
     BonusYard yard;
-    yard.StepSeconds(1);  // the car is on its way along the road
+    yard.RunFor(1);  // the car is on its way along the road
     yard.WalkIntoTheCar();
     ASSERT_EQ(carPicker::carTag, 1);
     GameObject& car = yard.named("Car1");
@@ -156,13 +156,13 @@ TEST(BonusYardTest, SpaceDropsAGrenadeAboveTheChosenMachine) {
         }
         ASSERT_EQ(grenades, 1);
         const glm::vec3 pad = yard.at("Pad" + std::to_string(machine)).position();
-        const glm::vec3 grenade = yard.component<cuberorate>("Machines").clone->transform().position();
+        const glm::vec3 grenade = yard.Get<cuberorate>("Machines").clone->transform().position();
         EXPECT_NEAR(grenade.x, pad.x, 0.05f);
         EXPECT_NEAR(grenade.z, pad.z, 0.05f);
         EXPECT_GT(grenade.y, pad.y + 4.0f);  // just dropped from five above
-        yard.StepSeconds(1.4);
-        EXPECT_LT(yard.component<cuberorate>("Machines").clone->transform().position().y, 1.0f);  // it fell
-        yard.StepSeconds(0.3);
+        yard.RunFor(1.4);
+        EXPECT_LT(yard.Get<cuberorate>("Machines").clone->transform().position().y, 1.0f);  // it fell
+        yard.RunFor(0.3);
         EXPECT_EQ(yard.sounds().Count("blast"), 1u);
     }
 }
@@ -175,7 +175,7 @@ TEST(BonusYardTest, TheMachineChosenInTheShopIsTheOneThatLaunches) {
     yard.sim.Step();
     yard.sim.LoadScene(scenes::kBonusYard);
     yard.Press(KeyCode::Space);
-    const glm::vec3 grenade = yard.component<cuberorate>("Machines").clone->transform().position();
+    const glm::vec3 grenade = yard.Get<cuberorate>("Machines").clone->transform().position();
     EXPECT_NEAR(grenade.x, yard.at("Pad3").position().x, 0.05f);
 }
 
@@ -184,10 +184,10 @@ TEST(BonusYardTest, TheMachineChosenInTheShopIsTheOneThatLaunches) {
 TEST(BonusYardTest, ZombiesWalkToTheBarrierAndDieOfAGrenade) {
     BonusYard yard;
     const float startZ = yard.at("Zombie0").position().z;
-    yard.StepSeconds(1);
+    yard.RunFor(1);
     EXPECT_LT(yard.at("Zombie0").position().z, startZ - 0.5f);
     EXPECT_LT(yard.at("Zombie1").position().z, startZ - 0.5f);
-    yard.StepSeconds(10);
+    yard.RunFor(10);
     for (const char* zombie : {"Zombie0", "Zombie1", "Zombie2", "Zombie3"}) {
         SCOPED_TRACE(zombie);
         EXPECT_NEAR(yard.at(zombie).position().z, yard.at("ZoombieStop").position().z + 3.0f, 0.5f);
@@ -200,7 +200,7 @@ TEST(BonusYardTest, ZombiesWalkToTheBarrierAndDieOfAGrenade) {
     EXPECT_EQ(yard.at("Zombie0").position(), held);
 
     yard.Press(KeyCode::Space);
-    yard.StepSeconds(3);
+    yard.RunFor(3);
     for (const char* zombie : {"Zombie0", "Zombie1", "Zombie2", "Zombie3"}) EXPECT_FALSE(yard.named(zombie).activeSelf()) << zombie;
     EXPECT_EQ(CharterScript::gernatecount, 2);
     EXPECT_EQ(charterscript5::gernatecount, 2);
@@ -211,10 +211,10 @@ TEST(BonusYardTest, ReturnShootsAndABulletTakesATargetAway) {
     const glm::vec3 target = yard.at("Target1").position();
     yard.hero().transform().SetPosition({target.x - 0.45f, 0, target.z - 10});
     yard.hero().transform().SetEulerAngles({0, 0, 0});
-    yard.StepSeconds(0.6);  // the gun is loaded half a second after the yard opens
+    yard.RunFor(0.6);  // the gun is loaded half a second after the yard opens
     yard.Press(KeyCode::Return);
     EXPECT_EQ(yard.CountNamed("YardBullet"), 1);
-    yard.StepSeconds(1.5);
+    yard.RunFor(1.5);
     EXPECT_EQ(yard.CountNamed("Target1"), 0);
     EXPECT_EQ(yard.CountNamed("Target0"), 1);
 }

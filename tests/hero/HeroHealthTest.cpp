@@ -86,7 +86,7 @@ TEST(HeroHealth, AFullMeterOpensTheFailureDialog3_01SecondsLaterOnce) {
     level.Play(16);
     level.health().lifecount = 50;
     const double f = level.sim.frameTime();
-    const double seconds = level.SecondsUntil([&] { return level.failedShown(); });
+    const double seconds = level.RunUntil([&] { return level.failedShown(); });
     EXPECT_GE(seconds, 3.01 - f);
     EXPECT_LE(seconds, 3.01 + 3 * f);
     EXPECT_FALSE(level.dialogs().pause->activeSelf());

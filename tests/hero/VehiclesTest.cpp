@@ -195,10 +195,10 @@ TEST(TrafficTest, TrafficSequencesSetAParkedVehicleMovingFiveSecondsLater) {
             }
             return on;
         };
-        street.StepSeconds(4.9);
+        street.RunFor(4.9);
         EXPECT_FALSE(parked.GetComponent<CharterScript>()->enabled());
         EXPECT_EQ(wheelsOn(), 0);
-        street.StepSeconds(0.2);
+        street.RunFor(0.2);
         EXPECT_TRUE(parked.GetComponent<CharterScript>()->enabled());
         EXPECT_EQ(wheelsOn(), 4);
     }

@@ -3,6 +3,7 @@
 #include "ads/AdNetworkID_Android.h"
 
 #include "core/SavedKeys.h"
+#include "ads/KavrelDemoScript.h"
 #include "support/LevelFixture.h"
 
 using namespace level_testing;

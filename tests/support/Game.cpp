@@ -97,7 +97,7 @@ void Game::Release() {
 
 void Game::Hold(const GameObject& object, double seconds) {
     Press(object);
-    Run(seconds);
+    RunFor(seconds);
     Release();
 }
 

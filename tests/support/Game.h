@@ -6,7 +6,7 @@
 //   game.Load(scenes::kFirstStoryLevel);
 //   game.RunUntil([&] { return game.Shown("dialogs/MD/play"); });
 //   game.Tap("dialogs/MD/play");              // pointer down and up through the engine's input
-//   game.Run(2.5);                            // seconds of game time
+//   game.RunFor(2.5);                         // seconds of game time
 //   EXPECT_TRUE(game.Get("controllers/pause").activeSelf());
 //
 // Input goes through the engine's real path (engine UI first, then the components' taps), so a
@@ -91,7 +91,7 @@ public:
     // Time: frames, seconds of game time, or until a condition holds.
     void Step(int frames = 1) { sim.Step(frames); }
     int Frames(double seconds) const { return static_cast<int>(seconds / sim.frameTime() + 0.5); }
-    void Run(double seconds) { sim.Step(Frames(seconds)); }
+    void RunFor(double seconds) { sim.Step(Frames(seconds)); }
     // Steps until `done()` holds; the game seconds that took, or -1 after `limit` seconds.
     template <class F>
     double RunUntil(F done, double limit = 10) {

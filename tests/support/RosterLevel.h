@@ -165,9 +165,6 @@ struct RosterFixture : level_testing::LevelFixture {
         for (int n = 1; n <= kStruckSlots; ++n)
             if (auto* melee = enemy(n).GetComponent<MeleeEnemy>().get()) melee->SetEnabled(false);
     }
-    void StepSeconds(double seconds) { sim.Step(static_cast<int>(seconds / sim.frameTime() + 0.5)); }
-    std::size_t Plays(const char* clip) { return AudioModule::Find()->recorder().Count(clip); }
-    bool shown(const Ref<GameObject>& o) { return o->activeSelf(); }
 };
 
 }  // namespace roster_testing
