@@ -222,9 +222,7 @@ TEST(LevelFileTest, TheLevelCameraKeepsTheFilesFramingAfterTheIntro) {
                                  "\nheight = " + std::to_string(c.height) + "\n" + c.level;
         sim.AddScene(40, "camera", SceneFromText(ExpandLevelText(text, "camera.toml", kAssets).dump(), "camera.toml"));
         sim.LoadScene(40);
-        GameObject* hero = nullptr;
-        for (auto& o : sim.scene().objects())
-            if (o->name() == "Player") hero = o.get();
+        GameObject* hero = game.Find("Player");
         ASSERT_NE(hero, nullptr);
         hero->transform().SetRotation(EulerToQuat({0, 90, 0}));
         sim.Advance(5);  // past the intro's view switch, and the camera settled

@@ -128,13 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, StoryLevelsCTest, testing::ValuesIn(kLevels),
 TEST(StoryLevelsCTest, TheClimbingPointWinsTheLastLevel) {
     testkit::Game game;
     Simulation& sim = game.sim;
-    Time::SetTimeScale(1);
-    sim.LoadScene(22);
-    Ref<GameObject> play;
-    while (!(play = GameObject::Find("dialogs/MD/play")) && Time::time() < 10) sim.Step();
-    ASSERT_TRUE(play);
-    sim.Tap(glm::vec2(Camera::main()->WorldToScreenPoint(play->transform().position())));
-    sim.Step(2);
+    ASSERT_TRUE(testing_support::StartStoryLevel(game, 22));
 
     Ref<GameObject> hero = GameObject::Find("Player"), point = GameObject::Find("DP");
     ASSERT_TRUE(hero && point);

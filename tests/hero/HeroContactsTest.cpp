@@ -81,9 +81,7 @@ TEST(HeroBlows, ThreeBlowsOnTheCellmateFailTheLevel3_01SecondsAfterTheThird) {
 
 // Puts a scene object (a door or wall) right in front of the hero.
 GameObject& InFront(JoystickLevel& level, const char* name, float distance = 1.0f) {
-    GameObject* found = nullptr;
-    for (auto& obj : level.sim.scene().objects())
-        if (obj->name() == name) found = obj.get();
+    GameObject* found = &level.Get(name);
     found->SetActive(true);
     found->transform().SetPosition(level.hero().transform().position() + glm::vec3(0, 1.5f, distance));
     return *found;

@@ -123,8 +123,7 @@ TEST(HeroDamage, OutsideTheStoryLevelsThePoliceAreNeitherListedNorHarmful) {
     JoystickLevel level;
     level.sim.AddScene(30, "Stray", SceneFromFile(kJoystickLevel));
     level.sim.LoadScene(30);  // "play" starts nothing here: the hero is shown by hand
-    for (auto& o : level.sim.scene().objects())
-        if (o->name() == "Player") level.hero_ = o.get();
+    level.hero_ = &level.Get("Player");
     level.hero_->SetActive(true);
     level.sim.Step();
     level.NewFoe("PoliceMan", kInReach, true);
