@@ -16,7 +16,6 @@
 #include "combat/heroattack.h"
 #include "core/ComponentByName.h"
 #include "engine/Simulation.h"
-#include "level/LevelTimeLimits.h"
 #include "level/TimeController.h"
 #include "support/StoryLevel.h"
 #include "support/Game.h"
@@ -147,7 +146,7 @@ TEST_P(RosterLevelsTest, StartsOnPlayWithWhatItsRulesNeed) {
 
     const TimeController& clock = *GameObject::FindWithTag("MainCamera")->GetComponent<TimeController>();
     EXPECT_TRUE(clock.enabled());
-    EXPECT_EQ(clock.CurrentLimit(), kLevelTimeLimits[level.scene]);
+    EXPECT_EQ(clock.CurrentLimit(), testing_support::SecondsToPlay(level.scene));
 
     heroattack::EnemyCount = level.revealKills;
     sim.Step();

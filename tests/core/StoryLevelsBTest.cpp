@@ -13,7 +13,6 @@
 #include "hero/HeroController.h"
 #include "level/GameDialogs.h"
 #include "support/LevelFixture.h"
-#include "level/LevelTimeLimits.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
 #include "support/StoryLevel.h"
@@ -86,9 +85,9 @@ TEST_P(StoryLevelsBTest, StartsOnPlayWithWhatItsRulesNeed) {
     Ref<GameObject> camera = GameObject::FindWithTag("MainCamera");
     const TimeController& clock = *camera->GetComponent<TimeController>();
     EXPECT_TRUE(clock.enabled());
-    EXPECT_EQ(clock.CurrentLimit(), kLevelTimeLimits[level.scene]);
-    EXPECT_LE(clock.timeToCompleteLevel, kLevelTimeLimits[level.scene]);
-    EXPECT_GT(clock.timeToCompleteLevel, kLevelTimeLimits[level.scene] - 2.0f);
+    EXPECT_EQ(clock.CurrentLimit(), testing_support::SecondsToPlay(level.scene));
+    EXPECT_LE(clock.timeToCompleteLevel, testing_support::SecondsToPlay(level.scene));
+    EXPECT_GT(clock.timeToCompleteLevel, testing_support::SecondsToPlay(level.scene) - 2.0f);
 
     int foes = 0;
     for (const char* tag : {"Enemy", "PoliceMan"}) foes += static_cast<int>(GameObject::FindGameObjectsWithTag(tag).size());

@@ -16,7 +16,6 @@
 #include "hero/HeroController.h"
 #include "level/GameDialogs.h"
 #include "support/LevelFixture.h"
-#include "level/LevelTimeLimits.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
 #include "support/StoryLevel.h"
@@ -90,7 +89,7 @@ TEST_P(StoryLevelsCTest, StartsOnPlayWithWhatItsRulesNeed) {
     ASSERT_TRUE(hero) << "the hero did not show on \"play\"";
     auto timer = GameObject::FindWithTag("MainCamera")->GetComponent<TimeController>();
     ASSERT_TRUE(timer->enabled());
-    const float limit = static_cast<float>(kLevelTimeLimits.at(static_cast<std::size_t>(level.scene)));
+    const float limit = static_cast<float>(testing_support::SecondsToPlay(level.scene));
     EXPECT_LE(timer->timeToCompleteLevel, limit);
     EXPECT_GT(timer->timeToCompleteLevel, limit - 2);
 
