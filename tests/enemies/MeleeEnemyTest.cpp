@@ -2,7 +2,7 @@
 
 #include "enemies/CharterScript1.h"
 #include "enemies/EnemyMovement2.h"
-#include "enemies/PoliceMan1.h"
+#include "enemies/PoliceMan.h"
 #include "support/RosterLevel.h"
 
 using namespace roster_testing;
@@ -131,32 +131,43 @@ TEST_F(MeleeEnemyTest, DoorsSwingThreeDegreesPerSighting) {
     EXPECT_NEAR(door.transform().eulerAngles().y, 3.0f, 1e-3f);
 }
 
+// Both policemen patrol until the cellmates fight, then join as their melee member; only the first
+// lights its red light.
 TEST_F(MeleeEnemyTest, PolicemenJoinOnlyOnceTheCellmatesFight) {
-    Load(12);
-    QuietEnemies();
-    GameObject& cop = sim.scene().CreateObject("Cop");
-    cop.AddComponent<Animation>().controller = Controller("meleeEnemy");
-    GameObject& beat = sim.scene().CreateObject("beat");  // a patrol with no waypoints stands still
-    cop.AddComponent<CharterScript1>().pathsGiven = &beat;
-    auto& walker = cop.AddComponent<CharterScript>();
-    walker.pathsGiven = &beat;
-    walker.SetEnabled(false);
-    cop.AddComponent<attacking>().SetEnabled(false);
-    auto& police = cop.AddComponent<PoliceMan1>();
-    police.redlite = &sim.scene().CreateObject("redlite");
-    police.redlite->SetActive(false);
-    attacking2::cellmate = false;
-    sim.Step(30);
-    EXPECT_TRUE(police.enabled());
-    EXPECT_TRUE(cop.GetComponent<CharterScript1>()->enabled());
-    attacking2::cellmate = true;
-    sim.Step();
-    EXPECT_FALSE(police.enabled());
-    EXPECT_FALSE(cop.GetComponent<CharterScript1>()->enabled());
-    EXPECT_TRUE(cop.GetComponent<CharterScript>()->enabled());
-    EXPECT_TRUE(cop.GetComponent<attacking>()->enabled());
-    EXPECT_TRUE(police.redlite->activeSelf());
-    attacking2::cellmate = false;
+    struct Case {
+        const char* police;
+        const char* member;
+        bool redlite;
+    } cases[] = {{"PoliceMan1", "attacking", true}, {"PoliceMan2", "attacking3", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.police);
+        Load(12);
+        QuietEnemies();
+        GameObject& cop = sim.scene().CreateObject("Cop");
+        cop.AddComponent<Animation>().controller = Controller("meleeEnemy");
+        GameObject& beat = sim.scene().CreateObject("beat");  // a patrol with no waypoints stands still
+        cop.AddComponent<CharterScript1>().pathsGiven = &beat;
+        auto& walker = cop.AddComponent<CharterScript>();
+        walker.pathsGiven = &beat;
+        walker.SetEnabled(false);
+        Behaviour& member = static_cast<Behaviour&>(cop.AddComponent(*ComponentRegistry::Find(c.member)));
+        member.SetEnabled(false);
+        auto& police = static_cast<PoliceMan&>(cop.AddComponent(*ComponentRegistry::Find(c.police)));
+        police.redlite = &sim.scene().CreateObject("redlite");
+        police.redlite->SetActive(false);
+        attacking2::cellmate = false;
+        sim.Step(30);
+        EXPECT_TRUE(police.enabled());
+        EXPECT_TRUE(cop.GetComponent<CharterScript1>()->enabled());
+        EXPECT_FALSE(member.enabled());
+        attacking2::cellmate = true;
+        sim.Step();
+        EXPECT_FALSE(police.enabled());
+        EXPECT_FALSE(cop.GetComponent<CharterScript1>()->enabled());
+        EXPECT_TRUE(cop.GetComponent<CharterScript>()->enabled());
+        EXPECT_TRUE(member.enabled());
+        EXPECT_EQ(police.redlite->activeSelf(), c.redlite);
+    }
 }
 
 TEST_F(MeleeEnemyTest, AFollowerWithMinAboveMaxNeverMoves) {
