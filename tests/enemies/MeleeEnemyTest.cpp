@@ -4,6 +4,7 @@
 #include "enemies/EnemyMovement2.h"
 #include "enemies/PoliceMan.h"
 #include "support/RosterLevel.h"
+#include "support/Spy.h"
 
 using namespace roster_testing;
 
@@ -74,6 +75,26 @@ TEST_F(MeleeEnemyTest, TwentyFivePunchesThenNoneUntilTheHeroLeavesAndReturns) {
     Place(enemy(4), {0, 0, 1.2f});
     sim.Step();
     EXPECT_TRUE(m.IsSequenceRunning("AttackOnHero"));
+}
+
+// Each punch lands 0.3 s after it is thrown: the hero flinches ("react" and the hit sound) for
+// half a second, then stands again.
+TEST_F(MeleeEnemyTest, APunchThatLandsMakesTheHeroFlinchForHalfASecond) {
+    Load(12);
+    MeleeEnemy& m = Only(4, {0, 0, 1.2f});
+    testkit::Spy spy(m);
+    Animation& heroClips = *hero().GetComponent<Animation>();
+    sim.Step(2);
+    RunFor(1.5 + 0.25);
+    EXPECT_EQ(spy.starts("herohit"), 1);
+    EXPECT_FALSE(heroClips.IsPlaying("react"));
+    const std::size_t hits = plays("hit");
+    RunFor(0.1);
+    EXPECT_TRUE(heroClips.IsPlaying("react"));
+    EXPECT_EQ(plays("hit"), hits + 1);
+    RunFor(0.55);
+    EXPECT_FALSE(heroClips.IsPlaying("react"));
+    EXPECT_TRUE(heroClips.IsPlaying("idle"));
 }
 
 TEST_F(MeleeEnemyTest, FirstAttackLengthensTheWaitAndAKillStopsBothSequencesNextFrame) {
