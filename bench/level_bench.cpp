@@ -21,12 +21,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ads/KavrelDemoScript.h"
 #include "core/BuildOrder.h"
 #include "engine/GameObject.h"
 #include "engine/Simulation.h"
 #include "engine/Time.h"
+#include "engine/ads/Adverts.h"
+#include "engine/ads/TestAdProvider.h"
 #include "level/GameDialogs.h"
-#include "level/LevelFrame.h"
 #include "level/TimeController.h"
 #include "support/StoryPlans.h"
 
@@ -37,6 +39,13 @@ namespace bot = testing_support;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The glue forgets an earlier run's adverts, and new ones stay loading, so no advert stops a run.
+void HoldAdverts() {
+    KavrelDemoScript::interstitial.reset();
+    KavrelDemoScript::bannerView.reset();
+    Adverts::Find()->UseProvider(std::make_unique<TestAdProvider>()).outcome = AdOutcome::StayLoading;
+}
 constexpr double kPlaySeconds = 60;
 constexpr int kEmptyScene = 1000;  // a scene of nothing, loaded between timed loads
 
@@ -58,7 +67,7 @@ struct LevelRun {
 // Plays the level with the bot from "play" for kPlaySeconds of game time or until a result dialog shows.
 LevelRun PlayLevel(int scene) {
     Simulation sim;
-    level_testing::InstallTestAdverts();
+    HoldAdverts();
     Time::SetTimeScale(1);
     RegisterBuildOrder(sim.engine());
     sim.LoadScene(scene);
@@ -146,7 +155,7 @@ void BM_LevelFrames(benchmark::State& state, int scene) {
 // Loading a scene: building its objects and navigation mesh and running the frame that brings it in.
 void BM_LoadScene(benchmark::State& state, int scene) {
     Simulation sim;
-    level_testing::InstallTestAdverts();
+    HoldAdverts();
     Time::SetTimeScale(1);
     RegisterBuildOrder(sim.engine());
     sim.AddScene(kEmptyScene, "BenchEmpty", [](Scene&) {});

@@ -6,6 +6,7 @@
 #include "engine/Simulation.h"
 #include "engine/ads/Adverts.h"
 #include "engine/ads/TestAdProvider.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -13,18 +14,13 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class AdvertGlue : public ::testing::Test {
+class AdvertGlue : public ::testing::Test, public testkit::Game {
 protected:
+    AdvertGlue() : Game(testkit::GameDesc{.shippedScenes = false}) {}
     void SetUp() override {
-        KavrelDemoScript::bannerView.reset();
-        KavrelDemoScript::interstitial.reset();
-        provider = &Adverts::Find()->UseProvider(std::make_unique<TestAdProvider>());
+        adverts.outcome = AdOutcome::Succeed;  // loads finish at once here
         sim.AddScene(0, "Empty", [](Scene&) {});
         sim.LoadScene(0);
-    }
-    void TearDown() override {
-        KavrelDemoScript::bannerView.reset();
-        KavrelDemoScript::interstitial.reset();
     }
     std::string Id(const Advert& a) { return std::to_string(a.id()); }
     std::vector<std::string> Lines() {
@@ -35,8 +31,7 @@ protected:
         return out;
     }
 
-    Simulation sim;
-    TestAdProvider* provider = nullptr;
+    TestAdProvider* provider = &adverts;
 };
 
 TEST_F(AdvertGlue, RequestingAgainDestroysTheFirstAdvertsAndLoadsNewOnes) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/RosterLevel.h"
+#include "support/RosterLevel.h"
 #include "hero/ClimbJump.h"
 
 using namespace roster_testing;
@@ -156,13 +156,13 @@ TEST_F(ItemRowsTest, CashItemCompletesScenes15And16And22Once) {
         if (c.scene == 16) {
             EXPECT_NEAR(cash.dummylock->transform().GetChild(1)->localEulerAngles().y, 350.0f, 1e-3f);
         }
-        StepSeconds(c.delay - 0.05);
+        RunFor(c.delay - 0.05);
         EXPECT_FALSE(shown(dialogs().success));
-        StepSeconds(0.1);
+        RunFor(0.1);
         EXPECT_TRUE(shown(dialogs().success));
         EXPECT_EQ(Time::timeScale(), c.stopsTime ? 0.0f : 1.0f);
         Time::SetTimeScale(1);
-        StepSeconds(3);
+        RunFor(3);
         EXPECT_EQ(sim.store().GetInt("myCash"), 500);  // the reward is paid once
     }
     ClimbJump::isJumped = false;

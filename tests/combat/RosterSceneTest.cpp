@@ -11,7 +11,7 @@
 #include "engine/scene/AssetFolder.h"
 #include "engine/ui/ScreenRect.h"
 #include "enemies/attacking.h"
-#include "level/LevelFrame.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -163,46 +163,36 @@ TEST(RosterSceneTest, BadRosterFilesAreRefusedWithTheLineAndTheReason) {
 
 // The roster test level loads as story level 2 and a guard beside the hero is beaten down with
 // three taps of the punch button.
-struct RosterSceneFixture : ::testing::Test {
-    Simulation sim;
-    RosterSceneFixture() {
-        level_testing::InstallTestAdverts();
-        Time::SetTimeScale(1);
+struct RosterSceneFixture : ::testing::Test, testkit::Game {
+    RosterSceneFixture() : Game(testkit::GameDesc{.shippedScenes = false}) {
         EXPECT_TRUE(LoadAssetFolder(sim.engine(), DefaultAssetFolder()).empty());
         sim.AddScene(4, "rostertest", LevelFromFile(DefaultAssetFolder() / "levels/rostertest.toml", DefaultAssetFolder()));
         sim.LoadScene(4);
     }
-    void StepSeconds(double s) { sim.Step(static_cast<int>(s / sim.frameTime() + 0.5)); }
-    void TapPlay() {
-        Ref<GameObject> play = GameObject::Find("dialogs/MD/play");
-        sim.Tap(glm::vec2(Camera::main()->WorldToScreenPoint(play->transform().position())));
-    }
-    void TapButton(const std::string& name) {
-        sim.Tap(GameObject::Find("controllers/Btns/" + name)->GetComponent<ScreenRect>()->centerPixels());
-    }
+    void TapButton(const std::string& name) { Tap("controllers/Btns/" + name); }
 };
 
 TEST_F(RosterSceneFixture, ThePunchButtonKillsTheGuardOfSlotOne) {
     ASSERT_FALSE(sim.log().Contains("failed to build"));
-    StepSeconds(1.5);  // the intro, then the mission dialog
-    TapPlay();
-    StepSeconds(0.5);
+    RunFor(1.5);  // the intro, then the mission dialog
+    Tap("dialogs/MD/play");
+    RunFor(0.5);
     Ref<GameObject> hero = GameObject::Find("Player");
     ASSERT_TRUE(hero->activeSelf());
     Ref<GameObject> guard = GameObject::Find("Enemy1");
     ASSERT_TRUE(guard->GetComponent<attacking>()->enabled());
-    StepSeconds(2.0);  // the guard comes to the hero and stops within his reach
+    RunFor(2.0);  // the guard comes to the hero and stops within his reach
     EXPECT_LT(glm::distance(guard->transform().position(), hero->transform().position()), 1.6f);
 
     for (int blow = 1; blow <= 3 && !heroattack::enemykilled1; ++blow) {
         TapButton("punchBtn");
-        StepSeconds(1.0);
+        RunFor(1.0);
         EXPECT_EQ(heroattack::eneCounter1 >= blow ? blow : heroattack::eneCounter1, blow) << "blow " << blow;
     }
     EXPECT_TRUE(heroattack::enemykilled1);
     EXPECT_EQ(heroattack::EnemyCount, 1);
     EXPECT_FALSE(guard->GetComponent<BoxCollider>()->enabled());
-    StepSeconds(4.0);
+    RunFor(4.0);
     EXPECT_FALSE(GameObject::Find("Enemy1"));  // removed 3.5 s after its death
     EXPECT_FALSE(sim.log().Contains("null reference"));
 }

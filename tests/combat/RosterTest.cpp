@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/RosterLevel.h"
+#include "support/RosterLevel.h"
 
 using namespace roster_testing;
 
@@ -13,7 +13,7 @@ struct RosterTest : ::testing::Test, RosterFixture {
     }
     void Punch() {
         hero().punchButton();
-        StepSeconds(0.9);
+        RunFor(0.9);
     }
 };
 
@@ -66,9 +66,9 @@ TEST_F(RosterTest, EachSlotsDeathStepAndRemovalDelay) {
         Ref<GameObject> dying = &enemy(c.slot);
         EXPECT_EQ(heroattack::EnemyCount, 1);
         EXPECT_EQ(dying->GetComponent<CharterScript>()->enabled(), !c.charterScriptOff);
-        StepSeconds(c.removal - 0.05);
+        RunFor(c.removal - 0.05);
         EXPECT_TRUE(dying);
-        StepSeconds(0.1);
+        RunFor(0.1);
         EXPECT_FALSE(dying);
     }
 }
@@ -114,15 +114,15 @@ TEST_F(RosterTest, LevelCompleteOpensSuccessAfterTwoPointOneSecondsAndStopsTime)
     Load(5);
     QuietEnemies();
     hero().StartSequence("lvlcomplete");
-    StepSeconds(0.12);
+    RunFor(0.12);
     EXPECT_TRUE(shown(hero().cam4));
     EXPECT_FALSE(shown(hero().punchBtn));
     EXPECT_FALSE(shown(hero().keybtn));
     EXPECT_FALSE(hero().transform().GetChild(10)->gameObject().activeSelf());
     EXPECT_FALSE(hero().GetComponent<Radar>()->enabled());
-    StepSeconds(1.95);
+    RunFor(1.95);
     EXPECT_FALSE(shown(dialogs().success));
-    StepSeconds(0.06);
+    RunFor(0.06);
     EXPECT_TRUE(shown(dialogs().success));
     EXPECT_EQ(Time::timeScale(), 0.0f);
     Time::SetTimeScale(1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/RosterLevel.h"
+#include "support/RosterLevel.h"
 
 using namespace roster_testing;
 
@@ -24,21 +24,21 @@ struct StrikeTest : ::testing::Test, RosterFixture {
 
 TEST_F(StrikeTest, APunchWithNoEnemyInReachPlaysAndReturnsTheButtonsAfter051Seconds) {
     LoadQuiet(7);
-    const std::size_t before = Plays("punch");
-    const std::size_t hits = Plays("hit");
+    const std::size_t before = plays("punch");
+    const std::size_t hits = plays("hit");
     hero().punchButton();
-    EXPECT_EQ(Plays("punch"), before + 1);
+    EXPECT_EQ(plays("punch"), before + 1);
     EXPECT_FALSE(shown(hero().punchBtn));
     EXPECT_FALSE(shown(hero().kickbtn));
     sim.Step();
     EXPECT_TRUE(hero().GetComponent<Animation>()->IsPlaying("punch"));
     EXPECT_FLOAT_EQ(hero().GetComponent<Animation>()->speed("punch"), 1.5f);
-    StepSeconds(0.48);
+    RunFor(0.48);
     EXPECT_FALSE(shown(hero().punchBtn));
-    StepSeconds(0.05);
+    RunFor(0.05);
     EXPECT_TRUE(shown(hero().punchBtn));
     EXPECT_TRUE(shown(hero().kickbtn));
-    EXPECT_EQ(Plays("hit"), hits);
+    EXPECT_EQ(plays("hit"), hits);
     EXPECT_EQ(heroattack::punchcounter, 1);
 }
 
@@ -61,17 +61,17 @@ TEST_F(StrikeTest, BlowTimesAndFirstAttackOfEverySlot) {
             *c.firstattack = false;
             Place(enemy(c.slot), {0, 0, 1.5f});
             sim.Step();
-            const std::size_t hits = Plays("hit");
+            const std::size_t hits = plays("hit");
             kick ? hero().kickButton() : hero().punchButton();
-            StepSeconds(0.52);
+            RunFor(0.52);
             EXPECT_TRUE(enemy(c.slot).GetComponent<Animation>()->IsPlaying("hit"));
             EXPECT_TRUE(*c.firstattack);
             const double blow = kick ? c.kickBlow : c.punchBlow;
-            StepSeconds(blow - 0.04);
+            RunFor(blow - 0.04);
             EXPECT_EQ(*RosterSlotOf(c.slot).eneCounter, 0);
-            StepSeconds(0.05);
+            RunFor(0.05);
             EXPECT_EQ(*RosterSlotOf(c.slot).eneCounter, 1);
-            EXPECT_EQ(Plays("hit"), hits + 1);
+            EXPECT_EQ(plays("hit"), hits + 1);
         }
     }
 }
@@ -85,7 +85,7 @@ TEST_F(StrikeTest, AnEnemyTwoRaysReportIsStruckOnce) {
     ASSERT_EQ(hero().Enemy, &enemy(2));
     ASSERT_EQ(hero().Enemy_2, &enemy(2));
     hero().punchButton();
-    StepSeconds(1.2);
+    RunFor(1.2);
     EXPECT_EQ(heroattack::eneCounter2, 1);
 }
 
@@ -95,13 +95,13 @@ TEST_F(StrikeTest, TwoSensedSlotsAreStruckLowestFirstEachAfterTheOthersBlow) {
     Place(enemy(2), {0, 0, 1.5f});  // front
     sim.Step();
     hero().punchButton();
-    StepSeconds(0.83);
+    RunFor(0.83);
     EXPECT_EQ(heroattack::eneCounter2, 1);
     EXPECT_EQ(heroattack::eneCounter7, 0);
     EXPECT_TRUE(enemy(7).GetComponent<Animation>()->IsPlaying("hit"));
-    StepSeconds(0.25);
+    RunFor(0.25);
     EXPECT_EQ(heroattack::eneCounter7, 0);
-    StepSeconds(0.06);
+    RunFor(0.06);
     EXPECT_EQ(heroattack::eneCounter7, 1);
 }
 
@@ -128,24 +128,24 @@ TEST_F(StrikeTest, ASensedEnemyOutsideTheRosterTakesNoBlow) {
     LoadQuiet(7);
     GameObject& stranger = Box("Stranger", "Enemy", {-1.5f, 0, 0});  // left
     sim.Step();
-    const std::size_t hits = Plays("hit");
+    const std::size_t hits = plays("hit");
     EXPECT_EQ(hero().Enemy_3, &stranger);
     hero().punchButton();
-    StepSeconds(1.0);
+    RunFor(1.0);
     for (int n = 1; n <= kStruckSlots; ++n) EXPECT_EQ(*RosterSlotOf(n).eneCounter, 0);
-    EXPECT_EQ(Plays("hit"), hits);
+    EXPECT_EQ(plays("hit"), hits);
 }
 
 TEST_F(StrikeTest, StrikeCountersCycle) {
     LoadQuiet(7);
     for (int i = 0; i < 6; ++i) {
         hero().punchButton();
-        StepSeconds(0.6);
+        RunFor(0.6);
     }
     EXPECT_EQ(heroattack::punchcounter, 0);  // 6 > 5 wraps
     for (int i = 0; i < 5; ++i) {
         hero().kickButton();
-        StepSeconds(0.6);
+        RunFor(0.6);
     }
     EXPECT_EQ(heroattack::kickcounter, 0);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/RosterLevel.h"
+#include "support/RosterLevel.h"
 
 using namespace roster_testing;
 
@@ -36,17 +36,17 @@ TEST_F(ToolTest, TwoRodStrikesFellTheDoor041SecondsAfterTheSecond) {
     EXPECT_EQ(heroattack::doorfall, 1);
     EXPECT_TRUE(hero().sparkclone);
     EXPECT_FALSE(shown(hero().stickbtn));
-    StepSeconds(0.63);
+    RunFor(0.63);
     EXPECT_TRUE(shown(hero().stickbtn));
     hero().stickButton();
     EXPECT_EQ(heroattack::doorfall, 2);
-    StepSeconds(0.02);
+    RunFor(0.02);
     EXPECT_EQ(heroattack::doorfall, 0);
-    StepSeconds(0.36);
+    RunFor(0.36);
     EXPECT_FALSE(door.GetComponent<Rigidbody>());
-    StepSeconds(0.05);
+    RunFor(0.05);
     EXPECT_TRUE(door.GetComponent<Rigidbody>());
-    StepSeconds(0.5);
+    RunFor(0.5);
     EXPECT_GT(door.transform().position().z, 1.5f);  // pushed along the hero's forward
 }
 
@@ -56,9 +56,9 @@ TEST_F(ToolTest, AHammerPressWithNoWallReturnsItsButtonAfter041Seconds) {
     EXPECT_FALSE(shown(hero().hammerbtn));
     sim.Step();
     EXPECT_TRUE(hero().GetComponent<Animation>()->IsPlaying("punch"));
-    StepSeconds(0.37);
+    RunFor(0.37);
     EXPECT_FALSE(shown(hero().hammerbtn));
-    StepSeconds(0.05);
+    RunFor(0.05);
     EXPECT_TRUE(shown(hero().hammerbtn));
     EXPECT_EQ(heroattack::wallfall, 0);
     EXPECT_EQ(heroattack::hammercounter, 1);
@@ -72,20 +72,20 @@ TEST_F(ToolTest, TwoHammerBlowsBurstAWallInScene8AndWakeTheHammerItem) {
     mainCamera()->GetComponent<HammerItem>()->SetEnabled(false);
     sim.Step();
     hero().HammerButton();
-    StepSeconds(0.45);
+    RunFor(0.45);
     hero().HammerButton();
     EXPECT_EQ(heroattack::wallfall, 2);
-    StepSeconds(0.43);
+    RunFor(0.43);
     EXPECT_TRUE(wall.GetComponent<Rigidbody>());
     for (int i = 0; i < 3; ++i) {
         GameObject& brick = wall.transform().GetChild(i)->gameObject();
         EXPECT_TRUE(brick.GetComponent<Rigidbody>());
         EXPECT_TRUE(brick.GetComponent<BoxCollider>());
     }
-    StepSeconds(0.42);
+    RunFor(0.42);
     EXPECT_TRUE(shown(hero().wallbreak));
     EXPECT_EQ(heroattack::wallcounter, 0);
-    StepSeconds(1.22);
+    RunFor(1.22);
     EXPECT_FALSE(shown(hero().wallbreak));
     EXPECT_EQ(heroattack::wallcounter, 1);
     EXPECT_TRUE(mainCamera()->GetComponent<HammerItem>()->enabled());
@@ -97,11 +97,11 @@ TEST_F(ToolTest, AKeyTurnSwingsTheLock50DegreesAfter021Seconds) {
     sim.Step();
     hero().KeyButton();
     EXPECT_EQ(heroattack::unlock, 1);
-    StepSeconds(0.02);
+    RunFor(0.02);
     EXPECT_EQ(heroattack::unlock, 0);
-    StepSeconds(0.17);
+    RunFor(0.17);
     EXPECT_NEAR(lock.transform().eulerAngles().y, 0.0f, 1e-3f);
-    StepSeconds(0.04);
+    RunFor(0.04);
     EXPECT_NEAR(lock.transform().eulerAngles().y, 50.0f, 1e-3f);
 }
 
@@ -153,17 +153,17 @@ TEST_F(ToolTest, AWallThatLeavesTheRayDuringTheWaitStillBurstsAndTheButtonReturn
     for (int i = 0; i < 3; ++i) sim.scene().CreateObject("Brick" + std::to_string(i), &wall.transform());
     sim.Step();
     hero().HammerButton();
-    StepSeconds(0.45);
+    RunFor(0.45);
     hero().HammerButton();
-    StepSeconds(0.05);  // past the check
+    RunFor(0.05);  // past the check
     Place(wall, {0, 0, 8});
     sim.Step();
     ASSERT_EQ(hero().Wall, hero().empty);
-    StepSeconds(0.4);
+    RunFor(0.4);
     EXPECT_TRUE(wall.GetComponent<Rigidbody>());
     EXPECT_TRUE(wall.transform().GetChild(2)->gameObject().GetComponent<Rigidbody>());
     EXPECT_FALSE(hero().empty->GetComponent<Rigidbody>());
-    StepSeconds(2.1);
+    RunFor(2.1);
     EXPECT_TRUE(shown(hero().hammerbtn));
 }
 
@@ -175,9 +175,9 @@ TEST_F(ToolTest, ADoorKnockedTwiceKeepsOneRigidBody) {
         Place(door, {0, 0, 1.5f});
         sim.Step();
         hero().stickButton();
-        StepSeconds(0.65);
+        RunFor(0.65);
         hero().stickButton();
-        StepSeconds(0.45);
+        RunFor(0.45);
     }
     EXPECT_EQ(door.GetComponents<Rigidbody>().size(), 1u);
 }

@@ -19,6 +19,7 @@
 #include "engine/Simulation.h"
 #include "hero/animationsControl.h"
 #include "support/StoryLevel.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -73,8 +74,9 @@ class RosterLevels1011Test : public testing::TestWithParam<RosterLevel> {};
 
 TEST_P(RosterLevels1011Test, SwitchesShowsAndHidesWhatPlayReaches) {
     const RosterLevel& level = GetParam();
-    Simulation sim;
-    ASSERT_TRUE(testing_support::StartStoryLevel(sim, level.scene)) << "the mission dialog never offered \"play\"";
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    ASSERT_TRUE(testing_support::StartStoryLevel(game, level.scene)) << "the mission dialog never offered \"play\"";
     ASSERT_FALSE(sim.log().Contains("failed to build"));
     ASSERT_TRUE(GameObject::Find("Player")) << "the hero did not show on \"play\"";
 
@@ -109,8 +111,9 @@ TEST_P(RosterLevels1011Test, SwitchesShowsAndHidesWhatPlayReaches) {
 // The alarm of scene 10: the hero steps into the hall, the alarm sounds, the inmates and guards
 // come out and the dummies that stood in for them go.
 TEST(RosterLevels1011Test, TheHallAlarmBringsOutTheInmatesAndGuards) {
-    Simulation sim;
-    ASSERT_TRUE(testing_support::StartStoryLevel(sim, 10));
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    ASSERT_TRUE(testing_support::StartStoryLevel(game, 10));
     animationsControl& control = *GameObject::Find("Player")->GetComponent<animationsControl>();
     EXPECT_FALSE(Hero().Enemy2->activeSelf());
     EXPECT_FALSE(animationsControl::alarmOn);

@@ -16,9 +16,9 @@
 #include "combat/heroattack.h"
 #include "core/ComponentByName.h"
 #include "engine/Simulation.h"
-#include "level/LevelTimeLimits.h"
 #include "level/TimeController.h"
 #include "support/StoryLevel.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -108,8 +108,9 @@ class RosterLevelsTest : public testing::TestWithParam<RosterLevel> {};
 
 TEST_P(RosterLevelsTest, StartsOnPlayWithWhatItsRulesNeed) {
     const RosterLevel& level = GetParam();
-    Simulation sim;
-    ASSERT_TRUE(testing_support::StartStoryLevel(sim, level.scene)) << "the mission dialog never offered \"play\"";
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    ASSERT_TRUE(testing_support::StartStoryLevel(game, level.scene)) << "the mission dialog never offered \"play\"";
     ASSERT_FALSE(sim.log().Contains("failed to build"));
 
     Ref<GameObject> player = GameObject::Find("Player");
@@ -145,7 +146,7 @@ TEST_P(RosterLevelsTest, StartsOnPlayWithWhatItsRulesNeed) {
 
     const TimeController& clock = *GameObject::FindWithTag("MainCamera")->GetComponent<TimeController>();
     EXPECT_TRUE(clock.enabled());
-    EXPECT_EQ(clock.CurrentLimit(), kLevelTimeLimits[level.scene]);
+    EXPECT_EQ(clock.CurrentLimit(), testing_support::SecondsToPlay(level.scene));
 
     heroattack::EnemyCount = level.revealKills;
     sim.Step();

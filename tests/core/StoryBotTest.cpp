@@ -11,6 +11,7 @@
 #include "engine/Simulation.h"
 #include "levels/Autoplay.h"
 #include "support/StoryPlans.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -26,8 +27,8 @@ class StoryBotTest : public ::testing::TestWithParam<bot::StoryRun> {};
 
 TEST_P(StoryBotTest, TheBotPlaysTheLevelToItsEnd) {
     const bot::StoryRun& run = GetParam();
-    Simulation sim;
-    ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
+    testkit::Game game;
+    Simulation& sim = game.sim;
     const bot::PlayResult result = bot::PlayLevel(sim, run.scene, run.plan);
     ASSERT_TRUE(result.played);
 

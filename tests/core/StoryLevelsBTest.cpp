@@ -12,11 +12,11 @@
 #include "engine/render/Camera.h"
 #include "hero/HeroController.h"
 #include "level/GameDialogs.h"
-#include "level/LevelFrame.h"
-#include "level/LevelTimeLimits.h"
+#include "support/LevelFixture.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
 #include "support/StoryLevel.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -62,8 +62,9 @@ class StoryLevelsBTest : public testing::TestWithParam<StoryLevel> {};
 // goal once enough foes are down.
 TEST_P(StoryLevelsBTest, StartsOnPlayWithWhatItsRulesNeed) {
     const StoryLevel& level = GetParam();
-    Simulation sim;
-    ASSERT_TRUE(testing_support::StartStoryLevel(sim, level.scene)) << "the mission dialog never offered \"play\"";
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    ASSERT_TRUE(testing_support::StartStoryLevel(game, level.scene)) << "the mission dialog never offered \"play\"";
 
     Ref<GameObject> player = GameObject::Find("Player");
     ASSERT_TRUE(player) << "the hero did not show on \"play\"";
@@ -84,9 +85,9 @@ TEST_P(StoryLevelsBTest, StartsOnPlayWithWhatItsRulesNeed) {
     Ref<GameObject> camera = GameObject::FindWithTag("MainCamera");
     const TimeController& clock = *camera->GetComponent<TimeController>();
     EXPECT_TRUE(clock.enabled());
-    EXPECT_EQ(clock.CurrentLimit(), kLevelTimeLimits[level.scene]);
-    EXPECT_LE(clock.timeToCompleteLevel, kLevelTimeLimits[level.scene]);
-    EXPECT_GT(clock.timeToCompleteLevel, kLevelTimeLimits[level.scene] - 2.0f);
+    EXPECT_EQ(clock.CurrentLimit(), testing_support::SecondsToPlay(level.scene));
+    EXPECT_LE(clock.timeToCompleteLevel, testing_support::SecondsToPlay(level.scene));
+    EXPECT_GT(clock.timeToCompleteLevel, testing_support::SecondsToPlay(level.scene) - 2.0f);
 
     int foes = 0;
     for (const char* tag : {"Enemy", "PoliceMan"}) foes += static_cast<int>(GameObject::FindGameObjectsWithTag(tag).size());

@@ -15,11 +15,11 @@
 #include "enemies/EnemySpawner2.h"
 #include "hero/HeroController.h"
 #include "level/GameDialogs.h"
-#include "level/LevelFrame.h"
-#include "level/LevelTimeLimits.h"
+#include "support/LevelFixture.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
 #include "support/StoryLevel.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -81,14 +81,15 @@ class StoryLevelsCTest : public testing::TestWithParam<StoryLevel> {};
 // the scene's limit, and holds the objects, references and foes its rules need.
 TEST_P(StoryLevelsCTest, StartsOnPlayWithWhatItsRulesNeed) {
     const StoryLevel& level = GetParam();
-    Simulation sim;
-    ASSERT_TRUE(testing_support::StartStoryLevel(sim, level.scene)) << "no mission dialog";
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    ASSERT_TRUE(testing_support::StartStoryLevel(game, level.scene)) << "no mission dialog";
 
     Ref<GameObject> hero = GameObject::Find("Player");
     ASSERT_TRUE(hero) << "the hero did not show on \"play\"";
     auto timer = GameObject::FindWithTag("MainCamera")->GetComponent<TimeController>();
     ASSERT_TRUE(timer->enabled());
-    const float limit = static_cast<float>(kLevelTimeLimits.at(static_cast<std::size_t>(level.scene)));
+    const float limit = static_cast<float>(testing_support::SecondsToPlay(level.scene));
     EXPECT_LE(timer->timeToCompleteLevel, limit);
     EXPECT_GT(timer->timeToCompleteLevel, limit - 2);
 
@@ -124,16 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, StoryLevelsCTest, testing::ValuesIn(kLevels),
 // The last level's finale: the hero walks into the climbing point at the foot of the wall, the
 // climbing figure takes his place, jumps over, and the success dialog follows.
 TEST(StoryLevelsCTest, TheClimbingPointWinsTheLastLevel) {
-    Simulation sim;
-    level_testing::InstallTestAdverts();
-    Time::SetTimeScale(1);
-    ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
-    sim.LoadScene(22);
-    Ref<GameObject> play;
-    while (!(play = GameObject::Find("dialogs/MD/play")) && Time::time() < 10) sim.Step();
-    ASSERT_TRUE(play);
-    sim.Tap(glm::vec2(Camera::main()->WorldToScreenPoint(play->transform().position())));
-    sim.Step(2);
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    ASSERT_TRUE(testing_support::StartStoryLevel(game, 22));
 
     Ref<GameObject> hero = GameObject::Find("Player"), point = GameObject::Find("DP");
     ASSERT_TRUE(hero && point);

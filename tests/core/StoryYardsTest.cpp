@@ -15,6 +15,7 @@
 #include "enemies/charterstopbike.h"
 #include "hero/HeroController.h"
 #include "support/StoryLevel.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -54,8 +55,9 @@ class StoryYardsTest : public testing::TestWithParam<Mover> {};
 
 TEST_P(StoryYardsTest, ActsInItsScene) {
     const Mover& m = GetParam();
-    Simulation sim;
-    ASSERT_TRUE(testing_support::StartStoryLevel(sim, m.scene));
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    ASSERT_TRUE(testing_support::StartStoryLevel(game, m.scene));
     if (m.kills) HeroController::KilledEnemyCount = m.kills;
     sim.Step();
     Ref<GameObject> o = GameObject::Find(m.object);

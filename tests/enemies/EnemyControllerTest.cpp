@@ -1,4 +1,4 @@
-#include "../hero/JoystickLevel.h"
+#include "support/JoystickLevel.h"
 
 using namespace hero_testing;
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "combat/RosterLevel.h"
+#include "enemies/CharterScript1.h"
 #include "enemies/EnemyMovement2.h"
-#include "enemies/PoliceMan1.h"
+#include "enemies/PoliceMan.h"
+#include "support/RosterLevel.h"
+#include "support/Spy.h"
 
 using namespace roster_testing;
 
@@ -63,7 +65,7 @@ TEST_F(MeleeEnemyTest, TwentyFivePunchesThenNoneUntilTheHeroLeavesAndReturns) {
     Load(12);
     MeleeEnemy& m = Only(4, {0, 0, 1.2f});
     sim.Step(2);
-    StepSeconds(25 * 1.5 + 3);
+    RunFor(25 * 1.5 + 3);
     EXPECT_EQ(sim.log().Count("i24"), 1u);
     EXPECT_FALSE(sim.log().Contains("i25"));
     EXPECT_FALSE(m.IsSequenceRunning("AttackOnHero"));
@@ -75,6 +77,26 @@ TEST_F(MeleeEnemyTest, TwentyFivePunchesThenNoneUntilTheHeroLeavesAndReturns) {
     EXPECT_TRUE(m.IsSequenceRunning("AttackOnHero"));
 }
 
+// Each punch lands 0.3 s after it is thrown: the hero flinches ("react" and the hit sound) for
+// half a second, then stands again.
+TEST_F(MeleeEnemyTest, APunchThatLandsMakesTheHeroFlinchForHalfASecond) {
+    Load(12);
+    MeleeEnemy& m = Only(4, {0, 0, 1.2f});
+    testkit::Spy spy(m);
+    Animation& heroClips = *hero().GetComponent<Animation>();
+    sim.Step(2);
+    RunFor(1.5 + 0.25);
+    EXPECT_EQ(spy.starts("herohit"), 1);
+    EXPECT_FALSE(heroClips.IsPlaying("react"));
+    const std::size_t hits = plays("hit");
+    RunFor(0.1);
+    EXPECT_TRUE(heroClips.IsPlaying("react"));
+    EXPECT_EQ(plays("hit"), hits + 1);
+    RunFor(0.55);
+    EXPECT_FALSE(heroClips.IsPlaying("react"));
+    EXPECT_TRUE(heroClips.IsPlaying("idle"));
+}
+
 TEST_F(MeleeEnemyTest, FirstAttackLengthensTheWaitAndAKillStopsBothSequencesNextFrame) {
     Load(12);
     MeleeEnemy& m = Only(4, {0, 0, 1.2f});
@@ -83,9 +105,9 @@ TEST_F(MeleeEnemyTest, FirstAttackLengthensTheWaitAndAKillStopsBothSequencesNext
     attacking4::b_attackChecker = false;
     attacking4::firstattack = true;  // a blow has landed on it
     sim.Step();
-    StepSeconds(2.45);
+    RunFor(2.45);
     EXPECT_FALSE(m.IsSequenceRunning("herohit"));
-    StepSeconds(0.1);
+    RunFor(0.1);
     EXPECT_TRUE(m.IsSequenceRunning("herohit"));
     heroattack::enemykilled4 = true;
     sim.Step();
@@ -107,9 +129,9 @@ TEST_F(MeleeEnemyTest, AnEnemyInTheSightRayBlocksEngagingForTwoSeconds) {
     EXPECT_TRUE(attacking4::b_enemychecker);
     EXPECT_TRUE(walking(4));
     other.SetActive(false);
-    StepSeconds(1.9);
+    RunFor(1.9);
     EXPECT_TRUE(walking(4));
-    StepSeconds(0.2);
+    RunFor(0.2);
     EXPECT_FALSE(walking(4));
 }
 
@@ -124,35 +146,49 @@ TEST_F(MeleeEnemyTest, DoorsSwingThreeDegreesPerSighting) {
     box.center = {0, 1, 0};
     sim.Step();
     door.GetComponent<BoxCollider>()->SetEnabled(false);  // seen in one frame only
-    StepSeconds(0.19);
+    RunFor(0.19);
     EXPECT_NEAR(door.transform().eulerAngles().y, 0.0f, 1e-3f);
-    StepSeconds(0.05);
+    RunFor(0.05);
     EXPECT_NEAR(door.transform().eulerAngles().y, 3.0f, 1e-3f);
 }
 
+// Both policemen patrol until the cellmates fight, then join as their melee member; only the first
+// lights its red light.
 TEST_F(MeleeEnemyTest, PolicemenJoinOnlyOnceTheCellmatesFight) {
-    Load(12);
-    QuietEnemies();
-    GameObject& cop = sim.scene().CreateObject("Cop");
-    cop.AddComponent<Animation>().controller = Controller("meleeEnemy");
-    cop.AddComponent<CharterScript1>();
-    cop.AddComponent<CharterScript>().SetEnabled(false);
-    cop.AddComponent<attacking>().SetEnabled(false);
-    auto& police = cop.AddComponent<PoliceMan1>();
-    police.redlite = &sim.scene().CreateObject("redlite");
-    police.redlite->SetActive(false);
-    attacking2::cellmate = false;
-    sim.Step(30);
-    EXPECT_TRUE(police.enabled());
-    EXPECT_TRUE(cop.GetComponent<CharterScript1>()->enabled());
-    attacking2::cellmate = true;
-    sim.Step();
-    EXPECT_FALSE(police.enabled());
-    EXPECT_FALSE(cop.GetComponent<CharterScript1>()->enabled());
-    EXPECT_TRUE(cop.GetComponent<CharterScript>()->enabled());
-    EXPECT_TRUE(cop.GetComponent<attacking>()->enabled());
-    EXPECT_TRUE(police.redlite->activeSelf());
-    attacking2::cellmate = false;
+    struct Case {
+        const char* police;
+        const char* member;
+        bool redlite;
+    } cases[] = {{"PoliceMan1", "attacking", true}, {"PoliceMan2", "attacking3", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.police);
+        Load(12);
+        QuietEnemies();
+        GameObject& cop = sim.scene().CreateObject("Cop");
+        cop.AddComponent<Animation>().controller = Controller("meleeEnemy");
+        GameObject& beat = sim.scene().CreateObject("beat");  // a patrol with no waypoints stands still
+        cop.AddComponent<CharterScript1>().pathsGiven = &beat;
+        auto& walker = cop.AddComponent<CharterScript>();
+        walker.pathsGiven = &beat;
+        walker.SetEnabled(false);
+        Behaviour& member = static_cast<Behaviour&>(cop.AddComponent(*ComponentRegistry::Find(c.member)));
+        member.SetEnabled(false);
+        auto& police = static_cast<PoliceMan&>(cop.AddComponent(*ComponentRegistry::Find(c.police)));
+        police.redlite = &sim.scene().CreateObject("redlite");
+        police.redlite->SetActive(false);
+        attacking2::cellmate = false;
+        sim.Step(30);
+        EXPECT_TRUE(police.enabled());
+        EXPECT_TRUE(cop.GetComponent<CharterScript1>()->enabled());
+        EXPECT_FALSE(member.enabled());
+        attacking2::cellmate = true;
+        sim.Step();
+        EXPECT_FALSE(police.enabled());
+        EXPECT_FALSE(cop.GetComponent<CharterScript1>()->enabled());
+        EXPECT_TRUE(cop.GetComponent<CharterScript>()->enabled());
+        EXPECT_TRUE(member.enabled());
+        EXPECT_EQ(police.redlite->activeSelf(), c.redlite);
+    }
 }
 
 TEST_F(MeleeEnemyTest, AFollowerWithMinAboveMaxNeverMoves) {

@@ -13,7 +13,7 @@
 #include "enemies/charterstopbike.h"
 #include "enemies/gernatee.h"
 #include "engine/DebugDraw.h"
-#include "HazardYard.h"
+#include "support/HazardYard.h"
 
 namespace {
 
@@ -201,12 +201,12 @@ TEST(PathWalkerTest, BikeStopsForGoodAndCarLeavesTheGame) {
     yard.Load("WalkersYard");
     Ref<GameObject> bike = GameObject::Find("Bike");
     Ref<GameObject> car = GameObject::Find("Car");
-    yard.StepSeconds(5);
+    yard.RunFor(5);
     EXPECT_FALSE(bike->GetComponent<charterstopbike>()->enabled());
     const glm::vec3 parked = bike->transform().position();
     EXPECT_NEAR(parked.z, 10 - 0.1f - 3, 0.1f);  // its ray's length before the stop
     EXPECT_FALSE(car->activeSelf());
-    yard.StepSeconds(2);
+    yard.RunFor(2);
     EXPECT_EQ(bike->transform().position(), parked);
 }
 
@@ -236,7 +236,7 @@ TEST(ZombieTest, AtTheBarrierItAttacksInPlaceAndLivesWithoutAGrenade) {
     EXPECT_TRUE(charterscript5::lifeBarChecker);
     EXPECT_EQ(CharterScript::timeSpawn, static_cast<float>(yard.sim.frameTime()));
     const glm::vec3 standing = yard.zombie->transform().position();
-    yard.StepSeconds(3);
+    yard.RunFor(3);
     EXPECT_EQ(yard.zombie->transform().position(), standing);
     EXPECT_TRUE(yard.zombie->activeSelf());
     EXPECT_EQ(CharterScript::gernatecount, 0);
@@ -246,12 +246,12 @@ TEST(ZombieTest, DiesTwoSecondsIntoAGrenadesFuseAnywhereAndIsCountedOnce) {
     Zombies yard;
     yard.WalkToTheBarrier();
     yard.Spawn("Grenade", {60, 1, 60});  // far away
-    yard.StepSeconds(1.9);
+    yard.RunFor(1.9);
     EXPECT_TRUE(yard.zombie->activeSelf());
-    yard.StepSeconds(0.2);
+    yard.RunFor(0.2);
     EXPECT_FALSE(yard.zombie->activeSelf());
     EXPECT_FALSE(yard.zombie5->activeSelf());
-    yard.StepSeconds(2);
+    yard.RunFor(2);
     EXPECT_EQ(CharterScript::gernatecount, 1);
     EXPECT_EQ(charterscript5::gernatecount, 1);
 }
@@ -259,9 +259,9 @@ TEST(ZombieTest, DiesTwoSecondsIntoAGrenadesFuseAnywhereAndIsCountedOnce) {
 TEST(ZombieTest, AGrenadePastItsFuseKillsNoZombieArrivingLater) {
     Zombies yard;
     yard.Spawn("Grenade", {60, 1, 60});
-    yard.StepSeconds(1.6);  // burst before the zombies reach the barrier
+    yard.RunFor(1.6);  // burst before the zombies reach the barrier
     yard.WalkToTheBarrier();
-    yard.StepSeconds(3);
+    yard.RunFor(3);
     EXPECT_TRUE(yard.zombie->activeSelf());
     EXPECT_EQ(CharterScript::gernatecount, 0);
 }
@@ -274,26 +274,26 @@ TEST(StorySceneTest, GunfireSceneRunsOncePerLevel) {
     for (int i = 0; i < 600 && !charterscript3::checker; ++i) yard.sim.Step();
     ASSERT_TRUE(charterscript3::checker);
     EXPECT_TRUE(soldier.IsSequenceRunning("attacksoldier"));
-    yard.StepSeconds(1.05);
+    yard.RunFor(1.05);
     EXPECT_TRUE(soldier.gunsound->activeSelf());
     EXPECT_TRUE(soldier.chunks1->activeSelf());
     EXPECT_FALSE(soldier.chunks2->activeSelf());
-    yard.StepSeconds(0.65);  // chunks 2, 3 and 4 with the blood
+    yard.RunFor(0.65);  // chunks 2, 3 and 4 with the blood
     EXPECT_TRUE(soldier.chunks4->activeSelf());
     EXPECT_TRUE(soldier.zombieblood->activeSelf());
-    yard.StepSeconds(0.2);
+    yard.RunFor(0.2);
     EXPECT_TRUE(soldier.zoombieMota->GetComponent<Animation>()->IsPlaying("death"));
     EXPECT_EQ(yard.sounds().Count("death", "Soldier"), 1u);
-    yard.StepSeconds(1.0);
+    yard.RunFor(1.0);
     EXPECT_TRUE(soldier.chunks10->activeSelf());
     EXPECT_FALSE(soldier.gunsound->activeSelf());
     EXPECT_FALSE(soldier.bgbuttons->activeSelf());
-    yard.StepSeconds(1.6);
+    yard.RunFor(1.6);
     EXPECT_TRUE(soldier.bgbuttons->activeSelf());
     // The second soldier has reached the marker too by now, and stands there without a scene of
     // its own.
     const glm::vec3 waiting = second.transform().position();
-    yard.StepSeconds(1.0);
+    yard.RunFor(1.0);
     EXPECT_EQ(second.transform().position(), waiting);
     EXPECT_FALSE(second.IsSequenceRunning("attacksoldier"));
 }
@@ -304,14 +304,14 @@ TEST(StorySceneTest, GirlsSceneRunsOncePerLevelAndAgainInTheNext) {
     for (int i = 0; i < 600 && !charterscript4::checker; ++i) yard.sim.Step();
     ASSERT_EQ(yard.logged("ok"), 1u);
     charterscript4& brute = *GameObject::Find("Brute")->GetComponent<charterscript4>();
-    yard.StepSeconds(1.05);
+    yard.RunFor(1.05);
     EXPECT_TRUE(brute.GetComponent<Animation>()->IsPlaying("idle"));
     EXPECT_TRUE(brute.comondogirl->GetComponent<Animation>()->IsPlaying("death"));
     EXPECT_FALSE(brute.btns->activeSelf());
-    yard.StepSeconds(2.0);
+    yard.RunFor(2.0);
     EXPECT_EQ(yard.logged("ok2"), 1u);
     EXPECT_TRUE(brute.btns->activeSelf());
-    yard.StepSeconds(3.0);  // the second brute is at the marker too
+    yard.RunFor(3.0);  // the second brute is at the marker too
     EXPECT_EQ(yard.logged("ok"), 2u);  // "ok" and "ok2" only: no second scene
     yard.sim.LoadScene(40);
     for (int i = 0; i < 600 && !charterscript4::checker; ++i) yard.sim.Step();
@@ -330,11 +330,9 @@ TEST(CharterScriptTest, SpeedIsSetPerSceneAndCarriedIntoOthers) {
     };
     for (const SpeedCase& c : cases) {
         SCOPED_TRACE(c.scenes.back());
-        CharterScript::speed = 6;  // as the game starts
-        for (int scene : c.scenes) {
-            HazardYard yard;
+        HazardYard yard;  // the speed as the game starts
+        for (int scene : c.scenes)
             yard.LoadBuilt(scene, [](Scene& s) { s.CreateObject("Zombie").AddComponent<CharterScript>(); });
-        }
         EXPECT_EQ(CharterScript::speed, c.speed);
     }
 }

@@ -1,9 +1,10 @@
 // The police car's sensor, the second cellmate policeman and the marker that follows an enemy.
 #include <gtest/gtest.h>
 
+#include "enemies/EnemyDot.h"
 #include "enemies/charterscript2.h"
 #include "enemies/policeCarDetector.h"
-#include "HazardYard.h"
+#include "support/HazardYard.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(PoliceCarDetectorTest, PoliceAheadStopsTheCarsOwnWalkerForGood) {
         road.sim.Step();
         EXPECT_FALSE(road.carWalks());
         const glm::vec3 stopped = road.car->transform().position();
-        road.StepSeconds(2);
+        road.RunFor(2);
         EXPECT_FALSE(road.carWalks());
         EXPECT_EQ(road.car->transform().position(), stopped);
         if (policeWalks) {
@@ -70,6 +71,22 @@ TEST(PoliceCarDetectorTest, PoliceBeyondTenUnitsOrUntaggedLetTheCarDriveOn) {
         road.sim.Step(3);
         EXPECT_GT(road.car->transform().position().z, 0.0f);
     }
+}
+
+// The minimap's marker follows its enemy across, keeping its own height and depth.
+TEST(EnemyDotTest, TakesOnlyTheEnemysX) {
+    HazardYard yard;
+    Ref<GameObject> enemy, dot;
+    yard.LoadBuilt(40, [&](Scene& s) {
+        enemy = &s.CreateObject("Enemy");
+        GameObject& d = s.CreateObject("Dot");
+        d.transform().SetPosition({0, 20, 5});
+        d.AddComponent<EnemyDot>().enemyDot = enemy;
+        dot = &d;
+    });
+    enemy->transform().SetPosition({3, -1, -7});
+    yard.Step();
+    EXPECT_EQ(dot->transform().position(), glm::vec3(3, 20, 5));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "enemies/NewBehaviourScript1.h"
 #include "enemies/heliCrash.h"
 #include "level/GameDialogs.h"
-#include "HazardYard.h"
-#include "../level/LevelFrame.h"
+#include "support/HazardYard.h"
+#include "support/LevelFixture.h"
 
 namespace {
 
@@ -44,18 +44,18 @@ TEST(RotatorTest, EachTurnsAboutItsAxisAtItsRate) {
     yard.Load("SceneryYard");
     for (const SpinCase& c : kSpins) {
         SCOPED_TRACE(c.prop);
-        const glm::quat before = yard.object(c.prop).transform().rotation();
+        const glm::quat before = yard.Get(c.prop).transform().rotation();
         yard.sim.Step(3);
-        EXPECT_TRUE(TurnedBy(yard.object(c.prop), before, c.axis, 3 * c.degreesPerFrame));
+        EXPECT_TRUE(TurnedBy(yard.Get(c.prop), before, c.axis, 3 * c.degreesPerFrame));
     }
 }
 
 TEST(RotatorTest, HelliRotorAtTenRpmTurnsSixtyDegreesASecond) {
     HazardYard yard;
     yard.Load("SceneryYard");
-    const glm::quat before = yard.object("Rotor").transform().rotation();
+    const glm::quat before = yard.Get("Rotor").transform().rotation();
     yard.sim.Step(60);
-    EXPECT_TRUE(TurnedBy(yard.object("Rotor"), before, {0, 1, 0}, 60));
+    EXPECT_TRUE(TurnedBy(yard.Get("Rotor"), before, {0, 1, 0}, 60));
 }
 
 TEST(RotatorTest, UnderAPausePerSecondOnesStopAndPerFrameOnesTurnOn) {
@@ -64,9 +64,9 @@ TEST(RotatorTest, UnderAPausePerSecondOnesStopAndPerFrameOnesTurnOn) {
     Time::SetTimeScale(0);
     for (const SpinCase& c : kSpins) {
         SCOPED_TRACE(c.prop);
-        const glm::quat before = yard.object(c.prop).transform().rotation();
+        const glm::quat before = yard.Get(c.prop).transform().rotation();
         yard.sim.Step(2);
-        EXPECT_TRUE(TurnedBy(yard.object(c.prop), before, c.axis, c.perFrame ? 2 * c.degreesPerFrame : 0));
+        EXPECT_TRUE(TurnedBy(yard.Get(c.prop), before, c.axis, c.perFrame ? 2 * c.degreesPerFrame : 0));
     }
 }
 
@@ -75,7 +75,6 @@ struct CrashYard : HazardYard {
     Ref<GameObject> heli, crash;
 
     explicit CrashYard(int scene) {
-        level_testing::InstallTestAdverts();
         LoadBuilt(scene, [](Scene& s) { BuildSceneFromFile(s, "assets/scenes/LevelFrame.json"); });
         heli = Spawn("Helicopter", {0, 30, 0});
         heli->GetComponent<CharacterController>()->gravity = 0;
@@ -85,7 +84,6 @@ struct CrashYard : HazardYard {
         crash->transform().SetPosition({0, 30, 3});
         sim.Step();
     }
-    ~CrashYard() { KavrelDemoScript::interstitial.reset(); }
 
     void FlyIntoTheCrash() { heli->GetComponent<CharacterController>()->Move({0, 0, 3}); }
     GameDialogs& dialogs() { return *GameObject::FindWithTag("MainCamera")->GetComponent<GameDialogs>(); }
@@ -96,10 +94,10 @@ TEST(HeliCrashTest, CrashContactInSceneFourFailsTheLevelASecondLater) {
     CrashYard yard(heliCrash::kCrashScene);
     yard.FlyIntoTheCrash();
     EXPECT_FALSE(yard.fighter().activeSelf());
-    yard.StepSeconds(0.95);
+    yard.RunFor(0.95);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(yard.dialogs().failed->activeSelf());
-    yard.StepSeconds(0.1);
+    yard.RunFor(0.1);
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(yard.dialogs().failed->activeSelf());
 }
@@ -107,9 +105,9 @@ TEST(HeliCrashTest, CrashContactInSceneFourFailsTheLevelASecondLater) {
 TEST(HeliCrashTest, LaterCrashContactsStayWaitingOnceTimeHasStopped) {
     CrashYard yard(heliCrash::kCrashScene);
     yard.FlyIntoTheCrash();
-    yard.StepSeconds(0.5);
+    yard.RunFor(0.5);
     yard.FlyIntoTheCrash();  // still touching: another countdown
-    yard.StepSeconds(0.6);
+    yard.RunFor(0.6);
     EXPECT_EQ(Time::timeScale(), 0.0f);
     yard.sim.Step(120);
     EXPECT_TRUE(yard.heli->GetComponent<heliCrash>()->IsSequenceRunning("Dai_Fail"));
@@ -120,14 +118,14 @@ TEST(HeliCrashTest, NoCrashOutsideSceneFourNorOnOtherContacts) {
         SCOPED_TRACE(scene);
         CrashYard yard(scene);
         yard.FlyIntoTheCrash();
-        yard.StepSeconds(1.5);
+        yard.RunFor(1.5);
         EXPECT_TRUE(yard.fighter().activeSelf());
         EXPECT_EQ(Time::timeScale(), 1.0f);
     }
     CrashYard yard(heliCrash::kCrashScene);
     yard.crash->SetTag("Untagged");
     yard.FlyIntoTheCrash();
-    yard.StepSeconds(1.5);
+    yard.RunFor(1.5);
     EXPECT_TRUE(yard.fighter().activeSelf());
 }
 
@@ -148,17 +146,17 @@ TEST(TestAidsTest, ReturnKeyWritesTheirNotes) {
     // The other component is NewBehaviourScript1; the first script of the object (HelliEffect) is
     // switched off and the object's name written.
     EXPECT_EQ(yard.logged("TestAids"), 1u);
-    EXPECT_FALSE(yard.component<HelliEffect>("TestAids").enabled());
+    EXPECT_FALSE(yard.Get<HelliEffect>("TestAids").enabled());
 
     NewBehaviourScript list("start");
     list.AddInlist();
     EXPECT_EQ(list.arrayList, (std::vector<std::string>{"start", "entry0", "entry1", "entry2", "entry3", "entry4"}));
     yard.sim.log().Clear();
-    yard.component<NewBehaviourScript1>("TestAids").GetList(list.arrayList);  // m = 2
+    yard.Get<NewBehaviourScript1>("TestAids").GetList(list.arrayList);  // m = 2
     EXPECT_EQ(yard.logged("entry"), 1u);
     EXPECT_EQ(yard.logged("start"), 1u);
-    yard.component<NewBehaviourScript1>("TestAids").m = 50;  // more than the list holds
-    yard.component<NewBehaviourScript1>("TestAids").GetList(list.arrayList);
+    yard.Get<NewBehaviourScript1>("TestAids").m = 50;  // more than the list holds
+    yard.Get<NewBehaviourScript1>("TestAids").GetList(list.arrayList);
     EXPECT_EQ(yard.logged("entry"), 6u);
 }
 

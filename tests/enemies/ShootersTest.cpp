@@ -10,7 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/ModalLayer.h"
 #include "menus/excavatorselectionscript.h"
-#include "HazardYard.h"
+#include "support/HazardYard.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct Shooters : HazardYard {
         gernatee::chunkstart = gernatee::geernadestart = false;
         Load("ShootersYard");
     }
-    GameObject& gunman() { return object("Gunman"); }
+    GameObject& gunman() { return Get("Gunman"); }
     StillEnemy& still() { return *gunman().GetComponent<StillEnemy>(); }
 };
 
@@ -38,7 +38,7 @@ TEST(StillEnemyTest, FiresFromExactlyItsDistanceAndNoticesOnlyInside) {
     for (const GunmanCase c : {GunmanCase{8.0f, true, false}, GunmanCase{7.5f, true, true}, GunmanCase{9.0f, false, false}}) {
         SCOPED_TRACE(c.distance);
         Shooters yard;
-        yard.object("Ground").SetTag("Untagged");  // keep the gunman at the hero's height
+        yard.Get("Ground").SetTag("Untagged");  // keep the gunman at the hero's height
         yard.gunman().transform().SetPosition({0, 0, c.distance});
         yard.sim.log().Clear();
         yard.sounds().Clear();
@@ -61,9 +61,9 @@ TEST(StillEnemyTest, NoticeIsRearmedThreeSecondsLaterAndFireChangesNoMeter) {
     yard.gunman().transform().SetPosition({0, 0, 5});
     yard.sim.Step();
     EXPECT_EQ(yard.logged("Enter in the Area"), 1u);
-    yard.StepSeconds(2.9);
+    yard.RunFor(2.9);
     EXPECT_EQ(yard.logged("Enter in the Area"), 1u);
-    yard.StepSeconds(0.2);
+    yard.RunFor(0.2);
     EXPECT_EQ(yard.logged("Enter in the Area"), 2u);
 }
 
@@ -80,7 +80,7 @@ TEST(StillEnemyTest, StandsOnGroundTaggedSceneAndFacesTheHeroLevel) {
 
 TEST(EnemybulletShooterTest, ReturnFiresAtMostTwiceASecondAlongTheLauncher) {
     Shooters yard;
-    yard.StepSeconds(0.6);
+    yard.RunFor(0.6);
     yard.sim.KeyDown(KeyCode::Return);
     yard.sim.Step();
     yard.sim.KeyUp(KeyCode::Return);
@@ -94,7 +94,7 @@ TEST(EnemybulletShooterTest, ReturnFiresAtMostTwiceASecondAlongTheLauncher) {
     yard.sim.KeyUp(KeyCode::Return);
     yard.sim.Step();
     EXPECT_EQ(yard.CountNamed("Bullet"), 1);
-    yard.StepSeconds(0.5);
+    yard.RunFor(0.5);
     yard.sim.KeyDown(KeyCode::Return);
     yard.sim.Step();
     EXPECT_EQ(yard.CountNamed("Bullet"), 2);
@@ -119,7 +119,7 @@ TEST(BulletTest, CreepsAlongItsForwardAxis) {
     shot->GetComponent<Rigidbody>()->isKinematic = true;
     yard.sim.Step();
     const float x0 = shot->transform().position().x;
-    yard.StepSeconds(1.0);
+    yard.RunFor(1.0);
     EXPECT_NEAR(shot->transform().position().x - x0, 0.8f, 0.02f);
 }
 
@@ -128,17 +128,17 @@ TEST(BulletTest, CreepsAlongItsForwardAxis) {
 TEST(GernateeTest, TwoOverlappingGrenadesBothExplodeOnce) {
     Shooters yard;
     Ref<GameObject> first = yard.Spawn("Grenade", {20, 1, 0});
-    yard.StepSeconds(0.5);
+    yard.RunFor(0.5);
     Ref<GameObject> second = yard.Spawn("Grenade", {25, 1, 0});
     yard.sim.Step();
     EXPECT_TRUE(gernatee::geernadestart);
-    yard.StepSeconds(1.1);  // the first has burst, the second still primes
+    yard.RunFor(1.1);  // the first has burst, the second still primes
     EXPECT_EQ(yard.CountNamed("GrenadeDebris"), 1);
     EXPECT_TRUE(gernatee::geernadestart);
-    yard.StepSeconds(0.5);
+    yard.RunFor(0.5);
     EXPECT_EQ(yard.CountNamed("GrenadeDebris"), 2);
     EXPECT_FALSE(gernatee::geernadestart);
-    yard.StepSeconds(2.0);
+    yard.RunFor(2.0);
     EXPECT_EQ(yard.CountNamed("GrenadeDebris"), 2);
     EXPECT_FALSE(first->activeSelf());
     EXPECT_FALSE(second->activeSelf());
@@ -148,14 +148,14 @@ TEST(GernateeTest, TwoOverlappingGrenadesBothExplodeOnce) {
 TEST(GernateeTest, BurstsAfterOneAndAHalfSecondsAndGoesAfterThree) {
     Shooters yard;
     Ref<GameObject> grenade = yard.Spawn("Grenade", {20, 1, 0});
-    yard.StepSeconds(1.45);
+    yard.RunFor(1.45);
     EXPECT_TRUE(gernatee::geernadestart);
     EXPECT_EQ(yard.CountNamed("GrenadeDebris"), 0);
-    yard.StepSeconds(0.1);
+    yard.RunFor(0.1);
     EXPECT_EQ(yard.CountNamed("GrenadeDebris"), 1);
     EXPECT_EQ(GameObject::Find("GrenadeDebris")->transform().position(), glm::vec3(20, 1, 0));
     EXPECT_TRUE(grenade->activeSelf());
-    yard.StepSeconds(1.5);
+    yard.RunFor(1.5);
     EXPECT_FALSE(grenade->activeSelf());
 }
 
@@ -174,18 +174,18 @@ TEST(CuberorateTest, GrenadeButtonByTheShopMachine) {
         SCOPED_TRACE(c.bus);
         Shooters yard;
         excavatorselectionscript::bus = c.bus;
-        cuberorate& launcher = yard.component<cuberorate>("Machine");
+        cuberorate& launcher = yard.Get<cuberorate>("Machine");
         launcher.gernade_Total_value = c.left;
         yard.sim.log().Clear();
         launcher.gernade();
         yard.sim.Step();
         const int after = c.left > 0 ? c.left - 1 : 0;
         EXPECT_EQ(launcher.gernade_Total_value, after);
-        EXPECT_EQ(yard.component<TextMesh>("Machine/Count").text, std::to_string(after));
+        EXPECT_EQ(yard.Get<TextMesh>("Machine/Count").text, std::to_string(after));
         EXPECT_EQ(yard.logged("gernade"), c.left > 0 ? 1u : 0u);
         EXPECT_EQ(yard.CountNamed("Grenade"), c.pad ? 1 : 0);
         if (c.pad) {
-            const glm::vec3 pad = yard.object(c.pad).transform().position();
+            const glm::vec3 pad = yard.Get(c.pad).transform().position();
             EXPECT_EQ(launcher.clone->transform().position(), pad + glm::vec3(0, 5, 0));
         }
     }
@@ -194,16 +194,16 @@ TEST(CuberorateTest, GrenadeButtonByTheShopMachine) {
 
 TEST(CuberorateTest, TurnsItsCubeWithIt) {
     Shooters yard;
-    GameObject& machine = yard.object("Machine");
+    GameObject& machine = yard.Get("Machine");
     machine.transform().SetEulerAngles({0, 40, 0});
     yard.sim.Step();
-    EXPECT_GT(std::abs(glm::dot(yard.object("Machine/Cube").transform().rotation(), machine.transform().rotation())), 0.9999f);
+    EXPECT_GT(std::abs(glm::dot(yard.Get("Machine/Cube").transform().rotation(), machine.transform().rotation())), 0.9999f);
 }
 
 TEST(BulletHitTest, ScoreShowsTheLevelTotalAndAddsEachIncreaseToTheSavedScore) {
     Shooters yard;
     yard.sim.store().SetInt("Score", 5);
-    BulletHit& score = yard.component<BulletHit>("Score");
+    BulletHit& score = yard.Get<BulletHit>("Score");
     score.ScoreIncrease(10);
     EXPECT_EQ(score.scoreCal->text, "10");
     EXPECT_EQ(yard.sim.store().GetInt("Score"), 15);

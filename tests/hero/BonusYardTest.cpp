@@ -17,7 +17,7 @@
 #include "engine/render/TextMesh.h"
 #include "hero/carPicker.h"
 #include "menus/excavatorselectionscript.h"
-#include "../enemies/HazardYard.h"
+#include "support/HazardYard.h"
 
 namespace {
 
@@ -27,29 +27,14 @@ using hazard_testing::HazardYard;
 
 struct BonusYard : HazardYard {
     explicit BonusYard(int machine = 1) {
-        carPicker::carTag = 0;
-        carPicker::selectedCar.reset();
-        gernatee::chunkstart = gernatee::geernadestart = false;
         excavatorselectionscript::bus = machine;
         sim.LoadScene(scenes::kBonusYard);
     }
-    // Any object of the scene by name, shown or hidden.
-    GameObject& named(const std::string& name) {
-        for (auto& o : sim.scene().objects())
-            if (o->name() == name) return *o;
-        throw std::runtime_error("no object named " + name);
-    }
-    GameObject& hero() { return named("Hero"); }
-    Transform& at(const std::string& name) { return named(name).transform(); }
-    void Press(KeyCode key) {
-        sim.KeyDown(key);
-        sim.Step();
-        sim.KeyUp(key);
-        sim.Step();
-    }
+    GameObject& hero() { return Get("Hero"); }
+    Transform& at(const std::string& name) { return Get(name).transform(); }
     void Hold(KeyCode key, double seconds) {
         sim.KeyDown(key);
-        StepSeconds(seconds);
+        RunFor(seconds);
         sim.KeyUp(key);
         sim.Step();
     }
@@ -72,12 +57,12 @@ struct BonusYard : HazardYard {
             }
         return n;
     }
-    std::string grenadesShown() { return named("Grenades").GetComponent<TextMesh>()->text; }
+    std::string grenadesShown() { return Get("Grenades").GetComponent<TextMesh>()->text; }
 };
 
 TEST(BonusYardTest, LoadsThroughTheBuildOrderAndPlaysWithoutAnErrorOrWarning) {
     BonusYard yard;
-    yard.StepSeconds(5);
+    yard.RunFor(5);
     EXPECT_EQ(yard.LinesOf(LogLevel::Error), 0u);
     EXPECT_EQ(yard.LinesOf(LogLevel::Warning), 0u);
     EXPECT_EQ(yard.grenadesShown(), "10");
@@ -90,7 +75,7 @@ TEST(BonusYardTest, TheSceneryTurnsAndTheTurretsFollowTheHero) {
     yard.hero().transform().SetPosition({5, 0, 10});
     std::map<std::string, glm::quat> before;
     for (const char* name : {"Searchlight", "Fan1", "Fan2", "Crate"}) before[name] = yard.at(name).rotation();
-    yard.StepSeconds(1);
+    yard.RunFor(1);
     for (const auto& [name, turn] : before) EXPECT_LT(std::abs(glm::dot(turn, yard.at(name).rotation())), 0.9999f) << name;
     for (const char* turret : {"Turret1", "Turret2"}) {
         const glm::vec3 to = glm::normalize(yard.hero().transform().position() - yard.at(turret).position());
@@ -102,15 +87,15 @@ TEST(BonusYardTest, TheSceneryTurnsAndTheTurretsFollowTheHero) {
 
 TEST(BonusYardTest, TheHeroTakesTheCarDrivesItAndGetsOutBesideIt) {
     BonusYard yard;
-    yard.StepSeconds(1);  // the car is on its way along the road
+    yard.RunFor(1);  // the car is on its way along the road
     yard.WalkIntoTheCar();
     ASSERT_EQ(carPicker::carTag, 1);
-    GameObject& car = yard.named("Car1");
+    GameObject& car = yard.Get("Car1");
     EXPECT_TRUE(car.activeSelf());
     EXPECT_FALSE(yard.hero().activeSelf());
-    EXPECT_FALSE(yard.named("TrafficCar1").activeSelf());
-    EXPECT_TRUE(yard.named("CarCam").activeSelf());
-    EXPECT_FALSE(yard.named("Main Camera").GetComponent<Camera>()->enabled());
+    EXPECT_FALSE(yard.Get("TrafficCar1").activeSelf());
+    EXPECT_TRUE(yard.Get("CarCam").activeSelf());
+    EXPECT_FALSE(yard.Get("Main Camera").GetComponent<Camera>()->enabled());
 
     // The driving stick answers the same keys: forward, then a turn.
     const glm::vec3 start = car.transform().position();
@@ -124,16 +109,16 @@ TEST(BonusYardTest, TheHeroTakesTheCarDrivesItAndGetsOutBesideIt) {
 
     const glm::vec3 stood = car.transform().position();
     const glm::vec3 seat = yard.at("Seat").position();
-    yard.Press(KeyCode::E);
+    yard.Key(KeyCode::E);
     EXPECT_FALSE(car.activeSelf());
     EXPECT_TRUE(yard.hero().activeSelf());
     EXPECT_LT(glm::distance(yard.hero().transform().position(), seat), 0.5f);
     const glm::vec3 parked = yard.at("TrafficCar1").position();
-    EXPECT_TRUE(yard.named("TrafficCar1").activeSelf());
+    EXPECT_TRUE(yard.Get("TrafficCar1").activeSelf());
     EXPECT_NEAR(parked.x, stood.x, 1e-3f);
     EXPECT_NEAR(parked.z, stood.z, 1e-3f);
-    EXPECT_TRUE(yard.named("Main Camera").GetComponent<Camera>()->enabled());
-    EXPECT_FALSE(yard.named("CarCam").activeSelf());
+    EXPECT_TRUE(yard.Get("Main Camera").GetComponent<Camera>()->enabled());
+    EXPECT_FALSE(yard.Get("CarCam").activeSelf());
     // On foot again the hero walks with the same keys, and the parked car stays put.
     const glm::vec3 onFoot = yard.hero().transform().position();
     yard.Hold(KeyCode::S, 0.5);
@@ -147,7 +132,7 @@ TEST(BonusYardTest, SpaceDropsAGrenadeAboveTheChosenMachine) {
     for (int machine : {1, 2, 3, 4, 0}) {
         SCOPED_TRACE(machine);
         BonusYard yard(machine);
-        yard.Press(KeyCode::Space);
+        yard.Key(KeyCode::Space);
         EXPECT_EQ(yard.grenadesShown(), "9");
         const int grenades = yard.CountNamed("YardGrenade");
         if (machine == 0) {
@@ -156,13 +141,13 @@ TEST(BonusYardTest, SpaceDropsAGrenadeAboveTheChosenMachine) {
         }
         ASSERT_EQ(grenades, 1);
         const glm::vec3 pad = yard.at("Pad" + std::to_string(machine)).position();
-        const glm::vec3 grenade = yard.component<cuberorate>("Machines").clone->transform().position();
+        const glm::vec3 grenade = yard.Get<cuberorate>("Machines").clone->transform().position();
         EXPECT_NEAR(grenade.x, pad.x, 0.05f);
         EXPECT_NEAR(grenade.z, pad.z, 0.05f);
         EXPECT_GT(grenade.y, pad.y + 4.0f);  // just dropped from five above
-        yard.StepSeconds(1.4);
-        EXPECT_LT(yard.component<cuberorate>("Machines").clone->transform().position().y, 1.0f);  // it fell
-        yard.StepSeconds(0.3);
+        yard.RunFor(1.4);
+        EXPECT_LT(yard.Get<cuberorate>("Machines").clone->transform().position().y, 1.0f);  // it fell
+        yard.RunFor(0.3);
         EXPECT_EQ(yard.sounds().Count("blast"), 1u);
     }
 }
@@ -174,8 +159,8 @@ TEST(BonusYardTest, TheMachineChosenInTheShopIsTheOneThatLaunches) {
     yard.sim.scene().FindObjectsOfType<excavatorselectionscript>().front()->exnumber = 3;
     yard.sim.Step();
     yard.sim.LoadScene(scenes::kBonusYard);
-    yard.Press(KeyCode::Space);
-    const glm::vec3 grenade = yard.component<cuberorate>("Machines").clone->transform().position();
+    yard.Key(KeyCode::Space);
+    const glm::vec3 grenade = yard.Get<cuberorate>("Machines").clone->transform().position();
     EXPECT_NEAR(grenade.x, yard.at("Pad3").position().x, 0.05f);
 }
 
@@ -184,24 +169,24 @@ TEST(BonusYardTest, TheMachineChosenInTheShopIsTheOneThatLaunches) {
 TEST(BonusYardTest, ZombiesWalkToTheBarrierAndDieOfAGrenade) {
     BonusYard yard;
     const float startZ = yard.at("Zombie0").position().z;
-    yard.StepSeconds(1);
+    yard.RunFor(1);
     EXPECT_LT(yard.at("Zombie0").position().z, startZ - 0.5f);
     EXPECT_LT(yard.at("Zombie1").position().z, startZ - 0.5f);
-    yard.StepSeconds(10);
+    yard.RunFor(10);
     for (const char* zombie : {"Zombie0", "Zombie1", "Zombie2", "Zombie3"}) {
         SCOPED_TRACE(zombie);
         EXPECT_NEAR(yard.at(zombie).position().z, yard.at("ZoombieStop").position().z + 3.0f, 0.5f);
-        EXPECT_TRUE(yard.named(zombie).GetComponent<Animation>()->IsPlaying("attack"));
+        EXPECT_TRUE(yard.Get(zombie).GetComponent<Animation>()->IsPlaying("attack"));
     }
-    EXPECT_FALSE(yard.named("Bike").GetComponent<charterstopbike>()->enabled());
+    EXPECT_FALSE(yard.Get("Bike").GetComponent<charterstopbike>()->enabled());
     EXPECT_NEAR(yard.at("Bike").position().z, yard.at("BikeStop").position().z - 3.0f, 0.5f);
     const glm::vec3 held = yard.at("Zombie0").position();
     yard.sim.Step(30);
     EXPECT_EQ(yard.at("Zombie0").position(), held);
 
-    yard.Press(KeyCode::Space);
-    yard.StepSeconds(3);
-    for (const char* zombie : {"Zombie0", "Zombie1", "Zombie2", "Zombie3"}) EXPECT_FALSE(yard.named(zombie).activeSelf()) << zombie;
+    yard.Key(KeyCode::Space);
+    yard.RunFor(3);
+    for (const char* zombie : {"Zombie0", "Zombie1", "Zombie2", "Zombie3"}) EXPECT_FALSE(yard.Get(zombie).activeSelf()) << zombie;
     EXPECT_EQ(CharterScript::gernatecount, 2);
     EXPECT_EQ(charterscript5::gernatecount, 2);
 }
@@ -211,10 +196,10 @@ TEST(BonusYardTest, ReturnShootsAndABulletTakesATargetAway) {
     const glm::vec3 target = yard.at("Target1").position();
     yard.hero().transform().SetPosition({target.x - 0.45f, 0, target.z - 10});
     yard.hero().transform().SetEulerAngles({0, 0, 0});
-    yard.StepSeconds(0.6);  // the gun is loaded half a second after the yard opens
-    yard.Press(KeyCode::Return);
+    yard.RunFor(0.6);  // the gun is loaded half a second after the yard opens
+    yard.Key(KeyCode::Return);
     EXPECT_EQ(yard.CountNamed("YardBullet"), 1);
-    yard.StepSeconds(1.5);
+    yard.RunFor(1.5);
     EXPECT_EQ(yard.CountNamed("Target1"), 0);
     EXPECT_EQ(yard.CountNamed("Target0"), 1);
 }
@@ -226,7 +211,7 @@ TEST(BonusYardTest, TheBackKeyLeavesForTheHub) {
         BonusYard yard;
         if (driving) yard.WalkIntoTheCar();
         ASSERT_EQ(carPicker::carTag, driving ? 1 : 0);
-        yard.Press(KeyCode::Escape);
+        yard.Key(KeyCode::Escape);
         EXPECT_EQ(SceneManager::activeSceneIndex(), scenes::kHub);
         yard.sim.Step(10);
         EXPECT_EQ(SceneManager::activeSceneIndex(), scenes::kHub);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "combat/RosterLevel.h"
+#include "enemies/CharterScript1.h"
+#include "hero/JoystickEvent.h"
 #include "hero/WallRay.h"
+#include "support/RosterLevel.h"
 #include "hero/bottomRaycast.h"
 #include "hero/leftRaycast.h"
 
@@ -37,15 +39,15 @@ TEST_F(ClimbingTest, OnTheRoofLevelAFallToTheFloorKillsOnce) {
     sim.Step();
     EXPECT_TRUE(animationsControl::roof);
     sim.scene().Find("Floor")->SetTag("floor");
-    const std::size_t falls = Plays("fall");
+    const std::size_t falls = plays("fall");
     for (int i = 0; i < 3; ++i) hero().GetComponent<CharacterController>()->Move({0, -0.3f, 0});
     EXPECT_TRUE(animationsControl::B_death);
     EXPECT_TRUE(a.buttons->activeSelf());  // every later contact that is not water shows them again
-    EXPECT_EQ(Plays("fall"), falls + 2);  // the contact and the death sequence, once each
+    EXPECT_EQ(plays("fall"), falls + 2);  // the contact and the death sequence, once each
     EXPECT_FALSE(mainCamera()->GetComponent<JoystickEvent>()->enabled());
-    StepSeconds(5.1);
+    RunFor(5.1);
     EXPECT_FALSE(shown(dialogs().failed));
-    StepSeconds(0.2);
+    RunFor(0.2);
     EXPECT_TRUE(shown(dialogs().failed));
 }
 
@@ -64,7 +66,7 @@ TEST_F(ClimbingTest, TheClimbingPointWaitsForExactlyThreeKillsAndWins124SecondsL
     for (auto f : {&WallRay::vorneldummy1, &WallRay::vorneldummy2}) {
         GameObject& d = sim.scene().CreateObject("double");
         d.AddComponent<Animation>().controller = Controller("rosterHero");
-        d.AddComponent<CharterScript1>();
+        d.AddComponent<CharterScript1>().pathsGiven = &sim.scene().CreateObject("noPath");
         d.SetActive(false);
         ray.*f = &d;
     }
@@ -78,9 +80,9 @@ TEST_F(ClimbingTest, TheClimbingPointWaitsForExactlyThreeKillsAndWins124SecondsL
     sim.Step();
     EXPECT_FALSE(dp.activeSelf());
     EXPECT_TRUE(ray.vorneldummy1->activeSelf());
-    StepSeconds(12.3);
+    RunFor(12.3);
     EXPECT_FALSE(shown(dialogs().success));
-    StepSeconds(0.2);
+    RunFor(0.2);
     EXPECT_TRUE(shown(dialogs().success));
 }
 

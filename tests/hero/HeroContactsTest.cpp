@@ -1,4 +1,4 @@
-#include "JoystickLevel.h"
+#include "support/JoystickLevel.h"
 
 #include "engine/navigation/NavMeshObstacle.h"
 #include "hero/DoorRotate.h"
@@ -72,7 +72,7 @@ TEST(HeroBlows, ThreeBlowsOnTheCellmateFailTheLevel3_01SecondsAfterTheThird) {
     ASSERT_EQ(HeroController::lifeenemylevel4, 0);
     EXPECT_TRUE(level.HasMaterial(level.BodyPart(cellmate, 2), "Red"));
     EXPECT_FALSE(cellmate.GetComponent<CapsuleCollider>()->enabled());
-    const double seconds = level.SecondsUntil([&] { return level.failedShown(); });
+    const double seconds = level.RunUntil([&] { return level.failedShown(); });
     EXPECT_GE(seconds, 3.01 - f);
     EXPECT_LE(seconds, 3.01 + 3 * f);
     EXPECT_TRUE(level.controller().deathmessage->activeSelf());
@@ -81,9 +81,7 @@ TEST(HeroBlows, ThreeBlowsOnTheCellmateFailTheLevel3_01SecondsAfterTheThird) {
 
 // Puts a scene object (a door or wall) right in front of the hero.
 GameObject& InFront(JoystickLevel& level, const char* name, float distance = 1.0f) {
-    GameObject* found = nullptr;
-    for (auto& obj : level.sim.scene().objects())
-        if (obj->name() == name) found = obj.get();
+    GameObject* found = &level.Get(name);
     found->SetActive(true);
     found->transform().SetPosition(level.hero().transform().position() + glm::vec3(0, 1.5f, distance));
     return *found;
@@ -295,7 +293,7 @@ TEST(HeroPickups, CashEndsAnyLevelWithTheSuccessDialog2_01SecondsLater) {
         for (int i = 0; i < 40 && cash; ++i) level.sim.Step();
         level.Stick({0, 0});
         ASSERT_FALSE(cash);
-        const double seconds = level.SecondsUntil([&] { return level.successShown(); });
+        const double seconds = level.RunUntil([&] { return level.successShown(); });
         EXPECT_GE(seconds, 2.01 - 2 * f);
         EXPECT_LE(seconds, 2.01 + 2 * f);
         EXPECT_FALSE(level.controller().btns->activeSelf());

@@ -1,4 +1,4 @@
-#include "JoystickLevel.h"
+#include "support/JoystickLevel.h"
 
 using namespace hero_testing;
 
@@ -86,7 +86,7 @@ TEST(HeroHealth, AFullMeterOpensTheFailureDialog3_01SecondsLaterOnce) {
     level.Play(16);
     level.health().lifecount = 50;
     const double f = level.sim.frameTime();
-    const double seconds = level.SecondsUntil([&] { return level.failedShown(); });
+    const double seconds = level.RunUntil([&] { return level.failedShown(); });
     EXPECT_GE(seconds, 3.01 - f);
     EXPECT_LE(seconds, 3.01 + 3 * f);
     EXPECT_FALSE(level.dialogs().pause->activeSelf());
@@ -123,8 +123,7 @@ TEST(HeroDamage, OutsideTheStoryLevelsThePoliceAreNeitherListedNorHarmful) {
     JoystickLevel level;
     level.sim.AddScene(30, "Stray", SceneFromFile(kJoystickLevel));
     level.sim.LoadScene(30);  // "play" starts nothing here: the hero is shown by hand
-    for (auto& o : level.sim.scene().objects())
-        if (o->name() == "Player") level.hero_ = o.get();
+    level.hero_ = &level.Get("Player");
     level.hero_->SetActive(true);
     level.sim.Step();
     level.NewFoe("PoliceMan", kInReach, true);

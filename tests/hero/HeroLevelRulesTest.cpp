@@ -1,4 +1,4 @@
-#include "JoystickLevel.h"
+#include "support/JoystickLevel.h"
 
 #include "hero/DoorRotate.h"
 
@@ -109,7 +109,7 @@ TEST(HeroReveals, Scene20SucceedsOnce2_01SecondsAfterTheFifteenthKill) {
     const double f = level.sim.frameTime();
     level.sim.Step();
     ASSERT_EQ(HeroController::KilledEnemyCount, 15);
-    const double seconds = level.SecondsUntil([&] { return level.successShown(); });
+    const double seconds = level.RunUntil([&] { return level.successShown(); });
     EXPECT_GE(seconds, 2.01 - 2 * f);
     EXPECT_LE(seconds, 2.01 + 2 * f);
     Time::SetTimeScale(1);  // even with the game running on, the dialog comes once

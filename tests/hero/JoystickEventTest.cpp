@@ -1,4 +1,4 @@
-#include "JoystickLevel.h"
+#include "support/JoystickLevel.h"
 
 using namespace hero_testing;
 

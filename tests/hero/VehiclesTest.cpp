@@ -12,7 +12,7 @@
 #include "hero/HeroController.h"
 #include "hero/carLeaver.h"
 #include "hero/carPicker.h"
-#include "../enemies/HazardYard.h"
+#include "support/HazardYard.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ TEST(CarLeaverTest, LeavingParksTheLookAlikeAtItsLiftWithWheelsStill) {
         const glm::vec3 parked = street.dummy(n).transform().position();
         EXPECT_EQ(parked.x, 7.0f);
         EXPECT_EQ(parked.z, 9.0f);
-        EXPECT_NEAR(parked.y, spot.y + carLeaver::kParkedLift[n - 1], 1e-5f);
+        constexpr float kLift[] = {0.0f, 0.0f, 0.6f, 0.797f, -0.183f};  // each car's body above its wheels
+        EXPECT_NEAR(parked.y, spot.y + kLift[n - 1], 1e-5f);
         EXPECT_GT(std::abs(glm::dot(street.dummy(n).transform().rotation(), street.car(n).transform().rotation())), 0.99999f);
         EXPECT_TRUE(street.dummy(n).activeSelf());
         EXPECT_FALSE(street.car(n).activeSelf());
@@ -195,10 +196,10 @@ TEST(TrafficTest, TrafficSequencesSetAParkedVehicleMovingFiveSecondsLater) {
             }
             return on;
         };
-        street.StepSeconds(4.9);
+        street.RunFor(4.9);
         EXPECT_FALSE(parked.GetComponent<CharterScript>()->enabled());
         EXPECT_EQ(wheelsOn(), 0);
-        street.StepSeconds(0.2);
+        street.RunFor(0.2);
         EXPECT_TRUE(parked.GetComponent<CharterScript>()->enabled());
         EXPECT_EQ(wheelsOn(), 4);
     }

@@ -3,7 +3,8 @@
 #include "ads/AdNetworkID_Android.h"
 
 #include "core/SavedKeys.h"
-#include "level/LevelFrame.h"
+#include "ads/KavrelDemoScript.h"
+#include "support/LevelFixture.h"
 
 using namespace level_testing;
 

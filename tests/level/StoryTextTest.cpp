@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "hero/SmoothFollow.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 #include "level/LevelStart.h"
 #include "level/MessageText.h"
-#include "level/MissionTexts.h"
 #include "level/Missions.h"
 #include "level/dialoge1.h"
 
@@ -38,8 +37,8 @@ struct StoryTextTest : ::testing::Test, LevelFixture {
 
 TEST_F(StoryTextTest, MissionsTypesTheScenesTextToItsFinalSpace) {
     LoadWith<Missions>(9);
-    const std::string mission(*FindMissionText(9));
-    ASSERT_EQ(mission.back(), ' ');
+    const std::string mission =
+        "Break your Cell and reach in Room # 101.\nPass through Gate # 100. Kill all Police\nOfficials and inmates. ";
     sim.Advance(0.12 * static_cast<double>(mission.size()) + 1);  // each wait ends on a whole frame
     EXPECT_EQ(text->text, mission);
     EXPECT_TRUE(GameObject::Find("typer")->GetComponent<Missions>()->isMissionTyping);

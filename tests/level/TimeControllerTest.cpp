@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 #include "support/StoryLevel.h"
 
 using namespace level_testing;
 
 namespace {
 
-struct TimeControllerTest : ::testing::Test, LevelFixture {
-    // Taps the object at `path` through the level's main camera.
-    void TapObject(const char* path) {
-        Ref<GameObject> target = GameObject::Find(path);
-        ASSERT_TRUE(target) << path;
-        glm::vec3 screen = mainCamera()->GetComponent<Camera>()->WorldToScreenPoint(target->transform().position());
-        sim.Tap({screen.x, screen.y});
-    }
-};
+struct TimeControllerTest : ::testing::Test, LevelFixture {};
 
 TEST_F(TimeControllerTest, PlayStartsTheCountdownFromTheScenesLimit) {
     struct Case {
@@ -27,7 +19,7 @@ TEST_F(TimeControllerTest, PlayStartsTheCountdownFromTheScenesLimit) {
         SCOPED_TRACE(c.scene);
         Load(c.scene);
         dialogs().MD->SetActive(true);
-        TapObject("dialogs/MD/play");
+        Tap("dialogs/MD/play");
         EXPECT_TRUE(clock().enabled());
         sim.Step();  // the first counting frame subtracts before it shows
         EXPECT_EQ(GameObject::Find("hud/time")->GetComponent<TextMesh>()->text, c.firstText);
@@ -77,16 +69,16 @@ TEST_F(TimeControllerTest, ThePauseTapPausesAndOtherTapsDoNot) {
                                   glm::vec3(-2, 0, 0));
     other.AddComponent<BoxCollider>().size = {1, 0.5f, 0.2f};
     sim.Step();
-    TapObject("Other");
+    Tap("Other");
     sim.Tap({1, 1});  // nothing under the pointer
     EXPECT_FALSE(TimeController::isGamePaused);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(shown(dialogs().paused));
-    TapObject("controllers/pause/Button_pause");
+    Tap("controllers/pause/Button_pause");
     EXPECT_TRUE(TimeController::isGamePaused);
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(shown(dialogs().paused));
-    TapObject("dialogs/paused/Button_resume");
+    Tap("dialogs/paused/Button_resume");
     EXPECT_FALSE(TimeController::isGamePaused);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(volume(), 1.0f);
@@ -94,15 +86,15 @@ TEST_F(TimeControllerTest, ThePauseTapPausesAndOtherTapsDoNot) {
 }
 
 // The pause key taps the pause button where it shows, so it pauses the way the tap does.
-TEST_F(TimeControllerTest, ThePauseKeyTapsThePauseButton) {
-    ASSERT_TRUE(testing_support::StartStoryLevel(sim, 3));
-    sim.KeyDown(KeyCode::P);
-    sim.Step();
-    sim.KeyUp(KeyCode::P);
+TEST(TimeControllerKeys, ThePauseKeyTapsThePauseButton) {
+    testkit::Game game;
+    ASSERT_TRUE(testing_support::StartStoryLevel(game, 3));
+    game.sim.KeyDown(KeyCode::P);
+    game.Step();
+    game.sim.KeyUp(KeyCode::P);
     EXPECT_TRUE(TimeController::isGamePaused);
-    EXPECT_TRUE(shown(dialogs().paused));
+    EXPECT_TRUE(game.Shown("dialogs/paused"));
 }
-
 TEST_F(TimeControllerTest, TheBackKeyLoadsLevelSelectionOnAndroidOnly) {
     for (bool android : {true, false}) {
         SCOPED_TRACE(android);

@@ -17,7 +17,8 @@
 #include "engine/scene/SceneFile.h"
 #include "enemies/EnemyController.h"
 #include "hero/HeroController.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -232,16 +233,13 @@ TEST(LevelFileTest, TheLevelCameraKeepsTheFilesFramingAfterTheIntro) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Simulation sim;
-        level_testing::InstallTestAdverts();
-        ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
+        testkit::Game game;
+        Simulation& sim = game.sim;
         const std::string text = "[camera]\ndistance = " + std::to_string(c.distance) +
                                  "\nheight = " + std::to_string(c.height) + "\n" + c.level;
         sim.AddScene(40, "camera", SceneFromText(ExpandLevelText(text, "camera.toml", kAssets).dump(), "camera.toml"));
         sim.LoadScene(40);
-        GameObject* hero = nullptr;
-        for (auto& o : sim.scene().objects())
-            if (o->name() == "Player") hero = o.get();
+        GameObject* hero = game.Find("Player");
         ASSERT_NE(hero, nullptr);
         hero->transform().SetRotation(EulerToQuat({0, 90, 0}));
         sim.Advance(5);  // past the intro's view switch, and the camera settled
@@ -321,7 +319,8 @@ TEST(LevelFileTest, ARosterHeroHoldsHisToolsAndTheAlarmFindsItsObjects) {
 // The key's turn (50 degrees about the door's own vertical axis) swings a hinged lock away from
 // the hero's side and clears the doorway, where a lock turned in place would still fill it.
 TEST(LevelFileTest, AKeyTurnSwingsAHingedLockClearOfTheDoorway) {
-    Simulation sim;
+    testkit::Game game;
+    Simulation& sim = game.sim;
     ASSERT_TRUE(LoadAssetFolder(sim.engine(), DefaultAssetFolder()).empty());
     sim.AddScene(30, "hinged", [](Scene& s) {
         BuildSceneFromText(s, ExpandLevelText(kRosterAlarmLevel, "alarm.toml", kAssets).dump(), "alarm.toml");
@@ -419,8 +418,9 @@ TEST(LevelFileTest, AHingedLockOpensTheWayWhenTheKeyTurnsIt) {
         const json scene = ExpandLevelText(c.text, "lock.toml", kAssets);
         EXPECT_EQ(FindRoot(scene, "Lock door")->at("tag"), "DoorKey");
 
-        Simulation sim;
-        level_testing::InstallTestAdverts();
+        testkit::Game game;
+
+        Simulation& sim = game.sim;
         ASSERT_TRUE(LoadAssetFolder(sim.engine(), DefaultAssetFolder()).empty());
         const std::string text = scene.dump();
         sim.AddScene(4, "lock", [text](Scene& s) { BuildSceneFromText(s, text, "lock.toml"); });
@@ -452,9 +452,8 @@ TEST(LevelFileTest, AHingedLockOpensTheWayWhenTheKeyTurnsIt) {
 
 // The first story level as the build order loads it.
 TEST(LevelFileTest, StoryLevelOneLoadsAsAJoystickLevel) {
-    Simulation sim;
-    level_testing::InstallTestAdverts();
-    ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
+    testkit::Game game;
+    Simulation& sim = game.sim;
     sim.LoadScene(scenes::kFirstStoryLevel);
     ASSERT_FALSE(sim.log().Contains("failed to build"));
 

@@ -3,7 +3,7 @@
 #include "core/SavedKeys.h"
 #include "engine/Application.h"
 #include "menus/LevelSelection1.h"
-#include "menus/MenuFixture.h"
+#include "support/MenuFixture.h"
 
 using namespace engine;
 using namespace game;
@@ -78,9 +78,9 @@ TEST_F(LevelSelectionScreen, AButtonShowsLoadingAndLoadsItsStoryLevel) {
     Screen().gameObject().SendMessage("button4");
     EXPECT_TRUE(Shown("loading"));
     EXPECT_FALSE(Shown("back"));
-    EXPECT_FALSE(Object("level5")->GetComponent<Image>()->enabled());
+    EXPECT_FALSE(Find("level5")->GetComponent<Image>()->enabled());
     sim.Step();
-    EXPECT_EQ(ActiveScene(), 7);
+    EXPECT_EQ(sceneIndex(), 7);
 }
 
 TEST_F(LevelSelectionScreen, EveryTapOnAColliderPlaysTheClickAndNothingElse) {
@@ -88,27 +88,27 @@ TEST_F(LevelSelectionScreen, EveryTapOnAColliderPlaysTheClickAndNothingElse) {
     AudioSource& source = *Screen().GetComponent<AudioSource>();
     TapNothing();
     EXPECT_FALSE(source.isPlaying());
-    TapOn("level2");
+    Tap("level2");
     EXPECT_TRUE(source.isPlaying());
     sim.Step();
-    EXPECT_EQ(ActiveScene(), 2);
+    EXPECT_EQ(sceneIndex(), 2);
 }
 
 TEST_F(LevelSelectionScreen, BackGoesTwoScenesBackOnAndroidOnly) {
     Application::SetAndroid(false);
     Open(1);
     ReleaseBack();
-    EXPECT_EQ(ActiveScene(), 2);
+    EXPECT_EQ(sceneIndex(), 2);
     Application::SetAndroid(true);
     ReleaseBack(true, false);
-    EXPECT_EQ(ActiveScene(), 2);
+    EXPECT_EQ(sceneIndex(), 2);
     sim.KeyUp(KeyCode::Backspace);
     sim.Step(2);
-    EXPECT_EQ(ActiveScene(), 0);
+    EXPECT_EQ(sceneIndex(), 0);
     Open(1);
     Screen().gameObject().SendMessage("backbuttton");
     sim.Step();
-    EXPECT_EQ(ActiveScene(), 0);
+    EXPECT_EQ(sceneIndex(), 0);
 }
 
 }  // namespace

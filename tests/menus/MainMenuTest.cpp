@@ -6,7 +6,7 @@
 #include "engine/Application.h"
 #include "engine/platform/MailPlugin.h"
 #include "menus/MainMenuButtonScript.h"
-#include "menus/MenuFixture.h"
+#include "support/MenuFixture.h"
 
 using namespace engine;
 using namespace game;
@@ -38,25 +38,25 @@ protected:
 
 TEST_F(MainMenu, PlayGreysForTwoTenthsAndLeavesForLevelSelectionHalfASecondAfterTheTap) {
     Open();
-    TapOn("play");  // pressed in the first of these two frames
+    Tap("play");  // pressed in the first of these two frames
     EXPECT_EQ(ColorOf("play"), Color::grey);
     sim.Step(9);  // 0.18 s after the tap
     EXPECT_EQ(ColorOf("play"), Color::grey);
     sim.Step(2);
     EXPECT_EQ(ColorOf("play"), Color::white);
     sim.Step(16);  // 0.47 s
-    EXPECT_EQ(ActiveScene(), 0);
+    EXPECT_EQ(sceneIndex(), 0);
     sim.Step(4);
-    EXPECT_EQ(ActiveScene(), 2);
+    EXPECT_EQ(sceneIndex(), 2);
 }
 
 TEST_F(MainMenu, MoreAndFeedbackGreyAndLinkOut) {
     Open();
-    TapOn("more");
+    Tap("more");
     EXPECT_EQ(ColorOf("more"), Color::grey);
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_THAT(launched[0], ElementsAre(SystemOpener::kHandler, AdNetworkID_Android::MORE_APPS_URL));
-    TapOn("exit");
+    Tap("exit");
     EXPECT_EQ(ColorOf("exit"), Color::grey);
     ASSERT_EQ(launched.size(), 2u);
     EXPECT_EQ(launched[1][1], MailPlugin::Link(AdNetwork::EMAIL_SUBJECT, AdNetworkID_Android::PACKAGE_NAME,
@@ -64,15 +64,15 @@ TEST_F(MainMenu, MoreAndFeedbackGreyAndLinkOut) {
     sim.Step(12);
     EXPECT_EQ(ColorOf("more"), Color::white);
     EXPECT_EQ(ColorOf("exit"), Color::white);
-    EXPECT_EQ(ActiveScene(), 0);
+    EXPECT_EQ(sceneIndex(), 0);
 }
 
 TEST_F(MainMenu, ATapOnNothingOrOnAnotherObjectDoesNothing) {
     Open();
     TapNothing();
-    TapOn("decoration");
+    Tap("decoration");
     sim.Step(40);
-    EXPECT_EQ(ActiveScene(), 0);
+    EXPECT_EQ(sceneIndex(), 0);
     EXPECT_TRUE(launched.empty());
     EXPECT_EQ(ColorOf("play"), Color::white);
 }
@@ -95,23 +95,23 @@ TEST_F(MainMenu, StartsTheAdvertsAndReopeningReplacesThem) {
     const std::string init = "Initialize " + AdNetworkID_Android::appId;
     const std::string banner = "Load " + AdNetworkID_Android::AD_MOB_ID;
     const std::string inter = "Load " + AdNetworkID_Android::AD_MOB_INTERSTITIAL_ID;
-    EXPECT_THAT(adverts->calls, ElementsAre(init, banner, inter));
+    EXPECT_THAT(adverts.calls, ElementsAre(init, banner, inter));
     EXPECT_EQ(Time::timeScale(), 1.0f);
     const std::string firstBanner = std::to_string(KavrelDemoScript::bannerView->id());
     const std::string firstInter = std::to_string(KavrelDemoScript::interstitial->id());
-    adverts->calls.clear();
+    adverts.calls.clear();
     Open();
-    EXPECT_THAT(adverts->calls, ElementsAre(init, "Destroy " + firstBanner, banner, "Destroy " + firstInter, inter));
+    EXPECT_THAT(adverts.calls, ElementsAre(init, "Destroy " + firstBanner, banner, "Destroy " + firstInter, inter));
 }
 
 TEST_F(MainMenu, AButtonWithoutSpriteStopsOnlyThatFrame) {
     Open();
     Destroy(*GameObject::Find("play")->GetComponent<SpriteRenderer>());
     sim.Step();
-    TapOn("play");
+    Tap("play");
     sim.Step(40);
-    EXPECT_EQ(ActiveScene(), 0);  // the frame stopped before the load was started
-    TapOn("more");
+    EXPECT_EQ(sceneIndex(), 0);  // the frame stopped before the load was started
+    Tap("more");
     EXPECT_EQ(launched.size(), 1u);
 }
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BuildOrder.h"
-#include "menus/MenuFixture.h"
+#include "support/MenuFixture.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/ui/PointerBlockers.h"
 #include "menus/SceneLink.h"
@@ -25,7 +25,7 @@ protected:
         sim.Step();
     }
     void Click(std::string_view name) {
-        Object(name)->GetComponent<Button>()->Click();
+        Find(name)->GetComponent<Button>()->Click();
         sim.Step();
     }
     std::size_t Errors() {
@@ -38,7 +38,7 @@ protected:
 TEST_F(MenuScenes, EveryMenuIsReachedFromTheMainMenuThroughTheHub) {
     Open(scenes::kMainMenu);
     Click("Button_modes");
-    EXPECT_EQ(ActiveScene(), scenes::kHub);
+    EXPECT_EQ(sceneIndex(), scenes::kHub);
     struct Route {
         const char* button;
         int scene;
@@ -49,37 +49,37 @@ TEST_F(MenuScenes, EveryMenuIsReachedFromTheMainMenuThroughTheHub) {
         Open(scenes::kHub);
         Click(r.button);
         sim.Step();
-        EXPECT_EQ(ActiveScene(), r.scene) << r.button;
+        EXPECT_EQ(sceneIndex(), r.scene) << r.button;
     }
     Open(scenes::kWeaponShop);
-    TapOn("Select");
-    EXPECT_EQ(ActiveScene(), scenes::kMachineShop);
+    Tap("Select");
+    EXPECT_EQ(sceneIndex(), scenes::kMachineShop);
     sim.Step();
-    TapOn("Select");  // machine 1 is free
-    EXPECT_EQ(ActiveScene(), scenes::kBonusYard);
+    Tap("Select");  // machine 1 is free
+    EXPECT_EQ(sceneIndex(), scenes::kBonusYard);
     EXPECT_EQ(Errors(), 0u);
 }
 
 TEST_F(MenuScenes, TheShippedMenusPlayTheirFirstLevels) {
     Open(scenes::kMainMenu);
-    TapOn("play");
+    Tap("play");
     sim.Step(35);
-    EXPECT_EQ(ActiveScene(), scenes::kLevelSelection);
+    EXPECT_EQ(sceneIndex(), scenes::kLevelSelection);
     sim.Step();
     Click("level1");
-    EXPECT_EQ(ActiveScene(), scenes::kFirstStoryLevel);
+    EXPECT_EQ(sceneIndex(), scenes::kFirstStoryLevel);
 
     Open(scenes::kStoryPages);
-    TapOn("level1");
-    TapOn("start");
+    Tap("level1");
+    Tap("start");
     EXPECT_EQ(sim.scene().name(), "level1");
 
     Open(scenes::kPictureMenu);
-    TapOn("picture0");
-    EXPECT_EQ(ActiveScene(), scenes::kFirstStoryLevel);
+    Tap("picture0");
+    EXPECT_EQ(sceneIndex(), scenes::kFirstStoryLevel);
 
     Open(scenes::kPictureMenu2);
-    TapOn("level1");
+    Tap("level1");
     EXPECT_EQ(sim.scene().name(), "level1");
     EXPECT_EQ(Errors(), 0u);
 }
@@ -97,16 +97,16 @@ TEST_F(MenuScenes, MenuTapsClickAndAPressOnALevelButtonCountsAsATap) {
         SCOPED_TRACE(c.scene);
         Open(c.scene);
         const std::size_t before = clicks();
-        TapOn(c.tapped);
+        Tap(c.tapped);
         EXPECT_EQ(clicks(), before + 1);
     }
     Open(scenes::kLevelSelection);
     PointerBlockers::Add(this);
     const std::size_t before = clicks();
-    TapOn("level1");
+    Tap("level1");
     PointerBlockers::Remove(this);
     EXPECT_EQ(clicks(), before);
-    EXPECT_EQ(ActiveScene(), scenes::kLevelSelection);
+    EXPECT_EQ(sceneIndex(), scenes::kLevelSelection);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenRect.h"
 #include "hero/HeroController.h"
-#include "level/LevelFrame.h"
+#include "support/Game.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
 #include "support/StoryPlans.h"
@@ -27,88 +27,43 @@ namespace bot = testing_support;
 
 namespace {
 
-class MenuWalk : public ::testing::Test {
+class MenuWalk : public ::testing::Test, public testkit::Game {
 protected:
-    void SetUp() override {
-        level_testing::InstallTestAdverts();
-        Time::SetTimeScale(1);
-        ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
-    }
-    void TearDown() override { Time::SetTimeScale(1); }
-
     void Open(int index) {
         sim.LoadScene(index);
         sim.Step();
     }
-    int Scene() { return sim.scene().buildIndex(); }
     std::string SceneName() { return sim.scene().name(); }
 
-    // Any object of the scene by path, shown or hidden.
-    GameObject* Object(const std::string& path) {
-        for (auto& o : sim.scene().objects())
-            if (o->name() == path.substr(path.rfind('/') + 1) && PathOf(*o) == path) return o.get();
-        ADD_FAILURE() << "no object " << path << " in scene " << Scene();
-        return nullptr;
-    }
-    static std::string PathOf(GameObject& o) {
-        std::string path = o.name();
-        for (Transform* p = o.transform().parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
-        return path;
-    }
-    bool Shown(const std::string& path) {
-        GameObject* o = Object(path);
-        return o && o->activeInHierarchy();
-    }
-
-    // A finger on a 3D object, seen through the main camera; then a few frames for what it starts.
-    void Tap(const std::string& path, int framesAfter = 2) {
-        GameObject* o = Object(path);
-        if (!o) return;
-        sim.Tap(glm::vec2(Camera::main()->WorldToScreenPoint(o->transform().position())));
+    // A finger on a 3D object or an on-screen button; then a few frames for what it starts.
+    void TapThen(const std::string& path, int framesAfter = 2) {
+        Tap(path);
         sim.Step(framesAfter);
     }
-    // A finger on an on-screen button, in the middle of its rect.
-    void TapButton(const std::string& path) {
-        GameObject* o = Object(path);
-        if (!o) return;
-        sim.Tap(o->GetComponent<ScreenRect>()->centerPixels());
-        sim.Step(2);
-    }
     void PressBack() {
-        sim.KeyDown(KeyCode::Backspace);
-        sim.Step();
-        sim.KeyUp(KeyCode::Backspace);
+        Key(KeyCode::Backspace);
         sim.Step(2);
     }
     // A swipe to the left along the top of the rect of `path` (above the page's buttons): the
     // page menu moves to its next page.
     void SwipeLeft(const std::string& path) {
-        const ScreenRect& rect = *Object(path)->GetComponent<ScreenRect>();
+        const ScreenRect& rect = Get<ScreenRect>(path);
         const glm::vec2 from = rect.centerPixels() + ScreenRect::ReferenceToPixels({200, rect.size.y / 2 - 8});
-        const glm::vec2 to = from - ScreenRect::ReferenceToPixels({300, 0});
-        sim.PointerDown(from);
-        sim.Step();
-        sim.MovePointer(to);
-        sim.Step();
-        sim.PointerUp(to);
-        sim.Step(30);
+        Swipe(from, from - ScreenRect::ReferenceToPixels({300, 0}), 1);
+        sim.Step(29);
     }
 
     // Waits (at most 10 s of game time) for the level's mission dialog and taps "play".
     void TapPlay() {
-        const double until = Time::time() + 10;
-        while (!GameObject::Find("dialogs/MD/play") && Time::time() < until) sim.Step();
-        ASSERT_TRUE(GameObject::Find("dialogs/MD/play")) << "no \"play\" in scene " << Scene();
-        Tap("dialogs/MD/play", 30);
+        ASSERT_GE(RunUntil([&] { return Shown("dialogs/MD/play"); }), 0) << "no \"play\" in scene " << sceneIndex();
+        TapThen("dialogs/MD/play", 30);
     }
 
     // The level-selection screen: level button k (1 … 20) can be pressed, and its lock is hidden.
     bool LevelOpen(int k) {
-        GameObject* b = Object("Canvas/level" + std::to_string(k));
+        GameObject* b = Find("Canvas/level" + std::to_string(k));
         return b && b->GetComponent<Button>()->interactable && !b->transform().GetChild(0)->gameObject().activeSelf();
     }
-
-    Simulation sim;
 };
 
 const bot::StoryRun& RunOf(int scene) {
@@ -120,15 +75,15 @@ const bot::StoryRun& RunOf(int scene) {
 
 TEST_F(MenuWalk, FromTheMainMenuThroughAWonLevelAndNextBackToTheSelectionWithTheNextLevelOpen) {
     Open(scenes::kMainMenu);
-    Tap("Canvas/play", 40);
-    ASSERT_EQ(Scene(), scenes::kLevelSelection);
+    TapThen("Canvas/play", 40);
+    ASSERT_EQ(sceneIndex(), scenes::kLevelSelection);
     sim.Step();
     EXPECT_TRUE(LevelOpen(1));
     EXPECT_FALSE(LevelOpen(2));
-    TapButton("Canvas/level2");  // locked: nothing happens
-    ASSERT_EQ(Scene(), scenes::kLevelSelection);
-    TapButton("Canvas/level1");
-    ASSERT_EQ(Scene(), scenes::kFirstStoryLevel);
+    TapThen("Canvas/level2");  // locked: nothing happens
+    ASSERT_EQ(sceneIndex(), scenes::kLevelSelection);
+    TapThen("Canvas/level1");
+    ASSERT_EQ(sceneIndex(), scenes::kFirstStoryLevel);
 
     // The bot plays story level 1 to its success dialog.
     TimeController::isTimeOver = false;
@@ -140,27 +95,27 @@ TEST_F(MenuWalk, FromTheMainMenuThroughAWonLevelAndNextBackToTheSelectionWithThe
     EXPECT_EQ(sim.store().GetInt("myCash", 0), 500);
     EXPECT_EQ(sim.store().GetInt("LevelOpen", 0), 2);
 
-    Tap("dialogs/success/Button_next");
-    ASSERT_EQ(Scene(), scenes::kFirstStoryLevel + 1);
+    TapThen("dialogs/success/Button_next");
+    ASSERT_EQ(sceneIndex(), scenes::kFirstStoryLevel + 1);
     EXPECT_EQ(SceneName(), "level2");
 
     // The back key acts once the level is playing.
     TapPlay();
     PressBack();
-    ASSERT_EQ(Scene(), scenes::kLevelSelection);
+    ASSERT_EQ(sceneIndex(), scenes::kLevelSelection);
     sim.Step();
     EXPECT_TRUE(LevelOpen(1));
     EXPECT_TRUE(LevelOpen(2));
     for (int k = 3; k <= 20; ++k) EXPECT_FALSE(LevelOpen(k)) << "level " << k;
-    TapButton("Canvas/level3");
-    EXPECT_EQ(Scene(), scenes::kLevelSelection);
-    TapButton("Canvas/level2");
-    EXPECT_EQ(Scene(), scenes::kFirstStoryLevel + 1);
+    TapThen("Canvas/level3");
+    EXPECT_EQ(sceneIndex(), scenes::kLevelSelection);
+    TapThen("Canvas/level2");
+    EXPECT_EQ(sceneIndex(), scenes::kFirstStoryLevel + 1);
 
     // From the level selection the back key leads to the main menu.
     Open(scenes::kLevelSelection);
     PressBack();
-    EXPECT_EQ(Scene(), scenes::kMainMenu);
+    EXPECT_EQ(sceneIndex(), scenes::kMainMenu);
 }
 
 // The story pages: a level is picked by a tap, "start" loads it by name; a locked level is not
@@ -187,12 +142,12 @@ TEST_F(MenuWalk, TheStoryPagesLoadTheLevelsTheirKeysOpen) {
         if (c.key) sim.store().SetInt(c.key, 1);
         Open(scenes::kStoryPages);
         if (c.swipe) SwipeLeft("Canvas/pages");
-        TapButton(std::string("Canvas/grid/") + c.level);
-        if (Shown("Canvas/start")) Tap("Canvas/start");
+        TapThen(std::string("Canvas/grid/") + c.level);
+        if (Shown("Canvas/start")) TapThen("Canvas/start");
         if (c.loads) {
             EXPECT_EQ(SceneName(), c.loads);
         } else {
-            EXPECT_EQ(Scene(), scenes::kStoryPages);
+            EXPECT_EQ(sceneIndex(), scenes::kStoryPages);
         }
     }
 }
@@ -217,8 +172,8 @@ TEST_F(MenuWalk, ThePictureMenusLoadTheirUnlockedLevels) {
         SCOPED_TRACE(std::string(c.picture) + " with levels " + std::to_string(c.levels));
         sim.store().SetInt("levels", c.levels);
         Open(c.scene);
-        Tap(c.picture);
-        EXPECT_EQ(Scene(), c.loads.value_or(c.scene));
+        TapThen(c.picture);
+        EXPECT_EQ(sceneIndex(), c.loads.value_or(c.scene));
         if (c.scene == scenes::kPictureMenu && !c.loads) {
             EXPECT_TRUE(Shown("Canvas/lockedDialogue"));
         }
@@ -242,9 +197,8 @@ TEST_F(MenuWalk, EveryMenusBackButtonLeadsBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE("scene " + std::to_string(c.scene));
         Open(c.scene);
-        if (Object(c.back)->GetComponent<ScreenRect>()) TapButton(c.back);
-        else Tap(c.back);
-        EXPECT_EQ(Scene(), c.loads);
+        TapThen(c.back);
+        EXPECT_EQ(sceneIndex(), c.loads);
     }
 }
 
@@ -260,13 +214,13 @@ TEST_F(MenuWalk, TheShopsLockAndUnlockByScoreAndCash) {
         sim.store().SetInt("Score", c.score);
         sim.store().SetInt("Gun1", 0);
         Open(scenes::kWeaponShop);
-        Tap("Canvas/right");
+        TapThen("Canvas/right");
         EXPECT_TRUE(Shown("Canvas/guns/gun1"));
-        Tap("Canvas/buy");
+        TapThen("Canvas/buy");
         EXPECT_EQ(sim.store().GetInt("Gun1", 0), c.unlocks ? 1 : 0);
         EXPECT_EQ(sim.store().GetInt("Score", 0), c.score);
-        Tap("Canvas/Select");
-        EXPECT_EQ(Scene(), scenes::kMachineShop);
+        TapThen("Canvas/Select");
+        EXPECT_EQ(sceneIndex(), scenes::kMachineShop);
     }
 
     struct MachineCase {
@@ -283,14 +237,14 @@ TEST_F(MenuWalk, TheShopsLockAndUnlockByScoreAndCash) {
         SCOPED_TRACE("machine " + std::to_string(c.machine) + ", cash " + std::to_string(c.cash));
         sim.store().SetInt("myCash", c.cash);
         Open(scenes::kMachineShop);
-        for (int m = 1; m < c.machine; ++m) Tap("Canvas/left");
+        for (int m = 1; m < c.machine; ++m) TapThen("Canvas/left");
         EXPECT_EQ(Shown("Canvas/textLocked"), !c.selectable);
         EXPECT_EQ(Shown("Canvas/prizeObj"), !c.selectable);
         if (c.price) {
-            EXPECT_EQ(Object("Canvas/prizeObj/prices")->GetComponent<TextMesh>()->text, c.price);
+            EXPECT_EQ(Get<TextMesh>("Canvas/prizeObj/prices").text, c.price);
         }
-        Tap("Canvas/Select");
-        EXPECT_EQ(Scene(), c.selectable ? scenes::kBonusYard : scenes::kMachineShop);
+        TapThen("Canvas/Select");
+        EXPECT_EQ(sceneIndex(), c.selectable ? scenes::kBonusYard : scenes::kMachineShop);
         EXPECT_EQ(sim.store().GetInt("myCash", 0), c.cash);
     }
 }

@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "menus/LevelSelectionSceneScript.h"
 #include "menus/Levels.h"
-#include "menus/MenuFixture.h"
+#include "support/MenuFixture.h"
 
 using namespace engine;
 using namespace game;
@@ -59,25 +59,25 @@ TEST_F(PictureMenus, TheFirstPictureLoadsItsLevelAndTheOthersOpenTheLockedDialog
     EXPECT_FALSE(Shown("lock0"));
     EXPECT_TRUE(Shown("lock1") && Shown("lock2"));
 
-    TapOn("picture2");
+    Tap("picture2");
     EXPECT_TRUE(Shown("lockedDialog") && Shown("dialogClose"));
     // While the dialog is open, pictures and back ignore taps.
-    TapOn("picture0");
-    TapOn("back");
+    Tap("picture0");
+    Tap("back");
     sim.Step();
-    EXPECT_EQ(ActiveScene(), 25);
-    TapOn("dialogClose");
+    EXPECT_EQ(sceneIndex(), 25);
+    Tap("dialogClose");
     EXPECT_FALSE(Shown("lockedDialog"));
     EXPECT_FALSE(sim.scene().FindObjectOfType<LevelSelectionSceneScript>()->IsShowLevelLockDialogue);
 
-    TapOn("picture0");
-    EXPECT_EQ(ActiveScene(), 3);
+    Tap("picture0");
+    EXPECT_EQ(sceneIndex(), 3);
 }
 
 TEST_F(PictureMenus, BackLeavesOneSceneBackWhileNoDialogIsOpen) {
     Open(25);
-    TapOn("back");
-    EXPECT_EQ(ActiveScene(), 24);
+    Tap("back");
+    EXPECT_EQ(sceneIndex(), 24);
 }
 
 TEST_F(PictureMenus, LevelsOpensTheUnlockedEntriesAndLoadsByTheHitObjectsName) {
@@ -88,19 +88,19 @@ TEST_F(PictureMenus, LevelsOpensTheUnlockedEntriesAndLoadsByTheHitObjectsName) {
         sim.store().SetInt("levels", c.stored);
         Open(26);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(Object("level" + std::to_string(i + 1))->GetComponent<BoxCollider>()->enabled(), i < c.open);
+            EXPECT_EQ(Find("level" + std::to_string(i + 1))->GetComponent<BoxCollider>()->enabled(), i < c.open);
             EXPECT_EQ(Shown("locked" + std::to_string(i)), i >= c.open);
         }
     }
     sim.store().SetInt("levels", 2);
     Open(26);
-    TapOn("level3");  // locked: its collider is off, nothing is hit
-    EXPECT_EQ(ActiveScene(), 26);
-    TapOn("level2");
+    Tap("level3");  // locked: its collider is off, nothing is hit
+    EXPECT_EQ(sceneIndex(), 26);
+    Tap("level2");
     EXPECT_EQ(sim.scene().name(), "level2");
     Open(26);
-    TapOn("back");
-    EXPECT_EQ(ActiveScene(), 25);
+    Tap("back");
+    EXPECT_EQ(sceneIndex(), 25);
 }
 
 TEST_F(PictureMenus, LevelsShowsTheExitDialogOnTheBackKey) {

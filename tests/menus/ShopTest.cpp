@@ -2,7 +2,7 @@
 
 #include "engine/render/TextMesh.h"
 #include "menus/GunSelection.h"
-#include "menus/MenuFixture.h"
+#include "support/MenuFixture.h"
 #include "menus/excavatorselectionscript.h"
 
 using namespace engine;
@@ -54,7 +54,7 @@ protected:
     }
     GunSelection& Guns() { return *sim.scene().FindObjectOfType<GunSelection>(); }
     std::string Text(std::string_view name) {
-        GameObject* o = Object(name);
+        GameObject* o = Find(name);
         if (!o) ADD_FAILURE() << "no object " << name;
         return o ? o->GetComponent<TextMesh>()->text : std::string();
     }
@@ -71,17 +71,17 @@ TEST_F(Shops, TheWeaponShopUnlocksWeaponOneOnlyAboveItsPriceAndKeepsTheScore) {
         Open(27);
         EXPECT_EQ(Text("score"), "Total Score = " + std::to_string(c.score));
         EXPECT_EQ(sim.store().GetInt("Gun0"), 1);  // the weapon selected on opening
-        TapOn("right");
+        Tap("right");
         EXPECT_EQ(sim.store().GetInt("Gun Pass"), 1);
         EXPECT_TRUE(Shown("gun1") && !Shown("gun0"));
         EXPECT_EQ(Guns().temp, 1);
         EXPECT_TRUE(Guns().IscurrentGunLocked);
         EXPECT_TRUE(Shown("Locked"));  // over the locked weapon
-        TapOn("buy");
+        Tap("buy");
         EXPECT_EQ(sim.store().GetInt("Gun1"), c.unlocked ? 1 : 0) << c.score;
         EXPECT_EQ(Guns().IscurrentGunLocked, !c.unlocked);
         EXPECT_EQ(Shown("Locked"), !c.unlocked);
-        TapOn("left");
+        Tap("left");
         EXPECT_FALSE(Shown("Locked"));  // weapon 0 is always open
         EXPECT_EQ(sim.store().GetInt("Score"), c.score);
     }
@@ -101,17 +101,17 @@ TEST_F(Shops, CheckLockedIgnoresWeaponsWithoutPriceAndMarksWeaponZeroLocked) {
 
 TEST_F(Shops, TheWeaponArrowsStopAtTheEndsAndTheButtonsLeave) {
     Open(27);
-    TapOn("left");
+    Tap("left");
     EXPECT_EQ(sim.store().GetInt("Gun Pass"), 0);
     EXPECT_EQ(Guns().Currentindex, 0);
-    for (int i = 0; i < 4; ++i) TapOn("right");
+    for (int i = 0; i < 4; ++i) Tap("right");
     EXPECT_EQ(Guns().Currentindex, 2);
     EXPECT_TRUE(Shown("gun2"));
-    TapOn("select");
-    EXPECT_EQ(ActiveScene(), 28);
+    Tap("select");
+    EXPECT_EQ(sceneIndex(), 28);
     Open(27);
-    TapOn("back");
-    EXPECT_EQ(ActiveScene(), 0);
+    Tap("back");
+    EXPECT_EQ(sceneIndex(), 0);
 }
 
 TEST_F(Shops, MachinesCanBeChosenOnlyWhileTheCashReachesTheirPrice) {
@@ -125,7 +125,7 @@ TEST_F(Shops, MachinesCanBeChosenOnlyWhileTheCashReachesTheirPrice) {
         sim.store().SetInt("myCash", c.cash);
         Open(28);
         EXPECT_EQ(Text("cash"), std::to_string(c.cash));
-        for (int i = 1; i < c.machine; ++i) TapOn("left");
+        for (int i = 1; i < c.machine; ++i) Tap("left");
         EXPECT_EQ(excavatorselectionscript::bus, c.machine);
         EXPECT_EQ(excavatorselectionscript::sel, c.selectable) << c.cash;
         EXPECT_EQ(Shown("textLocked"), !c.selectable);
@@ -134,23 +134,23 @@ TEST_F(Shops, MachinesCanBeChosenOnlyWhileTheCashReachesTheirPrice) {
             EXPECT_EQ(Text("prices"), c.price);
         }
         EXPECT_EQ(sim.store().GetInt("choice"), 1);
-        TapOn("Select");
-        EXPECT_EQ(ActiveScene(), c.selectable ? 29 : 28) << c.cash;
+        Tap("Select");
+        EXPECT_EQ(sceneIndex(), c.selectable ? 29 : 28) << c.cash;
     }
 }
 
 TEST_F(Shops, TheMachineArrowsStopAtFourAndOneAndBusFollowsTheShownMachine) {
     Open(28);
-    for (int i = 0; i < 4; ++i) TapOn("left");
+    for (int i = 0; i < 4; ++i) Tap("left");
     EXPECT_EQ(sim.scene().FindObjectOfType<excavatorselectionscript>()->exnumber, 4);
     EXPECT_TRUE(Shown("four") && !Shown("yellow") && !Shown("red") && !Shown("three"));
     EXPECT_EQ(excavatorselectionscript::bus, 4);
-    for (int i = 0; i < 5; ++i) TapOn("right");
+    for (int i = 0; i < 5; ++i) Tap("right");
     EXPECT_EQ(excavatorselectionscript::bus, 1);
     EXPECT_EQ(Text("prices"), " ");
-    TapOn("left");
-    TapOn("Back");
-    EXPECT_EQ(ActiveScene(), 27);
+    Tap("left");
+    Tap("Back");
+    EXPECT_EQ(sceneIndex(), 27);
     EXPECT_EQ(excavatorselectionscript::bus, 2);  // kept after the screen is gone
     Open(28);
     EXPECT_EQ(excavatorselectionscript::bus, 1);

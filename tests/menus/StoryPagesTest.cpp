@@ -3,7 +3,7 @@
 
 #include "engine/ui/PageMenu.h"
 #include "menus/LevelSelection.h"
-#include "menus/MenuFixture.h"
+#include "support/MenuFixture.h"
 #include "menus/buttons.h"
 
 using namespace engine;
@@ -80,22 +80,22 @@ protected:
     // Picks "level3", closes its panel and picks "level5".
     void PickThreeCloseFive() {
         Open();
-        TapOn("level3");
+        Tap("level3");
         EXPECT_TRUE(Shown("m3"));
         EXPECT_FALSE(Shown("ms3"));  // a tap shows the panel; the page's button also shows the text
         EXPECT_TRUE(Shown("close") && Shown("start"));
         EXPECT_FALSE(Shown("grid") || Shown("back"));
-        TapOn("close");
+        Tap("close");
         EXPECT_FALSE(Shown("m3") || Shown("close") || Shown("start"));
         EXPECT_TRUE(Shown("grid") && Shown("back"));
-        TapOn("level5");
+        Tap("level5");
         EXPECT_TRUE(Shown("m5"));
         EXPECT_TRUE(LevelSelection::l3 && LevelSelection::l5);
     }
     std::vector<int> Enabled() {
         std::vector<int> out;
         for (int k = 1; k <= 15; ++k)
-            if (Object("level" + std::to_string(k))->GetComponent<Button>()->interactable) out.push_back(k);
+            if (Find("level" + std::to_string(k))->GetComponent<Button>()->interactable) out.push_back(k);
         return out;
     }
     std::vector<std::string> ShownLocks() {
@@ -109,7 +109,7 @@ protected:
 TEST_F(StoryPages, PickingAndClosingKeepsEveryFlagAndStartLoadsTheLowest) {
     PickThreeCloseFive();
     sim.log().Clear();
-    TapOn("start");
+    Tap("start");
     EXPECT_THAT(LoadRequests(), ElementsAre("LoadScene(5) \"level3\""));
     EXPECT_EQ(sim.scene().name(), "level3");
 }
@@ -126,10 +126,10 @@ TEST_F(StoryPages, FlagsClearWhenThePagesComeAliveAndStartWithoutAPickLoadsNothi
     LevelSelection::l7 = true;
     Open();
     EXPECT_FALSE(LevelSelection::l7);
-    TapOn("start");  // hidden: its collider takes no tap
+    Tap("start");  // hidden: its collider takes no tap
     Call("start_func");
     sim.Step();
-    EXPECT_EQ(ActiveScene(), 24);
+    EXPECT_EQ(sceneIndex(), 24);
 }
 
 TEST_F(StoryPages, ButtonsShowPanelAndTextAndCloseFuncHidesBoth) {
@@ -175,12 +175,12 @@ TEST_F(StoryPages, EachPagesLevelsAndLocksFollowItsKeys) {
 
 TEST_F(StoryPages, BackGoesToTheHubAndBackBtnOneSceneBack) {
     Open();
-    TapOn("back");
-    EXPECT_EQ(ActiveScene(), 1);
+    Tap("back");
+    EXPECT_EQ(sceneIndex(), 1);
     Open();
     Call("Back_btn");
     sim.Step();
-    EXPECT_EQ(ActiveScene(), 23);
+    EXPECT_EQ(sceneIndex(), 23);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/BuildOrder.h"
 #include "engine/Simulation.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioModule.h"
@@ -20,7 +19,7 @@
 #include "hero/HeroController.h"
 #include "hero/herohealth.h"
 #include "level/GameDialogs.h"
-#include "../level/LevelFrame.h"
+#include "support/Game.h"
 
 namespace hero_testing {
 
@@ -29,19 +28,12 @@ using namespace game;
 
 inline constexpr const char* kJoystickLevel = "assets/scenes/JoystickLevel.json";
 
-struct JoystickLevel {
-    Simulation sim;
+// The shipped game with the joystick level in place of every story level.
+struct JoystickLevel : testkit::Game {
     Ref<GameObject> hero_;
 
     JoystickLevel() {
-        level_testing::InstallTestAdverts();
-        Time::SetTimeScale(1);
-        EXPECT_TRUE(RegisterBuildOrder(sim.engine()).empty());
         for (int i = 3; i <= 22; ++i) sim.AddScene(i, "Joystick" + std::to_string(i), SceneFromFile(kJoystickLevel));
-    }
-    ~JoystickLevel() {
-        Joystick::SetStickSource({});
-        KavrelDemoScript::interstitial.reset();
     }
 
     // Loads the level as `scene` and taps "play", so the hero and the controls are live. Without
@@ -63,8 +55,6 @@ struct JoystickLevel {
     GameDialogs& dialogs() { return *GameObject::FindWithTag("MainCamera")->GetComponent<GameDialogs>(); }
     bool failedShown() { return dialogs().failed->activeSelf(); }
     bool successShown() { return dialogs().success->activeSelf(); }
-    Ref<GameObject> object(const char* path) { return GameObject::Find(path); }
-    SilentAudioBackend& sounds() { return sim.engine().FindModule<AudioModule>()->recorder(); }
 
     // Taps the fight button bound to `operation` on the panel (a tool's button is shown first, as
     // picking the tool up does).
@@ -121,16 +111,6 @@ struct JoystickLevel {
     void FinishMove() {
         for (int i = 0; i < 90 && heroAnimator().currentStateTag() == "Action"; ++i) sim.Step();
         sim.Step(5);
-    }
-    // The seconds from now until `cond` holds (stepping), or -1 after `limit` seconds.
-    template <class F>
-    double SecondsUntil(F cond, double limit = 6) {
-        const double start = Time::time();
-        while (!cond()) {
-            if (Time::time() - start > limit) return -1;
-            sim.Step();
-        }
-        return Time::time() - start;
     }
     bool HasMaterial(const Ref<GameObject>& o, const char* material) {
         auto m = o->GetComponent<Renderer>()->material;

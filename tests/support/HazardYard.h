@@ -1,6 +1,6 @@
 #pragma once
-// The hazard yards of the game's scene files (and scenes built in code) on a simulation that has the
-// game's asset folder: templates, clip lists and sounds.
+// The hazard yards of the game's scene files (and scenes built in code) on the kit's game, with the
+// shipped asset folder: templates, clip lists and sounds.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneFile.h"
+#include "support/Game.h"
 
 namespace hazard_testing {
 
@@ -21,15 +22,7 @@ using namespace engine;
 
 inline std::string Yard(const char* name) { return std::string("assets/scenes/") + name + ".json"; }
 
-struct HazardYard {
-    Simulation sim;
-
-    HazardYard() {
-        Time::SetTimeScale(1);
-        EXPECT_TRUE(game::RegisterBuildOrder(sim.engine()).empty());
-    }
-    ~HazardYard() { Time::SetTimeScale(1); }
-
+struct HazardYard : testkit::Game {
     // Loads a yard file as scene `index`.
     void Load(const char* yard, int index = 40) {
         sim.AddScene(index, std::string(yard) + std::to_string(index), SceneFromFile(Yard(yard)));
@@ -40,18 +33,9 @@ struct HazardYard {
         sim.LoadScene(index);
     }
 
-    GameObject& object(const char* path) { return *GameObject::Find(path); }
-    template <class T>
-    T& component(const char* path) {
-        return *object(path).GetComponent<T>();
-    }
     Ref<GameObject> Spawn(const char* templ, glm::vec3 at, glm::quat rotation = {1, 0, 0, 0}) {
         return Instantiate(*sim.engine().templates().Find(templ), at, rotation);
     }
-    SilentAudioBackend& sounds() { return sim.engine().FindModule<AudioModule>()->recorder(); }
-    std::size_t logged(const char* text) { return sim.log().Count(text); }
-    int Frames(double seconds) const { return static_cast<int>(seconds / sim.frameTime() + 0.5); }
-    void StepSeconds(double seconds) { sim.Step(Frames(seconds)); }
     // Objects of the scene (active or not, not queued for removal) whose name starts with `prefix`.
     int CountNamed(const std::string& prefix) {
         int n = 0;

@@ -1,19 +1,17 @@
 #pragma once
-// A story level's frame built in code: the object tagged "MainCamera" with the dialogs, the
+// The level frame of the game's scene files as every story level (3 to 22) of a game with no other
+// scenes but plain frames at 0, 2 and 23: the object tagged "MainCamera" with the dialogs, the
 // countdown and both wave spawners, the dialogs, the mission dialog with "play", the minimap, the
-// controls (hidden until "play") and spawn points. Scenes 0, 2 and 23 are plain frames.
-#include <memory>
+// controls (hidden until "play") and spawn points.
 #include <string>
 
-#include "ads/KavrelDemoScript.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemySpawner2.h"
 #include "engine/Simulation.h"
-#include "engine/ads/Adverts.h"
-#include "engine/ads/TestAdProvider.h"
 #include "engine/scene/SceneFile.h"
 #include "level/GameDialogs.h"
 #include "level/TimeController.h"
+#include "support/Game.h"
 
 namespace level_testing {
 
@@ -25,39 +23,19 @@ inline SceneBuilder LevelFrame() { return SceneFromFile("assets/scenes/LevelFram
 
 inline void BuildPlainFrame(Scene& s) { s.CreateObject("Main Camera").SetTag("MainCamera"); }
 
-// Forgets the glue's adverts of an earlier test and puts a test provider in place whose loads
-// stay pending until the test finishes them.
-inline TestAdProvider& InstallTestAdverts() {
-    KavrelDemoScript::interstitial.reset();
-    KavrelDemoScript::bannerView.reset();
-    auto& provider = Adverts::Find()->UseProvider(std::make_unique<TestAdProvider>());
-    provider.outcome = AdOutcome::StayLoading;
-    return provider;
-}
-
-struct LevelFixture {
-    Simulation sim;
-    TestAdProvider& adverts = InstallTestAdverts();
-
-    LevelFixture() {
-        Time::SetTimeScale(1);
+struct LevelFixture : testkit::Game {
+    LevelFixture() : Game(testkit::GameDesc{.shippedScenes = false}) {
         sim.AddScene(0, "MainMenu", &BuildPlainFrame);
         sim.AddScene(2, "LevelSelection", &BuildPlainFrame);
         for (int i = 3; i <= 22; ++i) sim.AddScene(i, "Level" + std::to_string(i - 2), LevelFrame());
         sim.AddScene(23, "Ending", &BuildPlainFrame);
         sim.AddScene(30, "Stray", LevelFrame());  // a level frame outside the story levels
     }
-    ~LevelFixture() {
-        KavrelDemoScript::interstitial.reset();
-        KavrelDemoScript::bannerView.reset();
-    }
 
-    void Load(int scene) { sim.LoadScene(scene); }
     Ref<GameObject> mainCamera() { return GameObject::FindWithTag("MainCamera"); }
     GameDialogs& dialogs() { return *mainCamera()->GetComponent<GameDialogs>(); }
     TimeController& clock() { return *mainCamera()->GetComponent<TimeController>(); }
     bool shown(const Ref<GameObject>& o) { return o->activeSelf(); }
-    int sceneIndex() { return SceneManager::activeSceneIndex(); }
     float volume() { return sim.engine().listenerVolume(); }
 };
 

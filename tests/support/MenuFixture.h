@@ -1,14 +1,11 @@
 #pragma once
-// Menu scenes built in code: a main camera looking at a plane of tappable sprites, taps on objects
-// through that camera, the back key, and a recording system launcher and advert SDK.
+// Menu scenes built in code: a main camera looking at a plane of tappable sprites, the back key,
+// and a recording system launcher, on the kit's game.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ads/KavrelDemoScript.h"
-#include "engine/ads/Adverts.h"
-#include "engine/ads/TestAdProvider.h"
 #include "engine/Simulation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
@@ -18,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ModalLayer.h"
+#include "support/Game.h"
 
 namespace menus_testing {
 
@@ -52,21 +50,16 @@ inline GameObject& AddLevelButton(Scene& s, std::string name, float x, float y) 
     return o;
 }
 
-class MenuTest : public ::testing::Test {
+// Menu scenes built in code on the kit's game (Game.h), which taps, finds and steps; this adds
+// the menus' own pieces: empty scenes to land on, the back key, the exit dialog and the launcher.
+class MenuTest : public ::testing::Test, public testkit::Game {
 protected:
+    MenuTest() : Game(testkit::GameDesc{.shippedScenes = false}) {}
     void SetUp() override {
-        game::KavrelDemoScript::bannerView.reset();
-        game::KavrelDemoScript::interstitial.reset();
-        adverts = &Adverts::Find()->UseProvider(std::make_unique<TestAdProvider>());
         SystemOpener::SetLauncher([this](const std::vector<std::string>& argv) {
             launched.push_back(argv);
             return true;
         });
-    }
-    void TearDown() override {
-        SystemOpener::SetLauncher({});
-        game::KavrelDemoScript::bannerView.reset();
-        game::KavrelDemoScript::interstitial.reset();
     }
 
     // Adds scenes that hold nothing but a camera, to be loaded by the menus.
@@ -77,14 +70,7 @@ protected:
         sim.AddScene(index, std::move(name), [](Scene& s) { AddMainCamera(s); });
     }
 
-    // Presses the pointer on `object` through the main camera (down, then up a frame later).
-    void TapOn(const Ref<GameObject>& object) {
-        glm::vec3 p = Camera::main()->WorldToScreenPoint(object->transform().position());
-        sim.Tap({p.x, p.y});
-    }
-    void TapOn(std::string_view name) { TapOn(Ref<GameObject>(Object(name))); }
     void TapNothing() { sim.Tap({2, 2}); }
-
     void ReleaseBack(bool press = true, bool release = true) {
         if (press) sim.KeyDown(KeyCode::Backspace);
         sim.Step();
@@ -93,20 +79,6 @@ protected:
     }
     bool ExitDialogShowing() { return ModalLayer::Find() && ModalLayer::Find()->anyShowing(); }
 
-    int ActiveScene() { return sim.scene().buildIndex(); }
-    bool Active(std::string_view name) { return static_cast<bool>(GameObject::Find(name)); }
-    // Whether the object (found among all, active or not) is active in the hierarchy.
-    bool Shown(std::string_view name) {
-        for (auto& o : sim.scene().objects())
-            if (o->name() == name) return o->activeInHierarchy();
-        ADD_FAILURE() << "no object " << name;
-        return false;
-    }
-    GameObject* Object(std::string_view name) {
-        for (auto& o : sim.scene().objects())
-            if (o->name() == name) return o.get();
-        return nullptr;
-    }
     std::vector<std::string> LoadRequests() {
         std::vector<std::string> out;
         for (auto& line : sim.log().lines())
@@ -114,8 +86,6 @@ protected:
         return out;
     }
 
-    Simulation sim;
-    TestAdProvider* adverts = nullptr;
     std::vector<std::vector<std::string>> launched;
 };
 

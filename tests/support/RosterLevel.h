@@ -11,6 +11,7 @@
 #include "combat/RodItem.h"
 #include "combat/RosterSlots.h"
 #include "combat/heroattack.h"
+#include "enemies/CharterScript.h"
 #include "enemies/attacking.h"
 #include "enemies/attacking2.h"
 #include "enemies/attacking3.h"
@@ -28,8 +29,7 @@
 #include "engine/scene/AssetFolder.h"
 #include "engine/ui/Radar.h"
 #include "hero/animationsControl.h"
-#include "level/LevelFrame.h"
-#include "support/PathWalkerStubs.h"
+#include "support/LevelFixture.h"
 
 namespace roster_testing {
 
@@ -73,7 +73,8 @@ inline GameObject& MakeEnemy(Scene& s, int slot) {
     cc.center = {0, 0.9f, 0};
     e.AddComponent<Animation>().controller = Controller("meleeEnemy");
     e.AddComponent<AudioSource>().playOnAwake = false;
-    e.AddComponent<CharterScript>();
+    // The walker the roster switches on and off; with no waypoints it keeps the enemy where it is.
+    e.AddComponent<CharterScript>().pathsGiven = &s.CreateObject("Path" + std::to_string(slot));
     for (const char* part : {"Body", "Head", "Legs"}) Child(s, e, part).AddComponent<MeshRenderer>();
     MeleeEnemy& melee = kMemberAdders[slot - 1](e);
     melee.raycube = &Child(s, e, "raycube", {0, 1, 0.35f});
@@ -164,9 +165,6 @@ struct RosterFixture : level_testing::LevelFixture {
         for (int n = 1; n <= kStruckSlots; ++n)
             if (auto* melee = enemy(n).GetComponent<MeleeEnemy>().get()) melee->SetEnabled(false);
     }
-    void StepSeconds(double seconds) { sim.Step(static_cast<int>(seconds / sim.frameTime() + 0.5)); }
-    std::size_t Plays(const char* clip) { return AudioModule::Find()->recorder().Count(clip); }
-    bool shown(const Ref<GameObject>& o) { return o->activeSelf(); }
 };
 
 }  // namespace roster_testing
