@@ -13,7 +13,8 @@
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneFile.h"
 #include "levels/Autoplay.h"
-#include "levels/LevelBuild.h"
+#include "levels/PlanGrid.h"
+#include "levels/SceneJson.h"
 #include "levels/LevelFile.h"
 
 namespace game::levels {
@@ -88,7 +89,7 @@ void CheckReach(const ExpandedLevel& expanded, Scene& scene, LevelErrors& errors
     Navigation* navigation = Navigation::Find();
     if (!navigation || !navigation->isBuilt()) return errors.Add({}, "the level has no navigation mesh");
     const Level& level = expanded.level;
-    const LevelBuild grid(level, json::object(), "", "");
+    const PlanGrid grid(level);
     std::map<std::pair<std::size_t, std::size_t>, Kind> cells;  // file line and column → the kind there
     std::vector<std::pair<std::size_t, std::size_t>> goals;
     json heroAt;
