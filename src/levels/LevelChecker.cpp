@@ -144,19 +144,20 @@ CheckResult CheckLevel(const std::filesystem::path& file, const std::filesystem:
     RegisterBuildOrder(sim.engine(), assetFolder);
     const std::optional<int> inOrder = BuildOrderIndex(file, assetFolder);
     const int index = inOrder.value_or(kTrialScene);
-    std::string buildError;
+    std::vector<std::string> buildFaults;
     sim.engine().AddScene({index, file.stem().string(), [&](Scene& scene) {
                                try {
                                    BuildExpandedLevel(scene, expanded);
                                } catch (const LevelFileError& e) {
-                                   buildError = e.what();
+                                   buildFaults = e.lines();
                                    throw;
                                }
                            }});
     sim.LoadScene(index);
     Scene* scene = sim.engine().scene();
-    if (!buildError.empty() || !scene || scene->buildIndex() != index) {
-        errors.Add({}, buildError.empty() ? "the scene did not build" : buildError);
+    if (!buildFaults.empty() || !scene || scene->buildIndex() != index) {
+        for (const std::string& line : buildFaults) errors.AddLine(line);
+        if (buildFaults.empty()) errors.Add({}, "the scene did not build");
         return {errors.Lines(), ""};
     }
     if (inOrder) CheckSceneLoads(sim.engine(), index, errors);
