@@ -24,8 +24,10 @@ int RunHeadless(engine::Engine& engine, int startScene, int frames, std::optiona
     for (int frame = 0; frame < frames && !engine.quitRequested; ++frame) {
         if (watcher) {
             watcher->Poll();
-            if (watcher->message() != reloadFault && !(reloadFault = watcher->message()).empty())
-                std::fprintf(stderr, "%s\n", reloadFault.c_str());
+            if (watcher->message() != reloadFault) {
+                reloadFault = watcher->message();
+                if (!reloadFault.empty()) std::fprintf(stderr, "%s\n", reloadFault.c_str());
+            }
         }
         if (input) input->Apply(static_cast<std::uint64_t>(frame), engine.input());
         engine.RunFrame();

@@ -12,27 +12,27 @@ json PlaceEnemy(const Letter& l, std::size_t row, std::size_t col, LevelBuild& b
     const EnemyKind& kind = b.level.enemyKinds.at(l.templ);  // the reader checked it is there
     json controller = Comp("EnemyController", {{"enemylifecount", l.lives ? l.lives : kind.lives}}, l.awake);
     json o = {{"template", "JoystickEnemy"}, {"name", b.Unique(l.name.empty() ? l.templ : l.name)},
-              {"position", b.Position(static_cast<double>(row), static_cast<double>(col), 0.05)},
+              {"position", b.grid.Position(static_cast<double>(row), static_cast<double>(col), 0.05)},
               {"components", json::array({controller})}};
     o["tag"] = l.tag.empty() ? kind.tag : l.tag;
     return o;
 }
 
 json NoteSpawnPoint(const Letter& l, std::size_t row, std::size_t col, LevelBuild& b) {
-    json o = Obj(b.Unique(l.name.empty() ? l.tag : l.name), b.Position(static_cast<double>(row), static_cast<double>(col), 0));
+    json o = Obj(b.Unique(l.name.empty() ? l.tag : l.name), b.grid.Position(static_cast<double>(row), static_cast<double>(col), 0));
     o["tag"] = l.tag;
     (l.tag == "CellMate" ? b.cellMatePoints : b.policePoints).push_back(std::move(o));
     return nullptr;
 }
 
 json NoteRosterEnemy(const Letter& l, std::size_t row, std::size_t col, LevelBuild& b) {
-    b.rosterEnemies[l.slot] = {b.Position(static_cast<double>(row), static_cast<double>(col), 0.05), l.awake, l.hidden,
+    b.rosterEnemies[l.slot] = {b.grid.Position(static_cast<double>(row), static_cast<double>(col), 0.05), l.awake, l.hidden,
                                b.level.CellAt(row, col)};
     return nullptr;
 }
 
 json NoteWaypoint(const Letter& l, std::size_t row, std::size_t col, LevelBuild& b) {
-    b.waypoints[l.slot].push_back(b.Position(static_cast<double>(row), static_cast<double>(col), 0.05));
+    b.waypoints[l.slot].push_back(b.grid.Position(static_cast<double>(row), static_cast<double>(col), 0.05));
     return nullptr;
 }
 

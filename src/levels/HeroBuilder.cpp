@@ -103,7 +103,7 @@ constexpr const char* kCameraAnchor = "camera anchor";
 }  // namespace
 
 json NoteHeroStart(const Letter&, std::size_t row, std::size_t col, LevelBuild& b) {
-    b.heroAt = b.Position(static_cast<double>(row), static_cast<double>(col), 0.05);
+    b.heroAt = b.grid.Position(static_cast<double>(row), static_cast<double>(col), 0.05);
     return nullptr;
 }
 

@@ -30,7 +30,7 @@ bool Exists(json& scene, const std::string& path) { return path.rfind("Player/",
 
 json PlacePickup(const Letter& l, std::size_t row, std::size_t col, LevelBuild& b) {
     const double h = l.shape == kCylinder ? 1.2 : 0.5;
-    return Obj(b.Unique(l.name), b.Position(static_cast<double>(row), static_cast<double>(col), 0),
+    return Obj(b.Unique(l.name), b.grid.Position(static_cast<double>(row), static_cast<double>(col), 0),
                json::array({Comp("BoxCollider", {{"size", {0.8, 1.2, 0.8}}, {"center", {0, 0.6, 0}}})}),
                json::array({Look("look", {0, h / 2 + 0.05, 0}, l.shape == kCylinder ? json{0.18, h / 2, 0.18} : json{0.5, h, 0.5},
                                  l.shape, l.material.empty() ? "Yellow" : l.material)}));
@@ -39,7 +39,7 @@ json PlacePickup(const Letter& l, std::size_t row, std::size_t col, LevelBuild& 
 // A lamp hangs under the ceiling; a note lies flat on the floor.
 json PlaceMarker(const Letter& l, std::size_t row, std::size_t col, LevelBuild& b) {
     json o = Obj(b.Unique(l.name),
-                 b.Position(static_cast<double>(row), static_cast<double>(col), l.shape == kSphere ? b.level.wallHeight - 0.3 : 0.02));
+                 b.grid.Position(static_cast<double>(row), static_cast<double>(col), l.shape == kSphere ? b.level.wallHeight - 0.3 : 0.02));
     o["children"] = json::array({Look("look", {0, 0, 0}, l.shape == kQuad ? json{0.8, 0.02, 0.6} : json{0.5, 0.5, 0.5},
                                       l.shape == kQuad ? kBox : l.shape, l.material.empty() ? "White" : l.material)});
     return o;

@@ -1,13 +1,13 @@
 #pragma once
 // A level being built: its description, the scene growing on the level frame, the plan's grid
-// (which letter stands where, and where that is in the world) and what the plan's walk found for
-// the builders after it.
+// and what the plan's walk found for the builders after it.
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "levels/LevelDescription.h"
+#include "levels/PlanGrid.h"
 #include "levels/SceneJson.h"
 
 namespace game::levels {
@@ -32,17 +32,8 @@ public:
     // Adds a root object the level file put at `at`, so that a fault found in it later names that place.
     void AddObject(json object, SourcePos at = {});
 
-    // The plan's grid.
-    std::size_t width() const { return width_; }
-    std::size_t height() const { return height_; }
-    char LetterCharAt(std::size_t row, std::size_t col) const;
-    const Letter* LetterAt(std::size_t row, std::size_t col) const;
-    bool Walled(std::size_t row, std::size_t col) const;
-    // The centre of a plan cell; the plan's middle is the world's origin, north (+z) up.
-    json Position(double row, double col, double y) const;
-    // A door or breakable wall spans its cell across the way: along x between walls left and right,
-    // else along z.
-    bool AlongZ(std::size_t row, std::size_t col) const;
+    const PlanGrid grid;
+
     // A wall's own height, else the level's.
     double HeightOf(const Letter& l) const { return l.height > 0 ? l.height : level.wallHeight; }
     // `name`, or "name (n)" for its n-th repeat.
@@ -64,7 +55,6 @@ public:
     std::map<std::string, SourcePos> origins;
 
 private:
-    std::size_t width_ = 0, height_ = 0;
     std::map<std::string, int> names_;
 };
 

@@ -25,9 +25,9 @@ const std::map<Kind, Placer> kPlacers = {
 
 // The plan's letters in reading order, each placed by its kind's placer.
 void PlacePlan(LevelBuild& b) {
-    for (std::size_t row = 0; row < b.height(); ++row)
-        for (std::size_t col = 0; col < b.width(); ++col) {
-            const Letter* l = b.LetterAt(row, col);
+    for (std::size_t row = 0; row < b.grid.height(); ++row)
+        for (std::size_t col = 0; col < b.grid.width(); ++col) {
+            const Letter* l = b.grid.LetterAt(row, col);
             auto placer = l ? kPlacers.find(l->kind) : kPlacers.end();
             if (placer == kPlacers.end()) continue;
             json o = placer->second(*l, row, col, b);

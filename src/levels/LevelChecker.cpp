@@ -13,7 +13,8 @@
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneFile.h"
 #include "levels/Autoplay.h"
-#include "levels/LevelBuild.h"
+#include "levels/PlanGrid.h"
+#include "levels/SceneJson.h"
 #include "levels/LevelFile.h"
 
 namespace game::levels {
@@ -88,7 +89,7 @@ void CheckReach(const ExpandedLevel& expanded, Scene& scene, LevelErrors& errors
     Navigation* navigation = Navigation::Find();
     if (!navigation || !navigation->isBuilt()) return errors.Add({}, "the level has no navigation mesh");
     const Level& level = expanded.level;
-    const LevelBuild grid(level, json::object(), "", "");
+    const PlanGrid grid(level);
     std::map<std::pair<std::size_t, std::size_t>, Kind> cells;  // file line and column → the kind there
     std::vector<std::pair<std::size_t, std::size_t>> goals;
     json heroAt;
@@ -143,19 +144,20 @@ CheckResult CheckLevel(const std::filesystem::path& file, const std::filesystem:
     RegisterBuildOrder(sim.engine(), assetFolder);
     const std::optional<int> inOrder = BuildOrderIndex(file, assetFolder);
     const int index = inOrder.value_or(kTrialScene);
-    std::string buildError;
+    std::vector<std::string> buildFaults;
     sim.engine().AddScene({index, file.stem().string(), [&](Scene& scene) {
                                try {
                                    BuildExpandedLevel(scene, expanded);
                                } catch (const LevelFileError& e) {
-                                   buildError = e.what();
+                                   buildFaults = e.lines();
                                    throw;
                                }
                            }});
     sim.LoadScene(index);
     Scene* scene = sim.engine().scene();
-    if (!buildError.empty() || !scene || scene->buildIndex() != index) {
-        errors.Add({}, buildError.empty() ? "the scene did not build" : buildError);
+    if (!buildFaults.empty() || !scene || scene->buildIndex() != index) {
+        for (const std::string& line : buildFaults) errors.AddLine(line);
+        if (buildFaults.empty()) errors.Add({}, "the scene did not build");
         return {errors.Lines(), ""};
     }
     if (inOrder) CheckSceneLoads(sim.engine(), index, errors);

@@ -44,23 +44,20 @@ std::string WithLine(const std::string& message, const ExpandedLevel& expanded) 
            message.substr(expanded.level.file.size());
 }
 
+// A level file of the build order, read once at start: every fault it has.
+std::vector<std::string> FaultsAtStart(const std::filesystem::path& file, const std::filesystem::path& assetFolder) {
+    try {
+        ExpandLevelAt(file, assetFolder);
+        return {};
+    } catch (const LevelFileError& e) {
+        return e.lines();
+    } catch (const std::exception& e) {
+        return {file.string() + ": " + e.what()};
+    }
+}
+
 // Level files in the build order: checked once at start, expanded on every load.
-const bool kRegistered = [] {
-    RegisterSceneFileKind(".toml", {[](const std::filesystem::path& file, const std::filesystem::path& assetFolder) {
-                                        try {
-                                            ExpandLevelAt(file, assetFolder);
-                                            return std::vector<std::string>{};
-                                        } catch (const LevelFileError& e) {
-                                            return e.lines();
-                                        } catch (const std::exception& e) {
-                                            return std::vector<std::string>{file.string() + ": " + e.what()};
-                                        }
-                                    },
-                                    [](const std::filesystem::path& file, const std::filesystem::path& assetFolder) {
-                                        return LevelFromFile(file, assetFolder);
-                                    }});
-    return true;
-}();
+const bool kRegistered = (RegisterSceneFileKind(".toml", {FaultsAtStart, LevelFromFile}), true);
 
 }  // namespace
 

@@ -17,6 +17,7 @@ namespace {
 using game::levels::CheckLevel;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 namespace fs = std::filesystem;
 
 const fs::path kAssets = engine::DefaultAssetFolder();
@@ -39,7 +40,7 @@ TEST(LevelCheckerTest, AFileWithFiveMistakesGetsFiveLinesEachWithItsLineAndColum
 TEST(LevelCheckerTest, FaultsFoundWhenTheSceneIsBuiltNameTheLineOfTheirObject) {
     const std::string plan = "[plan]\nrows = '''\n#####\n#H..#\n#####\n'''\n";
     const fs::path component = WriteLevel("component.toml", plan + "\n[[objects]]\nname = \"Lamp\"\ncomponents = [{ type = \"Glow\" }]\n");
-    EXPECT_THAT(CheckLevel(component, kAssets).faults, ElementsAre(HasSubstr(component.string() + ":8:1: object \"Lamp\"")));
+    EXPECT_THAT(CheckLevel(component, kAssets).faults, ElementsAre(StartsWith(component.string() + ":8:1: object \"Lamp\"")));
     const fs::path reference = WriteLevel("reference.toml", "[hero]\ndoor = \"Gate\"\n" + plan);
     EXPECT_THAT(CheckLevel(reference, kAssets).faults,
                 ElementsAre(reference.string() + ":2:8: [hero] door names \"Gate\", which the level does not have"));

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/AssetFolder.h"
 #include "levels/LevelBuild.h"
+#include "levels/PlanGrid.h"
 #include "levels/LevelChecker.h"
 #include "levels/LevelFile.h"
 
@@ -47,7 +48,7 @@ int Show(const std::string& file, const std::filesystem::path& assets) {
 // without the HUD's layer), the right half through the level camera; the HUD stays off.
 json PictureScene(const levels::ExpandedLevel& expanded) {
     json scene = expanded.scene;
-    const levels::LevelBuild grid(expanded.level, json::object(), "", "");
+    const levels::PlanGrid grid(expanded.level);
     // The left half is square: the plan's longer side fits it, with a tile to spare.
     const double half = static_cast<double>(std::max(grid.width(), grid.height()) + 1) * expanded.level.tile / 2;
     scene["objects"].push_back(
