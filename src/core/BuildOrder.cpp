@@ -29,6 +29,9 @@ void RegisterLevelFiles(Engine& engine, const std::filesystem::path& assetFolder
         } catch (const LevelFileError& error) {
             errors.push_back(error.what());
             Debug::LogError(errors.back());
+        } catch (const std::exception& error) {  // a reader's own exception (JSON, TOML): still one line
+            errors.push_back((assetFolder / e.file).string() + ": " + error.what());
+            Debug::LogError(errors.back());
         }
     }
 }
