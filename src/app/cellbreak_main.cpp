@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ads/HouseAdverts.h"
 #include "core/BuildOrder.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopApp.h"
@@ -12,12 +13,20 @@
 #include "desktop/Settings.h"
 #include "engine/Engine.h"
 #include "engine/scene/AssetFolder.h"
+#include "levels/LevelWatcher.h"
 
 namespace {
 
-int RunHeadless(engine::Engine& engine, int startScene, int frames, std::optional<desktop::InputScript>& input) {
+int RunHeadless(engine::Engine& engine, int startScene, int frames, std::optional<desktop::InputScript>& input,
+                game::levels::LevelWatcher* watcher) {
     engine.RequestLoad(startScene);
+    std::string reloadFault;
     for (int frame = 0; frame < frames && !engine.quitRequested; ++frame) {
+        if (watcher) {
+            watcher->Poll();
+            if (watcher->message() != reloadFault && !(reloadFault = watcher->message()).empty())
+                std::fprintf(stderr, "%s\n", reloadFault.c_str());
+        }
         if (input) input->Apply(static_cast<std::uint64_t>(frame), engine.input());
         engine.RunFrame();
         if (frame == 0 && (!engine.scene() || engine.scene()->buildIndex() != startScene)) {
@@ -41,7 +50,7 @@ int Run(int argc, char** argv) {
     auto parsed = desktop::ParseCommandLine(argc, argv);
     if (auto* status = std::get_if<int>(&parsed)) return *status;
     auto& [scene, platform, saveDir, storeFile, assets, inputFile, recordFile, screenshotFile, settingsFile, logFile,
-           frames, seed, headless, verbose, resetProgress, fixedTime] = std::get<desktop::CommandLine>(parsed);
+           frames, seed, headless, verbose, resetProgress, fixedTime, watch] = std::get<desktop::CommandLine>(parsed);
 
     const auto progressFile = storeFile.empty() ? desktop::ProgressFile(saveDir) : std::filesystem::path(storeFile);
     if (resetProgress && !desktop::ResetProgress(progressFile)) return 0;
@@ -70,12 +79,13 @@ int Run(int argc, char** argv) {
             return 1;
         }
     // A missing or bad asset stops the program with one clear line.
-    const auto assetErrors =
-        game::RegisterBuildOrder(engine, assets.empty() ? engine::DefaultAssetFolder() : std::filesystem::path(assets));
+    const auto assetFolder = assets.empty() ? engine::DefaultAssetFolder() : std::filesystem::path(assets);
+    const auto assetErrors = game::RegisterBuildOrder(engine, assetFolder);
     if (!assetErrors.empty()) {
         for (const auto& line : assetErrors) std::fprintf(stderr, "%s\n", line.c_str());
         return 1;
     }
+    game::UseHouseAdverts(engine);
 
     std::string error;
     auto start = desktop::FindStartScene(engine, scene, error);
@@ -83,13 +93,16 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (headless) return RunHeadless(engine, *start, frames.value_or(600), input);
+    std::optional<game::levels::LevelWatcher> watcher;
+    if (watch) watcher.emplace(engine, assetFolder);
+    if (headless) return RunHeadless(engine, *start, frames.value_or(600), input, watcher ? &*watcher : nullptr);
 
     const auto settingsPath = settingsFile.empty() ? desktop::DefaultSettingsPath() : std::filesystem::path(settingsFile);
     auto settings = desktop::LoadSettings(settingsPath);
     for (const auto& line : settings.problems) std::fprintf(stderr, "%s\n", line.c_str());
     if (settings.unreadable) desktop::SaveSettings(settings.settings, settingsPath);
-    desktop::DesktopOptions options{settingsPath, frames, std::move(input), recordFile, screenshotFile};
+    desktop::DesktopOptions options{settingsPath, frames, std::move(input), recordFile, screenshotFile,
+                                    watcher ? &*watcher : nullptr};
     desktop::DesktopApp window(engine, std::move(options), settings.settings);
     if (auto failure = window.Open(); !failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());

@@ -1,6 +1,7 @@
 // heroattack: the punch and kick buttons and the three sensing rays.
 #include <array>
 
+#include "combat/HitFlash.h"
 #include "combat/RosterSlots.h"
 #include "combat/heroattack.h"
 #include "engine/audio/AudioSource.h"
@@ -100,6 +101,7 @@ Sequence heroattack::Strike(int kind) {
         co_await Wait(slot.*strike.blowTime);
         enemy->GetComponent<Animation>()->CrossFade("idle");
         *slot.eneCounter += 1;
+        HitFlash::On(*enemy);
         PlayOnHero(hitsound3);
     }
     ShowFightButtons(true);

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "combat/HitFlash.h"
 #include "combat/RosterSlots.h"
 #include "combat/heroattack.h"
 #include "core/ComponentByName.h"
@@ -145,6 +146,7 @@ Sequence MeleeEnemy::herohit() {
     if (*s_.lifeCount < 5) {
         hero->GetComponent<Animation>()->CrossFade("react");
         PlayOnce(gameObject(), hitsound);
+        HitFlash::On(*hero);
         co_await Wait(animationsControl::alarmOn ? 0.25 : 0.5);
         hero->GetComponent<Animation>()->CrossFade("idle");
     } else if (*s_.lifeCount == 5) {

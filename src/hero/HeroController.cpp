@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "combat/HitFlash.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -36,6 +37,7 @@ void HeroController::Start() {
     KilledEnemyCount = 0;
     wallbreakcount = 0;
     aniControl = false;
+    aniControlPressTime = 0;
     isDoorCut = isCashPicked = isDoorOpened = false;
     isHammerPicked = false;
     levelCompleted_ = false;
@@ -64,6 +66,7 @@ void HeroController::StrikeHero(GameObject& attacker, std::string_view kind) {
     const bool attacking = attacker.GetComponent<Animator>()->currentStateName() == "Attack";
     if (distance <= attacker.GetComponent<NavMeshAgent>()->stoppingDistance && attacking) {
         animator()->SetBool("isReact", true);
+        HitFlash::On(gameObject());
         LevelHealth().lifecount += Time::deltaTime() * RateOf(kind);
         Bleed(*bloodparticles, transform(), Time::deltaTime());
         attacker.transform().GetChild(1)->gameObject().GetComponent<AudioSource>()->SetEnabled(true);

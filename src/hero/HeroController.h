@@ -45,6 +45,7 @@ public:
 
     inline static int KilledEnemyCount = 0;
     inline static bool aniControl = false;
+    inline static double aniControlPressTime = 0;  // scaled time of the last fight-button press
     inline static bool isRoommateHit = false;
     inline static int lifeenemylevel4 = 3;
     inline static bool isRodpicked = false;
@@ -121,6 +122,10 @@ private:
     void Bleed(const engine::GameObject& prefab, const engine::Transform& at, double lifetime);
 
     bool levelCompleted_ = false;  // "LevelComplete" has been started in this level
+    // Who the move under way has struck: a move's limbs and body touch a foe more than once, and
+    // each touch would count as a blow of its own.
+    std::vector<engine::Ref<engine::GameObject>> struckThisMove_;
+    bool FirstTouchThisMove(engine::GameObject& party);
 };
 
 template <std::size_t N>

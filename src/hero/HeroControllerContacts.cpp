@@ -3,6 +3,7 @@
 // deeds they name are here.
 #include <glm/vec3.hpp>
 
+#include "combat/HitFlash.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -28,7 +29,20 @@ constexpr double kSparksLifetime = 0.1;
 AudioSource& AudioOf(const GameObject& o) { return *o.GetComponent<AudioSource>(); }
 }  // namespace
 
-void HeroController::OnCollisionEnter(const Collision& collision) { ApplyRules(kCollisionStart, &collision.gameObject()); }
+// A move lands once on each foe it touches, however many of the hero's colliders touch him.
+void HeroController::OnCollisionEnter(const Collision& collision) {
+    GameObject& party = collision.gameObject();
+    if (Strikes() && !FirstTouchThisMove(party)) return;
+    ApplyRules(kCollisionStart, &party);
+}
+
+bool HeroController::FirstTouchThisMove(GameObject& party) {
+    for (const Ref<GameObject>& struck : struckThisMove_)
+        if (struck.get() == &party) return false;
+    struckThisMove_.emplace_back(&party);
+    return true;
+}
+
 void HeroController::OnCollisionExit(const Collision& collision) { ApplyRules(kCollisionEnd, &collision.gameObject()); }
 void HeroController::OnTriggerEnter(Collider& other) { ApplyRules(kTriggerEnter, &other.gameObject()); }
 void HeroController::OnTriggerExit(Collider& other) { ApplyRules(kTriggerExit, &other.gameObject()); }
@@ -60,6 +74,7 @@ void HeroController::MarkStruck(GameObject& cellmate, int bodyPart) {
     a.SetBool("isReact", true);
     a.SetBool("isIdle", false);
     AudioOf(cellmate).PlayOneShot(hitsound);
+    HitFlash::On(cellmate);
     cellmate.transform().GetChild(0)->GetChild(bodyPart)->gameObject().GetComponent<Renderer>()->material = newmaterial;
     StartSequence("backinidle", Ref<GameObject>(&cellmate));
 }
@@ -67,6 +82,7 @@ void HeroController::MarkStruck(GameObject& cellmate, int bodyPart) {
 void HeroController::Blow(GameObject& struck) {
     struck.GetComponent<Animator>()->Play("Hit");
     AudioOf(struck).PlayOneShot(hitsound);
+    HitFlash::On(struck);
     EnemyController& enemy = *struck.GetComponent<EnemyController>();
     enemy.enemylifecount -= 1;
     Bleed(*enemy.bloodparticles, struck.transform(), kBloodLifetime);

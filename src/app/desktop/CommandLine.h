@@ -11,7 +11,7 @@ struct CommandLine {
         settingsFile, logFile;
     std::optional<int> frames;
     unsigned seed = 12345;
-    bool headless = false, verbose = false, resetProgress = false, fixedTime = false;
+    bool headless = false, verbose = false, resetProgress = false, fixedTime = false, watch = false;
 };
 
 // The options, or the exit status when the program should stop at once (--help, a bad option:

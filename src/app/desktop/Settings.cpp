@@ -41,6 +41,7 @@ struct Field {
 const Field kFields[] = {
     {"audio", "master", &Settings::masterVolume, 0, 1},
     {"audio", "effects", &Settings::effectsVolume, 0, 1},
+    {"audio", "music", &Settings::musicVolume, 0, 1},
     {"window", "mode", &Settings::windowMode},
     {"window", "width", &Settings::windowWidth, 320, kMaxWindowSide},
     {"window", "height", &Settings::windowHeight, 240, kMaxWindowSide},

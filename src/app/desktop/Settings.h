@@ -1,7 +1,7 @@
 #pragma once
 // The desktop program's own settings (volumes, window, frame pacing, key and pad bindings), kept in
 // $XDG_CONFIG_HOME/cellbreak/settings.toml. The game never reads them: the master and effects
-// volumes scale the sound after the game's listener volume and never change it.
+// volumes (and the music's) scale the sound after the game's listener volume and never change it.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,11 +17,12 @@ inline constexpr int kMaxWindowSide = 16384;
 struct Settings {
     float masterVolume = 1.0f;
     float effectsVolume = 1.0f;
+    float musicVolume = 1.0f;
     WindowMode windowMode = WindowMode::Windowed;
     int windowWidth = 1280;
     int windowHeight = 720;
     bool vsync = true;
-    int frameCap = 0;  // frames per second; 0 = none
+    int frameCap = 60;  // frames per second; 0 = none
     // Action → key name (SDL's names: "J", "Space", ...) and → pad button name ("a", "x", ...).
     std::map<std::string, std::string> keys;
     std::map<std::string, std::string> pad;

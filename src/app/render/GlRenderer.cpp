@@ -23,6 +23,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Minimap.h"
@@ -87,6 +88,7 @@ public:
         }
         DrawBanners();
         DrawModalDialogs();
+        DrawFocusRing();
         if (suspended) DrawSuspendedOverlay();
         if (!notice.empty()) DrawNotice(notice);
     }
@@ -182,15 +184,17 @@ private:
         transparent_.clear();
         for (const auto* mesh : contents_.meshes) {
             if (!draws(mesh->gameObject())) continue;
-            const bool seeThrough = mesh->material && mesh->material->look == engine::MaterialLook::Transparent;
+            const bool seeThrough = mesh->fade < 1.0f || (mesh->material && mesh->material->look == engine::MaterialLook::Transparent);
             const float distance = glm::distance(eye, mesh->transform().position());
             (seeThrough ? transparent_ : opaque_).push_back({distance, mesh});
         }
         std::sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::sort(transparent_.begin(), transparent_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& [distance, mesh] : opaque_)
-            DrawMesh(*mesh, mesh->materialColor(), mesh->material ? mesh->material->look : engine::MaterialLook::Matte);
+            DrawMesh(*mesh, ShownColor(*mesh), mesh->material ? mesh->material->look : engine::MaterialLook::Matte);
         glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);  // a sprite's colour may be see-through (the HUD's panels)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         for (const auto* sprite : contents_.sprites) {
             if (!draws(sprite->gameObject())) continue;
             const glm::mat4 model = sprite->transform().localToWorldMatrix() *
@@ -203,7 +207,7 @@ private:
         lit_.Use();
         for (const glm::mat4& shadow : contents_.shadows)
             DrawShape(engine::PrimitiveShape::Sphere, shadow, {0.0f, 0.0f, 0.0f, 0.35f}, engine::MaterialLook::Emissive);
-        for (const auto& [distance, mesh] : transparent_) DrawMesh(*mesh, mesh->materialColor(), engine::MaterialLook::Transparent);
+        for (const auto& [distance, mesh] : transparent_) DrawMesh(*mesh, ShownColor(*mesh), engine::MaterialLook::Transparent);
         if (camera) {
             DrawWorldTexts(*camera, viewProjection);
             DrawDebugLines(viewProjection);
@@ -247,6 +251,14 @@ private:
         batchVertices_.push_back({{centre + glm::vec2(r, -r), 0}, {}, arrow});
         batchVertices_.push_back({{centre + glm::vec2(-r, -r), 0}, {}, arrow});
         DrawBatch(glm::ortho(0.0f, float(width_), 0.0f, float(height_)), false, GL_TRIANGLES);
+    }
+
+    // The material's colour, tinted by a hit's flash and thinned by a fade.
+    static glm::vec4 ShownColor(const engine::Renderer& renderer) {
+        constexpr glm::vec4 kFlash{1.0f, 0.97f, 0.85f, 1.0f};
+        glm::vec4 color = glm::mix(renderer.materialColor(), kFlash, std::clamp(renderer.flash, 0.0f, 1.0f) * 0.8f);
+        color.w *= std::clamp(renderer.fade, 0.0f, 1.0f);
+        return color;
     }
 
     void DrawMesh(const engine::MeshRenderer& mesh, glm::vec4 color, engine::MaterialLook look) {
@@ -310,7 +322,9 @@ private:
                 DrawJoystick(*joystick, centre, size, screen);
             if (auto text = object->GetComponent<engine::TextMesh>(); text && !text->text.empty() && font_ && font_->ok()) {
                 batchVertices_.clear();
-                const float scale = std::min(size.y * 0.6f, text->lineHeight() * 24.0f) / font_->pixelHeight();
+                float scale = std::min(size.y * 0.6f, text->lineHeight() * 24.0f) / font_->pixelHeight();
+                if (const float room = size.x * 0.9f, wide = font_->Measure(text->text) * scale; wide > room)
+                    scale *= room / wide;  // a label stays inside its button on a narrow screen
                 const float textWidth = font_->Measure(text->text) * scale;
                 font_->AppendText(batchVertices_, text->text, {centre.x - textWidth * 0.5f, centre.y - font_->pixelHeight() * scale * 0.3f},
                                   scale, text->color);
@@ -387,14 +401,36 @@ private:
             DrawBatch(screen, false, GL_TRIANGLES);
             const glm::vec4 ink = card ? glm::vec4(1.0f) : glm::vec4(0.1f, 0.1f, 0.12f, 1.0f);
             const glm::vec2 centre{panel.x + panel.width * 0.5f, panel.y + panel.height * 0.5f};
-            DrawUiText(dialog->title(), centre + glm::vec2(0, panel.height * (card ? 0.12f : 0.25f)), card ? 64.0f : 34.0f,
-                       panel.width * 0.9f, ink, screen);
-            DrawUiText(dialog->message(), centre + glm::vec2(0, card ? -panel.height * 0.02f : panel.height * 0.05f),
-                       card ? 30.0f : 24.0f, panel.width * 0.9f, ink, screen);
+            if (dialog->style() == engine::ModalStyle::List) {  // title and message above the column
+                const glm::vec2 top{centre.x, panel.y + panel.height};
+                DrawUiText(dialog->title(), top - glm::vec2(0, 34), 34.0f, panel.width * 0.9f, ink, screen);
+                DrawUiText(dialog->message(), top - glm::vec2(0, 72), 20.0f, panel.width * 0.9f, ink, screen);
+            } else {
+                DrawUiText(dialog->title(), centre + glm::vec2(0, panel.height * (card ? 0.12f : 0.25f)), card ? 64.0f : 34.0f,
+                           panel.width * 0.9f, ink, screen);
+                DrawUiText(dialog->message(), centre + glm::vec2(0, card ? -panel.height * 0.02f : panel.height * 0.05f),
+                           card ? 30.0f : 24.0f, panel.width * 0.9f, ink, screen);
+            }
             for (const auto& button : dialog->buttons())
                 DrawUiText(button.label, {button.rect.x + button.rect.width * 0.5f, button.rect.y + button.rect.height * 0.5f},
                            button.rect.height * 0.5f, button.rect.width * 0.9f, glm::vec4(1.0f), screen);
         }
+    }
+
+    // The keyboard and pad focus: a bright frame around the focused button.
+    void DrawFocusRing() {
+        const auto ring = engine::FocusNavigator::ring();
+        if (!ring) return;
+        const glm::mat4 screen = BeginScreenSpace();
+        const float t = std::max(3.0f, height_ / 180.0f);
+        const glm::vec2 lo = ring->centre - ring->size * 0.5f - t, hi = ring->centre + ring->size * 0.5f + t;
+        const glm::vec4 colour{1.0f, 0.85f, 0.2f, 1.0f};
+        batchVertices_.clear();
+        AppendRect(lo, {hi.x, lo.y + t}, colour);
+        AppendRect({lo.x, hi.y - t}, hi, colour);
+        AppendRect(lo, {lo.x + t, hi.y}, colour);
+        AppendRect({hi.x - t, lo.y}, hi, colour);
+        DrawBatch(screen, false, GL_TRIANGLES);
     }
 
     glm::mat4 BeginScreenSpace() {

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 int screenWidth = Screen::kDefaultWidth;
 int screenHeight = Screen::kDefaultHeight;
+Screen::Insets safeInsets;
 }  // namespace
 
 int Screen::width() { return screenWidth; }
@@ -23,5 +24,8 @@ void Screen::SetSize(int width, int height) {
     screenWidth = width;
     screenHeight = height;
 }
+
+Screen::Insets Screen::safeArea() { return safeInsets; }
+void Screen::SetSafeArea(Insets insets) { safeInsets = insets; }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/audio/MusicTrack.h"
 #include "engine/scene/SceneFile.h"
 
 namespace engine {
@@ -238,6 +239,10 @@ std::vector<std::string> LoadAssetFolder(Engine& engine, const std::filesystem::
         for (const auto& path : JsonFilesIn(folder / "controllers"))
             LoadFile(path, errors, [&](const std::string& text, const std::string& file) {
                 library.Add(ParseAnimationController(text, file, path.stem().string()));
+            });
+        for (const auto& path : JsonFilesIn(folder / "music"))
+            LoadFile(path, errors, [&](const std::string& text, const std::string& file) {
+                library.Add(ParseMusicTrack(text, file, path.stem().string()));
             });
         // Templates may refer to one another: keep loading while a round makes progress.
         std::vector<std::filesystem::path> pending = JsonFilesIn(folder / "templates");

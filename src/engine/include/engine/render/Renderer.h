@@ -16,6 +16,10 @@ public:
     // Swappable at run time (a struck enemy's body part takes the damage material). Empty draws
     // in plain white.
     AssetRef<Material> material;
+    // How solid it is drawn: 1 opaque, lower is see-through (a wall between the camera and the hero).
+    float fade = 1.0f;
+    // A hit's tint, 0 none to 1 full; the game sets it on a struck figure and lets it decay.
+    float flash = 0.0f;
 
     glm::vec4 materialColor() const { return material ? material->color : Color::white; }
 

@@ -14,6 +14,14 @@ public:
     static float aspect() { return static_cast<float>(width()) / static_cast<float>(height()); }
     // A size below 1 pixel in either direction is refused with a log line; the old size stays.
     static void SetSize(int width, int height);
+
+    // The edges a notch, a rounded corner or a system bar takes, in pixels (none on the desktop).
+    // Screen-edge UI keeps inside them; the phone's platform layer sets them.
+    struct Insets {
+        int left = 0, right = 0, top = 0, bottom = 0;
+    };
+    static Insets safeArea();
+    static void SetSafeArea(Insets insets);
 };
 
 }  // namespace engine

@@ -1,0 +1,40 @@
+#include "ads/HouseAdverts.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/BuildOrder.h"
+#include "engine/ads/Adverts.h"
+#include "engine/ads/HouseAdProvider.h"
+#include "level/MissionTexts.h"
+
+namespace game {
+
+namespace {
+constexpr std::size_t kLongestTitle = 32;  // what a banner shows at a readable size
+
+// The mission's first words, on one line and short enough for a banner: its first sentence, cut
+// at its first "and" or comma, then at the last whole word that fits.
+std::string ShortMission(std::string_view mission) {
+    std::string line(mission.substr(0, mission.find_first_of(".,")));
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    if (const auto cut = line.find(" and "); cut != std::string::npos) line.resize(cut);
+    if (const auto space = line.rfind(' ', kLongestTitle); line.size() > kLongestTitle && space != std::string::npos)
+        line.resize(space);
+    return line;
+}
+}  // namespace
+
+std::vector<std::string> StoryLevelTitles() {
+    std::vector<std::string> titles;
+    for (const MissionText& m : kMissionTexts)
+        titles.push_back("Level " + std::to_string(m.scene - scenes::kFirstStoryLevel + 1) + ": " + ShortMission(m.text));
+    return titles;
+}
+
+void UseHouseAdverts(engine::Engine& engine) {
+    engine::Adverts* layer = engine.FindModule<engine::Adverts>();
+    if (layer) layer->SetProvider(std::make_unique<engine::HouseAdProvider>(engine::HouseAdDesc{.cards = StoryLevelTitles()}));
+}
+
+}  // namespace game

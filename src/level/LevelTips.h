@@ -1,0 +1,32 @@
+#pragma once
+// Tips for a newcomer under the HUD's top row: while the level is being played (its joystick
+// shows), the first tip of the scene whose goal is not reached yet shows; once every goal is
+// reached, none. Which tips a scene has is a table keyed by scene index.
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/render/TextMesh.h"
+
+namespace game {
+
+class LevelTips : public engine::Behaviour {
+public:
+    engine::Ref<engine::TextMesh> tip;          // the tip's text; its object (with a panel) shows and hides
+    engine::Ref<engine::GameObject> shownWith;  // the level is being played while this shows
+
+    void Update() override;
+
+    static void reflect(engine::Reflection<LevelTips>& r);
+
+    enum class Goal { HitTheCellmate, FirstKill };
+    struct Tip {
+        int scene;
+        Goal until;
+        std::string_view text;
+    };
+
+    // The tip to show now in `scene`, or "".
+    static std::string_view Current(int scene);
+};
+
+}  // namespace game

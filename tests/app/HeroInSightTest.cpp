@@ -1,0 +1,141 @@
+// Every story level, played by the autoplay bot and drawn by the desktop renderer: right after
+// "play" and 10 s later the hero shows on the screen (his pixels are found by drawing the frame
+// with him and without him), and no on-screen control stands over him.
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/BuildOrder.h"
+#include "desktop/DesktopApp.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Simulation.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenRect.h"
+#include "level/LevelFrame.h"
+#include "level/TimeController.h"
+#include "app/GlChild.h"
+#include "support/StoryPlans.h"
+
+using namespace engine;
+namespace bot = testing_support;
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kEnoughPixels = 400;  // about a 20 x 20 patch of the hero at 1280 x 720
+
+void SetHeroDrawn(GameObject& hero, bool drawn) {
+    std::vector<Transform*> open{&hero.transform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        for (Renderer* r : t->gameObject().GetComponents<Renderer>()) r->SetEnabled(drawn);
+        for (Transform* child : t->children()) open.push_back(child);
+    }
+}
+
+// The hero's pixels: those that change when he is not drawn. The picture is saved with them marked.
+int HeroPixels(Engine& engine, desktop::FrameRenderer& renderer, GameObject& hero, const std::string& picture) {
+    renderer.Draw(engine, kWidth, kHeight, false, "");
+    bot::Pixels with = bot::ReadPixels(kWidth, kHeight);
+    SetHeroDrawn(hero, false);
+    renderer.Draw(engine, kWidth, kHeight, false, "");
+    const bot::Pixels without = bot::ReadPixels(kWidth, kHeight);
+    SetHeroDrawn(hero, true);
+    with.Save(picture + ".png");
+    int count = 0;
+    bot::Pixels mask = with;
+    for (std::size_t i = 0; i < with.rgba.size(); i += 4) {
+        int difference = 0;
+        for (int c = 0; c < 3; ++c) difference += std::abs(int(with.rgba[i + c]) - int(without.rgba[i + c]));
+        const bool his = difference > 24;
+        count += his;
+        for (int c = 0; c < 3; ++c) mask.rgba[i + c] = his ? 255 : 0;
+    }
+    mask.Save(picture + "-mask.png");
+    return count;
+}
+
+// The on-screen control (a ScreenRect that draws) over the hero's feet, middle or head, or "".
+std::string ControlOverHero(const Scene& scene, const Camera& camera, const GameObject& hero) {
+    for (float height : {0.2f, 1.0f, 1.7f}) {
+        const glm::vec3 p = camera.WorldToScreenPoint(hero.transform().position() + glm::vec3(0, height, 0));
+        if (p.z <= 0) continue;
+        for (const auto& object : scene.objects()) {
+            if (!object->activeInHierarchy()) continue;
+            const auto rect = object->GetComponent<ScreenRect>();
+            const auto image = object->GetComponent<Image>();
+            if (rect && image && image->enabled() && image->color.w > 0.3f && rect->Contains(glm::vec2(p)))
+                return object->name();
+        }
+    }
+    return "";
+}
+
+struct Sight {
+    int pixels = 0;
+    std::string control;
+};
+
+class HeroInSightTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(HeroInSightTest, TheHeroShowsAtTheStartAndTenSecondsLater) {
+    const int scene = GetParam();
+    const std::filesystem::path folder = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / "hero-in-sight";
+    std::filesystem::create_directories(folder);
+    const std::string report = bot::InGlChild(kWidth, kHeight, [&] {
+        Screen::SetSize(kWidth, kHeight);
+        Simulation sim;
+        level_testing::InstallTestAdverts();
+        Time::SetTimeScale(1);
+        game::TimeController::isTimeOver = false;
+        if (!game::RegisterBuildOrder(sim.engine()).empty()) return std::string("no build order");
+        sim.LoadScene(scene);
+        const bot::StoryRun* run = nullptr;
+        for (const bot::StoryRun& r : bot::StoryRuns())
+            if (r.scene == scene && r.ending == bot::Ending::Success) run = &r;
+        bot::LevelBot player(sim, run->plan);
+        std::unique_ptr<desktop::FrameRenderer> renderer = desktop::MakeGlRenderer();
+        std::ostringstream out;
+        auto look = [&](const char* when, double after) {
+            while ((!player.played() || Time::time() - player.playedAt() < after) && Time::time() < after + 40) player.Step();
+            Ref<GameObject> hero = GameObject::Find("Player");
+            Ref<GameObject> eye = GameObject::Find("Level camera");
+            if (!hero || !eye) {
+                out << when << " 0 -\n";
+                return;
+            }
+            const std::string picture = (folder / ("scene" + std::to_string(scene) + "-" + when)).string();
+            const int pixels = HeroPixels(sim.engine(), *renderer, *hero, picture);
+            const std::string control = ControlOverHero(sim.scene(), *eye->GetComponent<Camera>(), *hero);
+            out << when << ' ' << pixels << ' ' << (control.empty() ? "-" : control) << '\n';
+        };
+        look("start", 0.5);
+        look("later", 10.0);
+        return out.str();
+    });
+    std::istringstream lines(report);
+    int shots = 0;
+    for (std::string when, control; lines >> when;) {
+        int pixels = 0;
+        lines >> pixels >> control;
+        ++shots;
+        SCOPED_TRACE(when);
+        EXPECT_GE(pixels, kEnoughPixels) << "the hero hardly shows";
+        EXPECT_EQ(control, "-") << "a control covers the hero";
+    }
+    EXPECT_EQ(shots, 2) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryLevels, HeroInSightTest, ::testing::Range(3, 23),
+                         [](const auto& info) { return "scene" + std::to_string(info.param); });
+
+}  // namespace
