@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/LevelFile.h"
+#include "levels/LevelFile.h"
 #include "engine/Simulation.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneFile.h"
