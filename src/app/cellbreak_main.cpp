@@ -1,26 +1,42 @@
 // cellbreak: the desktop game. With --headless it runs the same game without a window at a fixed
 // frame time, which is how tests and recorded input scripts drive it.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include <CLI/CLI.hpp>
-
 #include "ads/HouseAdverts.h"
 #include "core/BuildOrder.h"
+#include "desktop/CommandLine.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/GameSession.h"
 #include "desktop/InputScript.h"
 #include "desktop/Settings.h"
 #include "engine/Engine.h"
 #include "engine/scene/AssetFolder.h"
+#include "levels/LevelWatcher.h"
 
 namespace {
 
-int RunHeadless(engine::Engine& engine, int startScene, int frames, std::optional<desktop::InputScript>& input) {
+int RunHeadless(engine::Engine& engine, int startScene, int frames, std::optional<desktop::InputScript>& input,
+                game::levels::LevelWatcher* watcher) {
     engine.RequestLoad(startScene);
+    std::string reloadFault;
     for (int frame = 0; frame < frames && !engine.quitRequested; ++frame) {
+        if (watcher) {
+            watcher->Poll();
+            if (watcher->message() != reloadFault && !(reloadFault = watcher->message()).empty())
+                std::fprintf(stderr, "%s\n", reloadFault.c_str());
+        }
         if (input) input->Apply(static_cast<std::uint64_t>(frame), engine.input());
         engine.RunFrame();
+        if (frame == 0 && (!engine.scene() || engine.scene()->buildIndex() != startScene)) {
+            // The start scene was refused: say why (the log's last error) and fail.
+            const auto& lines = engine.log().lines();
+            auto error = std::find_if(lines.rbegin(), lines.rend(),
+                                      [](const engine::LogLine& l) { return l.level == engine::LogLevel::Error; });
+            std::fprintf(stderr, "%s\n", error != lines.rend() ? error->text.c_str() : "the start scene did not load");
+            return 1;
+        }
     }
     if (engine::Scene* scene = engine.scene())
         std::printf("scene %d \"%s\": %d frames, %.3f s of game time, %zu objects\n", scene->buildIndex(),
@@ -30,30 +46,13 @@ int RunHeadless(engine::Engine& engine, int startScene, int frames, std::optiona
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    CLI::App app{"Cellbreak: break out of jail, twenty levels of it"};
-    std::string scene, platform = "phone", saveDir, assets, inputFile, recordFile, screenshotFile, settingsFile;
-    std::optional<int> frames;
-    unsigned seed = 12345;
-    bool headless = false, verbose = false, resetProgress = false, fixedTime = false;
-    app.add_option("--scene", scene, "Scene to start with, by index or name (default: the main menu)");
-    app.add_flag("--headless", headless, "No window: run the simulation at a fixed frame time");
-    app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    app.add_flag("--fixed-time", fixedTime, "Advance the game 1/60 s a frame whatever the frame rate (screenshots, replays)");
-    app.add_option("--seed", seed, "Random seed");
-    app.add_option("--input", inputFile, "Replay a recorded input script frame by frame")->check(CLI::ExistingFile);
-    app.add_option("--record", recordFile, "Record the player's input to this script file");
-    app.add_option("--screenshot", screenshotFile, "Save a PNG of the last frame");
-    app.add_flag("--verbose", verbose, "Print the debug log on the console");
-    app.add_option("--platform", platform, "\"phone\" (back key and exit dialog, the default) or \"desktop\"")
-        ->check(CLI::IsMember({"phone", "desktop"}));
-    app.add_option("--save-dir", saveDir, "Folder of the saved progress (default: the user's data folder)");
-    app.add_flag("--reset-progress", resetProgress, "Ask, then clear the saved progress");
-    app.add_option("--assets", assets, "Asset folder (default: the installed or source tree's assets)");
-    app.add_option("--settings", settingsFile, "Settings file (default: $XDG_CONFIG_HOME/cellbreak/settings.toml)");
-    CLI11_PARSE(app, argc, argv);
+int Run(int argc, char** argv) {
+    auto parsed = desktop::ParseCommandLine(argc, argv);
+    if (auto* status = std::get_if<int>(&parsed)) return *status;
+    auto& [scene, platform, saveDir, storeFile, assets, inputFile, recordFile, screenshotFile, settingsFile, logFile,
+           frames, seed, headless, verbose, resetProgress, fixedTime, watch] = std::get<desktop::CommandLine>(parsed);
 
-    const auto progressFile = desktop::ProgressFile(saveDir);
+    const auto progressFile = storeFile.empty() ? desktop::ProgressFile(saveDir) : std::filesystem::path(storeFile);
     if (resetProgress && !desktop::ResetProgress(progressFile)) return 0;
 
     std::optional<desktop::InputScript> input;
@@ -74,9 +73,14 @@ int main(int argc, char** argv) {
     desc.echoLog = verbose;
     desc.store = desktop::OpenStore(progressFile);
     engine::Engine engine(std::move(desc));
+    if (!logFile.empty())
+        if (auto failure = engine.log().StreamTo(logFile); !failure.empty()) {
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            return 1;
+        }
     // A missing or bad asset stops the program with one clear line.
-    const auto assetErrors =
-        game::RegisterBuildOrder(engine, assets.empty() ? engine::DefaultAssetFolder() : std::filesystem::path(assets));
+    const auto assetFolder = assets.empty() ? engine::DefaultAssetFolder() : std::filesystem::path(assets);
+    const auto assetErrors = game::RegisterBuildOrder(engine, assetFolder);
     if (!assetErrors.empty()) {
         for (const auto& line : assetErrors) std::fprintf(stderr, "%s\n", line.c_str());
         return 1;
@@ -89,19 +93,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (headless) return RunHeadless(engine, *start, frames.value_or(600), input);
+    std::optional<game::levels::LevelWatcher> watcher;
+    if (watch) watcher.emplace(engine, assetFolder);
+    if (headless) return RunHeadless(engine, *start, frames.value_or(600), input, watcher ? &*watcher : nullptr);
 
     const auto settingsPath = settingsFile.empty() ? desktop::DefaultSettingsPath() : std::filesystem::path(settingsFile);
     auto settings = desktop::LoadSettings(settingsPath);
-    if (!settings.error.empty()) {
-        std::fprintf(stderr, "%s\n", settings.error.c_str());
-        desktop::SaveSettings(settings.settings, settingsPath);
-    }
-    desktop::DesktopOptions options{settingsPath, frames, std::move(input), recordFile, screenshotFile};
+    for (const auto& line : settings.problems) std::fprintf(stderr, "%s\n", line.c_str());
+    if (settings.unreadable) desktop::SaveSettings(settings.settings, settingsPath);
+    desktop::DesktopOptions options{settingsPath, frames, std::move(input), recordFile, screenshotFile,
+                                    watcher ? &*watcher : nullptr};
     desktop::DesktopApp window(engine, std::move(options), settings.settings);
     if (auto failure = window.Open(); !failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;
     }
     return window.Run(*start);
+}
+
+int main(int argc, char** argv) {
+    // Every outside input is checked where it is read; anything that still escapes ends the program
+    // with one line instead of an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cellbreak: %s\n", e.what());
+        return 1;
+    }
 }

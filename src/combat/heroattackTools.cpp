@@ -1,4 +1,5 @@
 // heroattack: the rod, hammer and key buttons, their knocks, and the pickup contacts.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -17,10 +18,10 @@ using namespace engine;
 namespace {
 constexpr int kWallBurstScene = 8;
 
-// One step of a knock: wait, then act.
+// One step of a knock: wait, then act on the target the check found.
 struct KnockStep {
     double wait;
-    void (*act)(heroattack&);
+    void (*act)(heroattack&, const Ref<GameObject>& target);
 };
 
 // One tool: a press on its target raises the hit count; its sequence knocks at the threshold.
@@ -37,34 +38,44 @@ struct Tool {
     bool idleOnReturn;
     std::vector<KnockStep> knock;
 };
+
+// A knocked object keeps one rigid body: a second knock pushes the body it already has.
+Rigidbody& BodyOf(GameObject& object) {
+    if (Ref<Rigidbody> body = object.GetComponent<Rigidbody>()) return *body;
+    return object.AddComponent<Rigidbody>();
+}
+
+// A target removed during the knock's waits is not pushed; the knock goes on without it.
+void Push(const Ref<GameObject>& object, const glm::vec3& force) {
+    if (object) BodyOf(*object).AddForce(force);
+}
 }  // namespace
 
 // The knocks reach the component's private steps through this friend.
 struct heroattackTools {
-    static void DoorFalls(heroattack& h) {
-        AddPushedBody(*h.Door, h.transform().forward() * 50.0f);
+    static void DoorFalls(heroattack& h, const Ref<GameObject>& door) {
+        Push(door, h.transform().forward() * 50.0f);
     }
-    static void WallBursts(heroattack& h) {
+    // The wall and its first three pieces fly; a wall with fewer pieces bursts what it has.
+    static void WallBursts(heroattack& h, const Ref<GameObject>& wall) {
         const glm::vec3 forward = h.transform().forward();
-        AddPushedBody(*h.Wall, forward * 120.0f);
-        for (int child = 0; child < 3; ++child) {
-            GameObject& piece = h.Wall->transform().GetChild(child)->gameObject();
-            Rigidbody& body = piece.AddComponent<Rigidbody>();
-            piece.AddComponent<BoxCollider>();
-            body.AddForce(forward * 150.0f);
+        Push(wall, forward * 120.0f);
+        if (!wall) return;
+        for (int child = 0; child < std::min(3, wall->transform().childCount()); ++child) {
+            GameObject& piece = wall->transform().GetChild(child)->gameObject();
+            if (!piece.GetComponent<BoxCollider>()) piece.AddComponent<BoxCollider>();
+            BodyOf(piece).AddForce(forward * 150.0f);
         }
     }
-    static void ShowWallbreak(heroattack& h) { h.wallbreak->SetActive(true); }
-    static void WallSettles(heroattack& h) {
+    static void ShowWallbreak(heroattack& h, const Ref<GameObject>&) { h.wallbreak->SetActive(true); }
+    static void WallSettles(heroattack& h, const Ref<GameObject>&) {
         h.wallbreak->SetActive(false);
         if (SceneManager::activeSceneIndex() != kWallBurstScene) return;
         heroattack::wallcounter = 1;
         h.MainCamera->GetComponent<HammerItem>()->SetEnabled(true);
     }
-    static void LockSwings(heroattack& h) { h.DoorKey->transform().Rotate(glm::vec3(0, 50, 0), Space::Self); }
-
-    static void AddPushedBody(GameObject& object, const glm::vec3& force) {
-        object.AddComponent<Rigidbody>().AddForce(force);
+    static void LockSwings(heroattack&, const Ref<GameObject>& lock) {
+        if (lock) lock->transform().Rotate(glm::vec3(0, 50, 0), Space::Self);
     }
 
     static const Tool& Of(int tool) {
@@ -125,17 +136,19 @@ Sequence heroattack::Sticking() { return ToolSequence(kRod); }
 Sequence heroattack::WallBreak() { return ToolSequence(kHammer); }
 Sequence heroattack::Unlocking() { return ToolSequence(kKey); }
 
-// A target that left the front ray since the press is not knocked, and its count is kept.
+// A target that left the front ray since the press is not knocked, and its count is kept. The
+// knock acts on the target found at the check, wherever the front ray looks during its waits.
 Sequence heroattack::ToolSequence(int index) {
     const Tool& tool = heroattackTools::Of(index);
     co_await Wait(0.01);
     GetComponent<Animation>()->CrossFade(tool.clip);
-    if (*tool.hitCount == tool.threshold && this->*tool.target != empty) {
+    const Ref<GameObject> target = this->*tool.target;
+    if (*tool.hitCount == tool.threshold && target != empty) {
         *tool.hitCount = 0;
         GetComponent<Animation>()->CrossFade(tool.clip);
         for (const KnockStep& step : tool.knock) {
             co_await Wait(step.wait);
-            step.act(*this);
+            step.act(*this, target);
         }
     }
     *tool.cycle += 1;

@@ -1,6 +1,7 @@
 #include "core/BuildOrder.h"
 
-#include "core/LevelFile.h"
+#include <map>
+
 #include "engine/Debug.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneFile.h"
@@ -11,9 +12,14 @@ using namespace engine;
 
 namespace {
 
-// Scenes of the build order written as level files (".toml") are expanded when they load; each is
-// checked once here, so that a bad one is reported at start.
-void RegisterLevelFiles(Engine& engine, const std::filesystem::path& assetFolder, std::vector<std::string>& errors) {
+std::map<std::string, SceneFileKind>& SceneFileKinds() {
+    static std::map<std::string, SceneFileKind> kinds;
+    return kinds;
+}
+
+// Scenes of the build order written in a format of the game's own (level files, ".toml") are
+// built from it when they load; each is checked once here, so that a bad one is reported at start.
+void RegisterGameSceneFiles(Engine& engine, const std::filesystem::path& assetFolder, std::vector<std::string>& errors) {
     std::vector<BuildOrderEntry> entries;
     try {
         const auto file = assetFolder / "build.json";
@@ -22,24 +28,26 @@ void RegisterLevelFiles(Engine& engine, const std::filesystem::path& assetFolder
         return;  // already reported by the asset folder
     }
     for (const BuildOrderEntry& e : entries) {
-        if (e.file.extension() != ".toml") continue;
-        try {
-            ExpandLevelFile(assetFolder / e.file, assetFolder);
-            engine.AddScene({e.index, e.name, LevelFromFile(assetFolder / e.file, assetFolder)});
-        } catch (const LevelFileError& error) {
-            errors.push_back(error.what());
-            Debug::LogError(errors.back());
+        auto kind = SceneFileKinds().find(e.file.extension().string());
+        if (kind == SceneFileKinds().end()) continue;
+        const std::vector<std::string> faults = kind->second.check(assetFolder / e.file, assetFolder);
+        for (const std::string& fault : faults) {
+            errors.push_back(fault);
+            Debug::LogError(fault);
         }
+        if (faults.empty()) engine.AddScene({e.index, e.name, kind->second.builder(assetFolder / e.file, assetFolder)});
     }
 }
 
 }  // namespace
 
+void RegisterSceneFileKind(const std::string& extension, SceneFileKind kind) { SceneFileKinds()[extension] = std::move(kind); }
+
 std::vector<std::string> RegisterBuildOrder(Engine& engine) { return RegisterBuildOrder(engine, DefaultAssetFolder()); }
 
 std::vector<std::string> RegisterBuildOrder(Engine& engine, const std::filesystem::path& assetFolder) {
     std::vector<std::string> errors = LoadAssetFolder(engine, assetFolder);
-    RegisterLevelFiles(engine, assetFolder, errors);
+    RegisterGameSceneFiles(engine, assetFolder, errors);
     for (int index = scenes::kMainMenu; index <= scenes::kBonusYard; ++index)
         if (!engine.FindScene(index)) {
             errors.push_back("build order: scene " + std::to_string(index) + " is missing");

@@ -1,6 +1,7 @@
 #pragma once
 // The game's build order, read from assets/build.json, and the indices the game relies on.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,15 @@ constexpr int kBonusYard = 29;
 // are also in the debug log.
 std::vector<std::string> RegisterBuildOrder(engine::Engine& engine);
 std::vector<std::string> RegisterBuildOrder(engine::Engine& engine, const std::filesystem::path& assetFolder);
+
+// A kind of scene file the game writes in a format of its own (level files are one), known by its
+// extension. `check` reads a file once at start and returns its faults, one line each (none: fine);
+// `builder` reads and builds it on every load.
+struct SceneFileKind {
+    std::function<std::vector<std::string>(const std::filesystem::path& file, const std::filesystem::path& assetFolder)> check;
+    std::function<engine::SceneBuilder(const std::filesystem::path& file, const std::filesystem::path& assetFolder)> builder;
+};
+// Called from a static initialiser of the layer that reads the format.
+void RegisterSceneFileKind(const std::string& extension, SceneFileKind kind);
 
 }  // namespace game

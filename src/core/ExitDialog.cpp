@@ -21,6 +21,9 @@ void ExitDialog::ShowOnBackKey(const NativeObject& exitClassObject) {
     if (BackKeyReleased()) Show(exitClassObject);
 }
 
-bool ExitDialog::BackKeyReleased() { return Input::GetKeyUp(KeyCode::Escape) && Application::isAndroid(); }
+// On the menus the keyboard's Escape goes back as the phone's back key does.
+bool ExitDialog::BackKeyReleased() {
+    return (Input::GetKeyUp(KeyCode::Backspace) || Input::GetKeyUp(KeyCode::Escape)) && Application::isAndroid();
+}
 
 }  // namespace game

@@ -15,7 +15,7 @@ public:
     static void Show(const engine::NativeObject& exitClassObject);
     // Each frame: shows the dialog when the back key was released on Android.
     static void ShowOnBackKey(const engine::NativeObject& exitClassObject);
-    // The Android back key (Escape) was released this frame, on Android.
+    // The back key (Backspace, or the keyboard's Escape) was released this frame, on Android.
     static bool BackKeyReleased();
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 
+#include "core/StoryPageLocks.h"
 #include "engine/Engine.h"
 
 namespace game {
@@ -27,6 +28,19 @@ void SavedProgress::Set(std::string_view key, std::int32_t value) { engine::Engi
 
 void SavedProgress::Flush() { engine::Engine::Get().store().Flush(); }
 
+void SavedProgress::ResetAll() {
+    engine::ProgressStore& store = engine::Engine::Get().store();
+    for (std::string_view key : {SavedKeys::myCash, SavedKeys::LevelOpen, SavedKeys::levels, SavedKeys::Score,
+                                 SavedKeys::GunPass, SavedKeys::choice})
+        store.DeleteKey(key);
+    // The shops' weapons and machines are numbered from 0; no shop has more than a few dozen.
+    for (int weapon = 0; weapon < 64; ++weapon) store.DeleteKey(SavedKeys::Gun(weapon));
+    for (auto page : {SavedKeys::StoryPage::Suv, SavedKeys::StoryPage::Zoom, SavedKeys::StoryPage::Boos})
+        for (int level = 1; level <= SavedKeys::kLevelsPerPage; ++level)
+            store.DeleteKey(SavedKeys::LevelOpenOnPage(page, level));
+    store.Flush();
+}
+
 void SavedProgress::RewardSuccess(int sceneIndex) {
     PaySuccessCash();
     RaiseLevelOpen(sceneIndex - 1);
@@ -48,6 +62,34 @@ std::int32_t SavedProgress::NormaliseLevelOpen() {
 std::int32_t SavedProgress::NormaliseLevels() {
     if (Get(SavedKeys::levels) == 0) Set(SavedKeys::levels, 1);
     return Get(SavedKeys::levels);
+}
+
+namespace {
+void RaiseToOne(std::string_view key) {
+    if (SavedProgress::Get(key) < 1) SavedProgress::Set(key, 1);
+}
+
+bool AnyStoryPageKeySet() {
+    for (SavedKeys::StoryPage page : {SavedKeys::StoryPage::Suv, SavedKeys::StoryPage::Zoom, SavedKeys::StoryPage::Boos})
+        for (int n = 1; n <= SavedKeys::kLevelsPerPage; ++n)
+            if (SavedProgress::Get(SavedKeys::LevelOpenOnPage(page, n)) != 0) return true;
+    return false;
+}
+}  // namespace
+
+void SavedProgress::OpenStoryPageEntryAfter(std::string_view wonLevel) {
+    CarryOverLevelOpenToStoryPages();
+    for (const StoryPageLock& lock : kStoryPageLocks)
+        if (lock.openedBy == wonLevel) RaiseToOne(lock.key);
+}
+
+// "LevelOpen" = v opens story levels 1 to v on the selection screen: level v - 1 was won there, and
+// the ones before it to reach it.
+void SavedProgress::CarryOverLevelOpenToStoryPages() {
+    if (AnyStoryPageKeySet()) return;
+    const std::int32_t open = Get(SavedKeys::LevelOpen);
+    for (const StoryPageLock& lock : kStoryPageLocks)
+        if (StoryLevelNumber(lock.level) <= open) RaiseToOne(lock.key);
 }
 
 }  // namespace game

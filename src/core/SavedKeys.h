@@ -40,6 +40,9 @@ public:
     static std::int32_t Get(std::string_view key, std::int32_t defaultValue = 0);
     static void Set(std::string_view key, std::int32_t value);
     static void Flush();
+    // Clears every key of the player's progress (levels, cash, score, shop and story pages), as a
+    // fresh install has it; the advert-network flag stays.
+    static void ResetAll();
 
     // A level won in scene `sceneIndex`: cash + 500, then "LevelOpen" raised to sceneIndex - 1 when
     // lower (it never goes down). The success dialog takes the two steps apart, around its own.
@@ -51,6 +54,14 @@ public:
     static std::int32_t NormaliseLevelOpen();
     // A picture menu coming alive: 0 becomes 1; returns the stored value.
     static std::int32_t NormaliseLevels();
+
+    // A story level won, by its scene name: the story-page key its win sets (core/StoryPageLocks.h)
+    // goes to 1. Progress from before the pages had keys written is carried over first.
+    static void OpenStoryPageEntryAfter(std::string_view wonLevel);
+    // Progress won before the story pages' keys were ever written: while none of the fifteen is
+    // set, every entry whose level "LevelOpen" opens on the level-selection screen gets its key.
+    // Keys only go up.
+    static void CarryOverLevelOpenToStoryPages();
 };
 
 }  // namespace game

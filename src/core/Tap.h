@@ -1,8 +1,9 @@
 #pragma once
-// Taps: the primary pointer button went down this frame, no engine UI took the press (a button,
-// the joystick, a showing dialog or advert), and a ray of unlimited length from the camera
-// through the pointer hits a collider. Menus and dialogs compare the hit object with their
-// references or its name with a literal.
+// Taps: the primary pointer button went down this frame and a ray of unlimited length from the
+// camera through the pointer hits a collider. A press the engine UI took (the joystick, a showing
+// dialog or advert) is no tap, except a press on a button whose own collider the ray hits, while
+// no dialog or advert shows. Menus and dialogs compare the hit object with their references or
+// its name with a literal.
 #include "engine/Ref.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"

@@ -21,13 +21,13 @@ void BulletHit::Start() {
 }
 
 void BulletHit::Update() {
-    if (Application::isAndroid() && Input::GetKeyUp(KeyCode::Escape)) exitClassObject.Call("ShowExitDialog");
+    if (Application::isAndroid() && Input::GetKeyUp(KeyCode::Backspace)) exitClassObject.Call("ShowExitDialog");
 }
 
 void BulletHit::ScoreIncrease(int a) {
     scoreUp += a;
     scoreCal->text = std::to_string(scoreUp);
-    SavedProgress::Set(SavedKeys::Score, SavedProgress::Get(SavedKeys::Score) + scoreUp);
+    SavedProgress::Set(SavedKeys::Score, SavedProgress::Get(SavedKeys::Score) + a);
 }
 
 void BulletHit::reflect(Reflection<BulletHit>& r) {

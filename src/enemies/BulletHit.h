@@ -16,8 +16,7 @@ public:
 
     void Start() override;
     void Update() override;
-    // Adds `a` to this level's points, shows them, and adds this level's running total (not `a`)
-    // to the saved score.
+    // Adds `a` to this level's points, shows them, and adds `a` to the saved score.
     void ScoreIncrease(int a);
 
     static void reflect(engine::Reflection<BulletHit>& r);

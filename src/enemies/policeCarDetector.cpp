@@ -1,6 +1,6 @@
 #include "enemies/policeCarDetector.h"
 
-#include "core/ComponentByName.h"
+#include "enemies/charterscript2.h"
 #include "engine/DebugDraw.h"
 
 namespace game {
@@ -12,8 +12,8 @@ void policeCarDetector::Update() {
     const glm::vec3 direction = transform().forward();
     DebugDraw::AddLine(origin, origin + direction * kReach, DebugDraw::kRed);
     if (!Physics::Raycast(origin, direction, hit, kReach) || !hit.gameObject().CompareTag("police")) return;
-    Ref<Behaviour> walker = FindBehaviourInParent(hit.gameObject(), "charterscript2");
-    walker->SetEnabled(false);
+    // The detector rides on the car: stopping means switching off the car's own path walker.
+    GetComponentInParent<charterscript2>()->SetEnabled(false);
 }
 
 void policeCarDetector::reflect(Reflection<policeCarDetector>& r) {

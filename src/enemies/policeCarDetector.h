@@ -1,5 +1,6 @@
 #pragma once
-// A sensor on a car: a police object within 10 units ahead stops the car's path walking for good.
+// A sensor on a car (on the car's object or a child of it): a police object within 10 units
+// ahead stops the car's path walking for good.
 #include <glm/vec3.hpp>
 
 #include "engine/Engine.h"

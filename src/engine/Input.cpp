@@ -33,6 +33,12 @@ void InputState::BeginFrame() {
         if (!e.down && *held) *up = true;
         *held = e.down;
     }
+    // A press consumed earlier hides its release too.
+    for (std::size_t k = 0; k < kKeys; ++k) {
+        if (!keySwallowed_[k] || !keyUp_[k]) continue;
+        keyConsumed_[k] = true;
+        keySwallowed_[k] = false;
+    }
     queued_ = 0;
 }
 
@@ -53,7 +59,8 @@ void Input::ConsumeKey(KeyCode k) { State().ConsumeKey(k); }
 
 namespace {
 constexpr std::array<const char*, static_cast<std::size_t>(KeyCode::Count)> kKeyNames = {
-    "Escape", "Return", "Space", "W", "A", "S", "D", "Up", "Down", "Left", "Right", "J", "K", "L", "H", "E", "P"};
+    "Escape", "Return", "Space", "W", "A", "S", "D", "Up", "Down", "Left", "Right", "J", "K", "L", "H", "E", "P",
+    "Backspace"};
 }  // namespace
 
 std::optional<KeyCode> KeyFromName(std::string_view name) {
@@ -63,5 +70,31 @@ std::optional<KeyCode> KeyFromName(std::string_view name) {
 }
 
 const char* KeyName(KeyCode key) { return kKeyNames.at(static_cast<std::size_t>(key)); }
+
+namespace {
+struct KeyLabels {
+    std::array<std::string, kKeyNames.size()> labels;
+    unsigned version = 0;
+};
+KeyLabels& Labels() {
+    static KeyLabels labels;
+    return labels;
+}
+}  // namespace
+
+void SetKeyLabel(KeyCode key, std::string label) {
+    const auto i = static_cast<std::size_t>(key);
+    if (i >= kKeyNames.size() || Labels().labels[i] == label) return;
+    Labels().labels[i] = std::move(label);
+    ++Labels().version;
+}
+
+std::string KeyLabel(KeyCode key) {
+    const auto i = static_cast<std::size_t>(key);
+    if (i >= kKeyNames.size()) return "";
+    return Labels().labels[i].empty() ? kKeyNames[i] : Labels().labels[i];
+}
+
+unsigned KeyLabelsVersion() { return Labels().version; }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ namespace {
 
 class MemoryProgressStore final : public ProgressStore {
 public:
+    explicit MemoryProgressStore(std::string saveProblem) : saveProblem_(std::move(saveProblem)) {}
+
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override {
         const auto found = values_.find(key);
         return found == values_.end() ? defaultValue : found->second;
@@ -37,8 +39,10 @@ public:
     void Flush() override {}
 
     std::string Describe() const override { return "memory"; }
+    std::string SaveProblem() const override { return saveProblem_; }
 
 private:
+    std::string saveProblem_;
     std::map<std::string, std::int32_t, std::less<>> values_;
 };
 
@@ -53,7 +57,9 @@ std::filesystem::path HomeDirectory() {
 
 }  // namespace
 
-std::unique_ptr<ProgressStore> MakeMemoryStore() { return std::make_unique<MemoryProgressStore>(); }
+std::unique_ptr<ProgressStore> MakeMemoryStore(std::string saveProblem) {
+    return std::make_unique<MemoryProgressStore>(std::move(saveProblem));
+}
 
 std::filesystem::path DefaultProgressStorePath() {
     // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.

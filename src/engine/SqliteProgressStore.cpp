@@ -1,7 +1,9 @@
 // The SQLite-backed progress store and OpenProgressStore.
 //
-// An existing file is checked through a read-only connection before anything may write to it, so a
-// damaged or foreign file keeps its bytes. Only a file that passes is reopened for writing.
+// An existing file is opened for writing but checked before anything is written to it, so a damaged
+// or foreign file keeps its bytes. Opening it for writing lets SQLite finish what a crash left: a hot
+// rollback journal is rolled back and a WAL file recovered on the first read. Only a file that
+// passes the checks is then written to.
 #include "engine/ProgressStore.h"
 
 #include <algorithm>
@@ -60,11 +62,24 @@ std::string SqliteMessage(sqlite3* db) {
     return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
 }
 
+// The cause of a failure in the player's words: the disk is full, the file is read-only, it is
+// damaged, or SQLite's own message. The operating system's error decides first, so a WAL file that
+// cannot grow on a full disk is "disk full", not an I/O error.
+std::string Cause(sqlite3* db, int rc) {
+    const int os = db != nullptr ? sqlite3_system_errno(db) : 0;
+    const int primary = rc & 0xFF;
+    if (os == ENOSPC || os == EDQUOT || primary == SQLITE_FULL) return "disk full";
+    if (os == EROFS || os == EACCES || os == EPERM || primary == SQLITE_READONLY) return "the file is read-only";
+    if (primary == SQLITE_CORRUPT) return "the file is damaged";
+    if (primary == SQLITE_NOTADB) return "the file is not a database";
+    return SqliteMessage(db);
+}
+
 Database OpenDatabase(const std::filesystem::path& path, int flags) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     Database db(raw);  // closed on every path, including a failed open
-    if (rc != SQLITE_OK) throw OpenError("SQLite cannot open it: " + SqliteMessage(db.get()));
+    if (rc != SQLITE_OK) throw OpenError("SQLite cannot open it: " + Cause(db.get(), rc));
     sqlite3_extended_result_codes(db.get(), 1);
     return db;
 }
@@ -74,7 +89,7 @@ Statement Prepare(sqlite3* db, std::string_view sql, std::string_view what) {
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
     Statement statement(raw);
-    if (rc != SQLITE_OK) throw OpenError(std::string(what) + ": " + SqliteMessage(db));
+    if (rc != SQLITE_OK) throw OpenError(std::string(what) + ": " + Cause(db, rc));
     return statement;
 }
 
@@ -84,7 +99,7 @@ void Query(sqlite3* db, std::string_view sql, std::string_view what, RowHandler&
     const Statement statement = Prepare(db, sql, what);
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) onRow(statement.get());
-    if (rc != SQLITE_DONE) throw OpenError(std::string(what) + ": " + SqliteMessage(db));
+    if (rc != SQLITE_DONE) throw OpenError(std::string(what) + ": " + Cause(db, rc));
 }
 
 void Execute(sqlite3* db, std::string_view sql, std::string_view what) {
@@ -130,6 +145,8 @@ FileState InspectFile(const std::filesystem::path& path) {
 
     // An empty file is what an interrupted first start leaves behind: treat it as new.
     if (length == 0) return FileState::Empty;
+    // Beside a rollback journal the file may be half written; SQLite restores it from the journal.
+    if (std::filesystem::file_size(path.string() + "-journal", ec) > 0 && !ec) return FileState::HasContent;
     constexpr std::string_view kMagic{"SQLite format 3\0", 16};
     const std::size_t compared = std::min(length, kMagic.size());
     if (std::string_view(header.data(), compared) != kMagic.substr(0, compared)) {
@@ -146,13 +163,10 @@ struct ValidatedContents {
     bool hasTable = false;  // false only for a database with no tables at all
 };
 
-// Checks integrity, table shape and every row through a read-only connection.
-ValidatedContents ReadValidated(const std::filesystem::path& path) {
-    const Database db = OpenDatabase(path, SQLITE_OPEN_READONLY);
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-
+// Checks integrity (the whole check: the file is tiny), table shape and every row. Reads only.
+ValidatedContents ReadValidated(const Database& db) {
     std::string integrity;  // "ok", or the first problem found
-    Query(db.get(), "PRAGMA quick_check(1)", "the database is damaged", [&](sqlite3_stmt* row) {
+    Query(db.get(), "PRAGMA integrity_check(1)", "the database is damaged", [&](sqlite3_stmt* row) {
         integrity = ColumnText(row, 0);
     });
     if (integrity != "ok") throw OpenError("the database is damaged: " + integrity);
@@ -197,28 +211,57 @@ ValidatedContents ReadValidated(const std::filesystem::path& path) {
     return contents;
 }
 
-Database OpenForWriting(const std::filesystem::path& path, FileState state, bool hasTable) {
-    if (state == FileState::Missing && path.has_parent_path()) {
+// A file that cannot be written to: its values are still shown, from a read-only connection.
+class ReadOnlyFile : public OpenError {
+public:
+    ReadOnlyFile(ValueMap values) : OpenError("the file is read-only"), values(std::move(values)) {}
+    ValueMap values;
+};
+
+Database OpenExisting(const std::filesystem::path& path) {
+    Database db = OpenDatabase(path, SQLITE_OPEN_READWRITE);
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    // SQLite quietly falls back to read-only for a write-protected file or file system.
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        ValueMap values;
+        try {
+            values = ReadValidated(db).values;
+        } catch (const OpenError&) {
+        }
+        throw ReadOnlyFile(std::move(values));
+    }
+    return db;
+}
+
+Database OpenNew(const std::filesystem::path& path) {
+    if (path.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
         if (ec) throw OpenError("cannot create its folder: " + ec.message());
     }
-    const int createFlag = state == FileState::Missing ? SQLITE_OPEN_CREATE : 0;
-    Database db = OpenDatabase(path, SQLITE_OPEN_READWRITE | createFlag);
-    // SQLite quietly falls back to read-only for a write-protected file.
+    Database db = OpenDatabase(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (sqlite3_db_readonly(db.get(), "main") == 1) throw OpenError("the file is read-only");
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    return db;
+}
 
+void PrepareForWriting(sqlite3* db, bool hasTable) {
     std::string journalMode;
-    Query(db.get(), "PRAGMA journal_mode=WAL", "cannot switch to WAL journaling",
+    Query(db, "PRAGMA journal_mode=WAL", "cannot switch to WAL journaling",
           [&](sqlite3_stmt* row) { journalMode = ColumnText(row, 0); });
     if (!SameWordIgnoringCase(journalMode, "wal")) throw OpenError("cannot switch to WAL journaling");
     // WAL with synchronous=NORMAL: a commit is in the WAL file (the OS cache) before SetInt returns,
     // so it survives the process being killed, without an fsync per write on the game thread. A
     // power cut can lose writes made since the last checkpoint, which Flush performs.
-    Execute(db.get(), "PRAGMA synchronous=NORMAL", "cannot set the sync mode");
-    if (!hasTable) Execute(db.get(), kCreateTableSql, "cannot create the progress table");
-    return db;
+    Execute(db, "PRAGMA synchronous=NORMAL", "cannot set the sync mode");
+    if (!hasTable) Execute(db, kCreateTableSql, "cannot create the progress table");
+}
+
+// The player's words for why a file could not be opened.
+std::string PlayerCause(const std::string& cause) {
+    for (const char* plain : {"disk full", "the file is read-only"})
+        if (cause.find(plain) != std::string::npos) return plain;
+    return "the file is damaged";
 }
 
 class SqliteProgressStore final : public ProgressStore {
@@ -247,6 +290,7 @@ public:
             values_.emplace(std::string(key), value);
         }
         Save(key);
+        RetryUnsaved();
     }
 
     bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
@@ -256,11 +300,11 @@ public:
         if (found == values_.end()) return;
         values_.erase(found);
         Save(key);
+        RetryUnsaved();
     }
 
     void Flush() override {
-        const std::set<std::string, std::less<>> retry = unsaved_;
-        for (const std::string& key : retry) Save(key);
+        RetryUnsaved();
         if (!checkpointDue_) return;
         // A checkpoint syncs the WAL to the disk and copies it into the database file.
         if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) {
@@ -271,8 +315,20 @@ public:
     std::string Describe() const override { return path_.string(); }
 
     std::string LastError() const override { return lastError_; }
+    std::string SaveProblem() const override { return problem_; }
+
+    ~SqliteProgressStore() override { RetryUnsaved(); }
 
 private:
+    // Keys whose last write failed are written again at the next write, or by Flush.
+    void RetryUnsaved() {
+        if (unsaved_.empty() || retrying_) return;
+        retrying_ = true;
+        const std::set<std::string, std::less<>> retry = unsaved_;
+        for (const std::string& key : retry) Save(key);
+        retrying_ = false;
+    }
+
     // Writes the cached state of `key` (its value, or its absence) to the database.
     void Save(std::string_view key) {
         const bool present = values_.find(key) != values_.end();
@@ -282,16 +338,18 @@ private:
         if (present) sqlite3_bind_int64(statement, 2, values_.find(key)->second);
         const int rc = sqlite3_step(statement);
         const std::string message = rc == SQLITE_DONE ? std::string() : SqliteMessage(db_.get());
+        const std::string cause = rc == SQLITE_DONE ? std::string() : Cause(db_.get(), rc);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
 
         if (rc == SQLITE_DONE) {
             checkpointDue_ = true;
             if (const auto found = unsaved_.find(key); found != unsaved_.end()) unsaved_.erase(found);
-            if (unsaved_.empty()) lastError_.clear();
+            if (unsaved_.empty()) lastError_.clear(), problem_.clear();
         } else {
             unsaved_.emplace(key);
             lastError_ = OneLine("saving " + Quoted(key) + " to " + Quoted(path_.string()) + " failed: " + message);
+            problem_ = "Progress could not be saved: " + cause;
         }
     }
 
@@ -302,7 +360,9 @@ private:
     ValueMap values_;                              // the whole table, loaded at open
     std::set<std::string, std::less<>> unsaved_;  // keys whose latest write failed
     std::string lastError_;
+    std::string problem_;  // the player's line while something is unsaved
     bool checkpointDue_ = false;
+    bool retrying_ = false;
 };
 
 }  // namespace
@@ -312,15 +372,19 @@ StoreOpenResult OpenProgressStore(const std::filesystem::path& path) {
     std::string cause;
     try {
         const FileState state = InspectFile(path);
+        Database db = state == FileState::Missing ? OpenNew(path) : OpenExisting(path);
         ValidatedContents contents;
-        if (state == FileState::HasContent) contents = ReadValidated(path);
+        if (state == FileState::HasContent) contents = ReadValidated(db);
         readable = contents.values;
-        Database db = OpenForWriting(path, state, contents.hasTable);
+        PrepareForWriting(db.get(), contents.hasTable);
         return {std::make_unique<SqliteProgressStore>(path, std::move(db), std::move(contents.values)), {}};
+    } catch (const ReadOnlyFile& error) {
+        readable = error.values;
+        cause = error.what();
     } catch (const std::exception& error) {
         cause = error.what();
     }
-    auto fallback = MakeMemoryStore();
+    auto fallback = MakeMemoryStore("Progress could not be saved: " + PlayerCause(cause));
     for (const auto& [key, value] : readable) fallback->SetInt(key, value);
     return {std::move(fallback), OneLine("cannot use saved progress " + Quoted(path.string()) + ": " + cause +
                                          "; progress is kept in memory only this session")};

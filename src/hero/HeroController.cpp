@@ -37,6 +37,7 @@ void HeroController::Start() {
     KilledEnemyCount = 0;
     wallbreakcount = 0;
     aniControl = false;
+    aniControlPressTime = 0;
     isDoorCut = isCashPicked = isDoorOpened = false;
     isHammerPicked = false;
     levelCompleted_ = false;

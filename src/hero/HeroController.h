@@ -45,6 +45,7 @@ public:
 
     inline static int KilledEnemyCount = 0;
     inline static bool aniControl = false;
+    inline static double aniControlPressTime = 0;  // scaled time of the last fight-button press
     inline static bool isRoommateHit = false;
     inline static int lifeenemylevel4 = 3;
     inline static bool isRodpicked = false;

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/Time.h"
 #include "hero/HeroButtonTable.h"
 #include "hero/HeroController.h"
 #include "hero/HeroLevelRules.h"
@@ -33,6 +34,7 @@ void HeroController::PressButton(std::string_view operation) {
         return;
     }
     aniControl = true;
+    aniControlPressTime = Time::time();
     struckThisMove_.clear();
     animator()->Play(row->state);
     if (row->clearsReact) animator()->SetBool("isReact", false);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "hero/HeroController.h"
 #include "hero/HeroRuleTypes.h"
@@ -81,11 +82,14 @@ void JoystickEvent::Update() {
     const int scene = SceneManager::activeSceneIndex();
     for (const StateHold& hold : kHolds)
         if (hold.scenes.Has(scene) && *hold.flag) Hold(hold.state);
-    if (HeroController::aniControl) StartSequence("againtrue");
+    if (HeroController::aniControl && !IsSequenceRunning("againtrue")) StartSequence("againtrue");
 }
 
+// One lock at a time, held until a second has passed since the latest press: a press during the
+// lock starts its second anew.
 Sequence JoystickEvent::againtrue() {
-    co_await Wait(1);
+    double end;
+    while ((end = HeroController::aniControlPressTime + kFightLock) > Time::time()) co_await Wait(end - Time::time());
     HeroController::aniControl = false;
 }
 

@@ -13,6 +13,7 @@ public:
     engine::Ref<engine::GameObject> footsteps;  // active while the hero walks or runs
 
     static constexpr float kRunAxis = 0.5f;
+    static constexpr double kFightLock = 1.0;  // seconds the joystick waits after a fight button
 
     void OnEnable() override;
     void OnDisable() override;
@@ -21,7 +22,8 @@ public:
     void OnJoystickMove(const engine::MovingJoystick& move);
     void OnJoystickMoveEnd(const engine::MovingJoystick& move);
 
-    // Waits 1 s, then lets the joystick choose the hero's state again.
+    // Waits until 1 s after the latest fight-button press, then lets the joystick choose the hero's
+    // state again.
     engine::Sequence againtrue();
 
     static void reflect(engine::Reflection<JoystickEvent>& r);

@@ -6,6 +6,7 @@
 #include "core/ComponentByName.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Music.h"
 #include "level/GameDialogs.h"
 
 namespace game {
@@ -65,6 +66,7 @@ void animationsControl::SoundAlarm(GameObject& trigger) {
     warningsound->SetActive(true);
     trigger.SetActive(false);
     alarmOn = true;
+    Music::SetTension(true);
     const int scene = SceneManager::activeSceneIndex();
     for (const AlarmRow& row : kAlarmRows) {
         if (row.scene != scene) continue;

@@ -10,6 +10,7 @@
 #include "enemies/EnemySpawner2.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/Music.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Minimap.h"
 #include "level/LevelStartRules.h"
@@ -31,7 +32,9 @@ struct TapAction {
 void GameDialogs::Start() {
     Time::SetTimeScale(1);
     KavrelDemoScript::RequestInterstitial();
-    btn_Paused = GameObject::Find("controllers/pause");
+    // The pause button stays hidden until "play", where a look-up of active objects cannot see it:
+    // the scene binds it, and the look-up serves a scene that does not.
+    if (!btn_Paused) btn_Paused = GameObject::Find("controllers/pause");
     ShowSavedCash();
 }
 
@@ -43,6 +46,7 @@ void GameDialogs::ShowSavedCash() { tmcash->text = std::to_string(SavedProgress:
 
 void GameDialogs::Dia_Success() {
     ShowAdd();
+    Music::Sting("success");
     SetVolume(0);
     TimeController::isGamePaused = true;
     SavedProgress::PaySuccessCash();
@@ -53,13 +57,22 @@ void GameDialogs::Dia_Success() {
     Debug::Log("LevelOpen..... = " + std::to_string(SavedProgress::Get(SavedKeys::LevelOpen)));
 }
 
-// "LevelOpen" only ever goes up.
+// Keys only ever go up. The story pages' key comes first: it carries over older progress from
+// "LevelOpen" as it stood before this win.
 void GameDialogs::UnlockNextLevel() {
+    SavedProgress::OpenStoryPageEntryAfter(SceneManager::activeSceneName());
     SavedProgress::RaiseLevelOpen(SceneManager::activeSceneIndex() - 1);
 }
 
-void GameDialogs::Dia_Failed() { ShowResult(failed, true); }
-void GameDialogs::Dia_TimesUp() { ShowResult(timesup, true); }
+void GameDialogs::Dia_Failed() {
+    Music::Sting("failure");
+    ShowResult(failed, true);
+}
+
+void GameDialogs::Dia_TimesUp() {
+    Music::Sting("failure");
+    ShowResult(timesup, true);
+}
 void GameDialogs::Dia_GameOver() { ShowResult(gameover, false); }
 
 void GameDialogs::ShowResult(const Ref<GameObject>& dialog, bool withAdvert) {

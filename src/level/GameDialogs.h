@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::GameObject> success, failed, timesup, gameover, paused, allBG;
     engine::Ref<engine::GameObject> Player, Btns, map, rodused, joyStick, MD, health, pause;
     engine::Ref<engine::TextMesh> tmcash;        // the saved cash
-    engine::Ref<engine::GameObject> btn_Paused;  // "controllers/pause", found when the level starts
+    engine::Ref<engine::GameObject> btn_Paused;  // "controllers/pause": bound by the scene, else looked up at start
     engine::Ref<engine::Camera> Cam;
     engine::RaycastHit hit;
     engine::Ref<engine::GameObject> loading;

@@ -5,6 +5,7 @@
 #include "core/Tap.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
+#include "engine/audio/Music.h"
 #include "level/GameDialogs.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void TimeController::Update() {
     BackKeyToLevelSelection();
     PauseOnTap();
     CountDown();
+    TenseMusicWhenTimeRunsLow();
     TimeUpOnce();
     ShowTimeLeft();
 }
@@ -51,7 +53,7 @@ void TimeController::ShowEnemyCounter() { eneCounter->text = std::to_string(enem
 
 // The rest of the frame still runs; the load happens next frame.
 void TimeController::BackKeyToLevelSelection() {
-    if (Input::GetKeyUp(KeyCode::Escape) && Application::isAndroid()) SceneManager::LoadScene(2);
+    if (Input::GetKeyUp(KeyCode::Backspace) && Application::isAndroid()) SceneManager::LoadScene(2);
 }
 
 void TimeController::PauseOnTap() {
@@ -65,6 +67,12 @@ void TimeController::PauseOnTap() {
 // Runs only while at least 0, so it stops at the first negative value.
 void TimeController::CountDown() {
     if (timeToCompleteLevel >= 0 && !isGamePaused) timeToCompleteLevel -= Time::deltaTime();
+}
+
+// The level's music turns to its tenser arrangement for the last seconds (the next scene load
+// calms it again).
+void TimeController::TenseMusicWhenTimeRunsLow() {
+    if (timeToCompleteLevel < kTenseMusicSecondsLeft) Music::SetTension(true);
 }
 
 void TimeController::TimeUpOnce() {

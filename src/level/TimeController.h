@@ -31,6 +31,9 @@ public:
     inline static bool isGamePaused = false;
     inline static int enemyCounter = 0;
 
+    // Seconds left below which the level's music plays its tenser arrangement.
+    static constexpr float kTenseMusicSecondsLeft = 30;
+
     void Start() override;
     void Update() override;
 
@@ -50,6 +53,7 @@ private:
     void BackKeyToLevelSelection();
     void PauseOnTap();
     void CountDown();
+    void TenseMusicWhenTimeRunsLow();
     void TimeUpOnce();
     void ShowTimeLeft();
 

@@ -55,14 +55,10 @@ void GunSelection::ShowGun(int index) {
     temp = Currentindex;
 }
 
-// The lock goes once the selected weapon's key is set; it is not shown again from here.
+// The lock shows over the selected weapon while its key is not set.
 void GunSelection::ShowLock() {
-    if (SavedProgress::Get(SavedKeys::Gun(temp)) == 1) {
-        Locked->SetActive(false);
-        IscurrentGunLocked = false;
-    } else {
-        IscurrentGunLocked = true;
-    }
+    IscurrentGunLocked = SavedProgress::Get(SavedKeys::Gun(temp)) != 1;
+    Locked->SetActive(IscurrentGunLocked);
 }
 
 void GunSelection::CheckLocked(int current) {

@@ -21,8 +21,10 @@ constexpr std::array<std::array<int T::*, SavedKeys::kLevelsPerPage>, kStoryPage
 }
 
 // Page 0 reads the "LevelOpenSuv_lvl" keys, page 1 "LevelOpenZoom_lvl", page 2 "LevelOpenBoos_lvl".
+// Levels won before the pages' keys were written open their entries first.
 template <class T>
 void ReadStoryPageKeys(T& c) {
+    SavedProgress::CarryOverLevelOpenToStoryPages();
     const auto copies = StoryPageCopies<T>();
     for (int page = 0; page < kStoryPages; ++page)
         for (int n = 1; n <= SavedKeys::kLevelsPerPage; ++n)

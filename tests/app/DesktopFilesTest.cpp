@@ -61,31 +61,81 @@ TEST(InputRecorderTest, WritesWhatTheScriptReadsBack) {
     std::filesystem::remove(file);
 }
 
-TEST(SettingsTest, SavedSettingsReadBackAndABadFileFallsBackToTheDefaults) {
+TEST(SettingsTest, SavedSettingsReadBack) {
     const auto folder = std::filesystem::temp_directory_path() / "cellbreak-settings-test";
     std::filesystem::remove_all(folder);
     const auto file = folder / "settings.toml";
-    EXPECT_EQ(LoadSettings(file).error, "");  // no file: the defaults, silently
+    EXPECT_TRUE(LoadSettings(file).problems.empty());  // no file: the defaults, silently
 
     Settings s = Settings::Defaults();
     s.masterVolume = 0.25f;
     s.windowMode = WindowMode::Fullscreen;
     s.windowWidth = 1600;
+    s.frameCap = 144;
+    s.vsync = false;
     s.keys["punch"] = "Q";
     ASSERT_EQ(SaveSettings(s, file), "");
     const auto loaded = LoadSettings(file);
-    EXPECT_EQ(loaded.error, "");
+    EXPECT_TRUE(loaded.problems.empty());
     EXPECT_EQ(loaded.settings.masterVolume, 0.25f);
     EXPECT_EQ(loaded.settings.windowMode, WindowMode::Fullscreen);
     EXPECT_EQ(loaded.settings.windowWidth, 1600);
+    EXPECT_EQ(loaded.settings.frameCap, 144);
+    EXPECT_FALSE(loaded.settings.vsync);
     EXPECT_EQ(loaded.settings.keys.at("punch"), "Q");
     EXPECT_EQ(loaded.settings.keys.at("kick"), "K");
+    std::filesystem::remove_all(folder);
+}
 
-    for (const char* bad : {"[audio\nmaster = 1", "[window]\nmode = \"sideways\""}) {
+// A bad value is reported on its own line and keeps its default; every other value is still read.
+TEST(SettingsTest, BadValuesKeepTheirDefaultsAndTheRestIsRead) {
+    const auto folder = std::filesystem::temp_directory_path() / "cellbreak-settings-values-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "settings.toml";
+    std::ofstream(file) << "[audio]\nmaster = nan\neffects = 0.5\n"
+                           "[window]\nmode = \"sideways\"\nwidth = 99999999\nheight = 800\n"
+                           "[video]\nvsync = \"yes\"\nframe_cap = 2.5\n"
+                           "[keys]\npunch = 7\nkick = \"Q\"\n";
+    const auto loaded = LoadSettings(file);
+    const std::vector<std::string> expected = {
+        file.string() + ":2: audio.master must be a number from 0 to 1, not nan (using 1)",
+        file.string() + ":5: window.mode must be \"windowed\" or \"fullscreen\", not \"sideways\" (using \"windowed\")",
+        file.string() + ":6: window.width must be a whole number from 320 to 16384, not 99999999 (using 1280)",
+        file.string() + ":9: video.vsync must be true or false, not \"yes\" (using true)",
+        file.string() + ":10: video.frame_cap must be a whole number from 0 to 1000, not 2.5 (using 0)",
+        file.string() + ":12: keys.punch must be a name in quotes, not 7 (keeping its default)",
+    };
+    EXPECT_EQ(loaded.problems, expected);
+    EXPECT_FALSE(loaded.unreadable);
+    EXPECT_EQ(loaded.settings.masterVolume, 1.0f);
+    EXPECT_EQ(loaded.settings.effectsVolume, 0.5f);
+    EXPECT_EQ(loaded.settings.windowWidth, 1280);
+    EXPECT_EQ(loaded.settings.windowHeight, 800);
+    EXPECT_EQ(loaded.settings.keys.at("punch"), "J");
+    EXPECT_EQ(loaded.settings.keys.at("kick"), "Q");
+    std::filesystem::remove_all(folder);
+}
+
+// A file that does not parse is moved aside before anything replaces it, so no binding is lost.
+// Characters beyond ASCII outside a string are among such faults (and must not reach the parser's
+// unsafe whitespace tests).
+TEST(SettingsTest, AFileThatDoesNotParseIsMovedAside) {
+    const auto folder = std::filesystem::temp_directory_path() / "cellbreak-settings-bad-test";
+    for (const char* bad : {"[audio\nmaster = 1", "[audio]\nmaster = 0.5 \xC2\xBD\n"}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const auto file = folder / "settings.toml";
         std::ofstream(file) << bad;
-        const auto fallback = LoadSettings(file);
-        EXPECT_NE(fallback.error.find("using the default settings"), std::string::npos) << fallback.error;
-        EXPECT_EQ(fallback.settings.windowWidth, 1280);
+        const auto loaded = LoadSettings(file);
+        EXPECT_TRUE(loaded.unreadable);
+        ASSERT_EQ(loaded.problems.size(), 1u);
+        EXPECT_NE(loaded.problems[0].find("moved to " + file.string() + ".bad"), std::string::npos)
+            << loaded.problems[0];
+        EXPECT_EQ(loaded.settings.windowWidth, 1280);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        std::ifstream kept(file.string() + ".bad");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), bad);
     }
     std::filesystem::remove_all(folder);
 }

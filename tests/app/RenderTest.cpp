@@ -1,6 +1,7 @@
 // Renders scenes with the real desktop program on an offscreen window (Mesa) and checks the
 // pictures. The PNGs stay under the build folder for a person to look at.
 #include <array>
+#include <cmath>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -144,7 +145,6 @@ TEST(RenderTest, MenusAndTheFirstLevelShowTheirPartsWhereTheyAre) {
         {"main menu: the title band's left end", 0, World(-8.8f, 3.0f, -8.5f, 4.7f), Rgb(0.13f, 0.16f, 0.26f)},
         {"level grid: level 1, open", 2, CentredRect(-340, 205, 16, 30), blue},
         {"level grid: the back button", 2, CentredRect(-540, -295, 20, 40), red},
-        {"level 1: the pause button", 3, Reference(1167, 88, 1179, 116), green},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,9 +154,15 @@ TEST(RenderTest, MenusAndTheFirstLevelShowTheirPartsWhereTheyAre) {
 }
 
 // Once "play" is tapped the minimap shows at the top left: the level from above, the hero's arrow
-// in its middle.
-TEST(RenderTest, TheMinimapShowsAfterPlay) {
+// in its middle; and the pause button at the top right, which "Get ready" does not show.
+TEST(RenderTest, TheMinimapAndThePauseButtonShowAfterPlay) {
+    const Region pause = Reference(1167, 88, 1179, 116);
+    const auto green = Rgb(0.15f, 0.55f, 0.25f);
+    const auto beforePlay = ShotOf(3).Mean(pause.x0, pause.y0, pause.x1, pause.y1);
+    EXPECT_GT(std::abs(beforePlay[0] - green[0]) + std::abs(beforePlay[2] - green[2]), 100.0f) << "pause shows over Get ready";
     const Picture p = Render("6", 800, " --input tests/app/play_scene6.txt", "minimap-scene-6");
+    const auto afterPlay = p.Mean(pause.x0, pause.y0, pause.x1, pause.y1);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(afterPlay[k], green[k], 25.0f) << "the pause button, channel " << k;
     const auto arrow = p.Mean(92 / 1280.0f, 233 / 720.0f, 98 / 1280.0f, 238 / 720.0f);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(arrow[k], Rgb(1.0f, 0.85f, 0.2f)[k], 25.0f) << "channel " << k;
     Picture map;

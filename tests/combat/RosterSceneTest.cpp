@@ -4,7 +4,7 @@
 #include <string>
 
 #include "combat/heroattack.h"
-#include "core/LevelFile.h"
+#include "levels/LevelFile.h"
 #include "engine/Simulation.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
@@ -138,17 +138,17 @@ TEST(RosterSceneTest, BadRosterFilesAreRefusedWithTheLineAndTheReason) {
         std::string text, message;
     };
     const Case cases[] = {
-        {"[level]\nsetup = \"melee\"\n" + plan, "roster.toml:2: unknown setup \"melee\" (joystick or roster)"},
+        {"[level]\nsetup = \"melee\"\n" + plan, "roster.toml:2:9: unknown setup \"melee\" (joystick or roster)"},
         {"[roster]\nspeed = 2\n" + plan, "[roster] needs [level] setup = \"roster\""},
         {"[level]\nsetup = \"roster\"\n[roster]\nreach = 2\n" + plan, "unknown key \"reach\" in [roster]"},
-        {"[legend]\n\"x\" = { kind = \"roster\", slot = 1 }\n" + plan, "roster.toml:6: plan column 4: roster enemies and waypoints need"},
+        {"[legend]\n\"x\" = { kind = \"roster\", slot = 1 }\n" + plan, "roster.toml:6:4: roster enemies and waypoints need"},
         {"[level]\nsetup = \"roster\"\n[legend]\n\"x\" = { kind = \"roster\" }\n" + plan, "needs a \"slot\" from 1 to 11"},
         {"[level]\nsetup = \"roster\"\n[legend]\n\"x\" = { kind = \"roster\", slot = 12 }\n" + plan, "\"slot\" must be from 1 to 11"},
         {"[level]\nsetup = \"roster\"\n[legend]\n\"x\" = { kind = \"roster\", slot = 1 }\n[plan]\nrows = '''\n#####\n#Hx1#\n#####\n'''\n",
-         "plan column 4: slot 1 has a second roster enemy"},
+         "roster.toml:8:4: slot 1 has a second roster enemy"},
         {"[level]\nsetup = \"roster\"\n[legend]\n\"x\" = { kind = \"waypoint\", slot = 4 }\n" + plan,
          "a waypoint of slot 4, which has no roster enemy"},
-        {"[[objects]]\nposition = [0, 1, 0]\n" + plan, "roster.toml:1: an object of [[objects]] needs a \"name\" or a \"template\""},
+        {"[[objects]]\nposition = [0, 1, 0]\n" + plan, "roster.toml:1:1: an object of [[objects]] needs a \"name\" or a \"template\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

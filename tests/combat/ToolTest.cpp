@@ -144,3 +144,40 @@ TEST_F(ToolTest, PickupNamesAreComparedExactlyPerScene) {
 }
 
 }  // namespace
+
+// What the check found is what falls: a target that leaves the front ray during the knock's wait
+// still bursts, the placeholder never gets a body, and the hammer button comes back.
+TEST_F(ToolTest, AWallThatLeavesTheRayDuringTheWaitStillBurstsAndTheButtonReturns) {
+    LoadQuiet(7);
+    GameObject& wall = Box("Wall", "Wall", {0, 0, 1.5f}, 1.0f);
+    for (int i = 0; i < 3; ++i) sim.scene().CreateObject("Brick" + std::to_string(i), &wall.transform());
+    sim.Step();
+    hero().HammerButton();
+    StepSeconds(0.45);
+    hero().HammerButton();
+    StepSeconds(0.05);  // past the check
+    Place(wall, {0, 0, 8});
+    sim.Step();
+    ASSERT_EQ(hero().Wall, hero().empty);
+    StepSeconds(0.4);
+    EXPECT_TRUE(wall.GetComponent<Rigidbody>());
+    EXPECT_TRUE(wall.transform().GetChild(2)->gameObject().GetComponent<Rigidbody>());
+    EXPECT_FALSE(hero().empty->GetComponent<Rigidbody>());
+    StepSeconds(2.1);
+    EXPECT_TRUE(shown(hero().hammerbtn));
+}
+
+TEST_F(ToolTest, ADoorKnockedTwiceKeepsOneRigidBody) {
+    LoadQuiet(7);
+    GameObject& door = Box("Door", "Door", {0, 0, 1.5f});
+    sim.Step();
+    for (int knock = 0; knock < 2; ++knock) {
+        Place(door, {0, 0, 1.5f});
+        sim.Step();
+        hero().stickButton();
+        StepSeconds(0.65);
+        hero().stickButton();
+        StepSeconds(0.45);
+    }
+    EXPECT_EQ(door.GetComponents<Rigidbody>().size(), 1u);
+}

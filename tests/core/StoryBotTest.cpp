@@ -5,24 +5,20 @@
 #include <cstdio>
 #include <string>
 
+#include "core/BuildOrder.h"
 #include "core/SavedKeys.h"
 #include "engine/ProgressStore.h"
 #include "engine/Simulation.h"
-#include "engine/Time.h"
-#include "level/GameDialogs.h"
-#include "level/LevelFrame.h"
-#include "level/LevelTimeLimits.h"
-#include "level/TimeController.h"
-#include "support/StoryLevel.h"
+#include "levels/Autoplay.h"
 #include "support/StoryPlans.h"
 
 using namespace engine;
 using namespace game;
 namespace bot = testing_support;
 
-namespace testing_support {
+namespace game::autoplay {
 void PrintTo(const StoryRun& run, std::ostream* os) { *os << run.name; }
-}  // namespace testing_support
+}  // namespace game::autoplay
 
 namespace {
 
@@ -31,40 +27,25 @@ class StoryBotTest : public ::testing::TestWithParam<bot::StoryRun> {};
 TEST_P(StoryBotTest, TheBotPlaysTheLevelToItsEnd) {
     const bot::StoryRun& run = GetParam();
     Simulation sim;
-    level_testing::InstallTestAdverts();
-    Time::SetTimeScale(1);
     ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
-    sim.LoadScene(run.scene);
-    TimeController::isTimeOver = false;  // left over from an earlier level in this program
-    bot::LevelBot player(sim, run.plan);
-
-    const double limit = kLevelTimeLimits[run.scene];
-    Ref<GameDialogs> dialogs = GameObject::FindWithTag("MainCamera")->GetComponent<GameDialogs>();
-    auto ended = [&] {
-        return dialogs->success->activeSelf() || dialogs->failed->activeSelf() || dialogs->timesup->activeSelf();
-    };
-    while (!ended() && (!player.played() || Time::time() - player.playedAt() < limit + 10) && Time::time() < limit + 60)
-        player.Step();
-    ASSERT_TRUE(player.played());
-    const double took = Time::time() - player.playedAt();
-    const std::string where = "goal " + std::to_string(player.goal()) + ", kills " +
-                              std::to_string(player.kills()) + ", " + std::to_string(took) + " s";
+    const bot::PlayResult result = bot::PlayLevel(sim, run.scene, run.plan);
+    ASSERT_TRUE(result.played);
 
     switch (run.ending) {
         case bot::Ending::Success:
-            ASSERT_TRUE(dialogs->success->activeSelf()) << where;
-            std::printf("%s: won %.1f s after \"play\" (limit %.0f s)\n", run.name, took, limit);
-            EXPECT_LT(took, limit);
+            ASSERT_EQ(result.end, bot::PlayResult::End::Success) << result.where;
+            std::printf("%s: won %.1f s after \"play\" (limit %.0f s)\n", run.name, result.took, result.limit);
+            EXPECT_LT(result.took, result.limit);
             EXPECT_EQ(sim.store().GetInt("myCash", 0), SavedKeys::kSuccessCash);
             EXPECT_GE(sim.store().GetInt("LevelOpen", 0), run.scene - 1);
             break;
         case bot::Ending::TimesUp:
-            ASSERT_TRUE(dialogs->timesup->activeSelf()) << where;
-            EXPECT_NEAR(took, limit, 2.0);
+            ASSERT_EQ(result.end, bot::PlayResult::End::TimesUp) << result.where;
+            EXPECT_NEAR(result.took, result.limit, 2.0);
             break;
         case bot::Ending::Failed:
-            ASSERT_TRUE(dialogs->failed->activeSelf()) << where;
-            EXPECT_LT(took, limit);
+            ASSERT_EQ(result.end, bot::PlayResult::End::Failed) << result.where;
+            EXPECT_LT(result.took, result.limit);
             break;
     }
     if (run.ending != bot::Ending::Success) {

@@ -200,7 +200,7 @@ TEST(CuberorateTest, TurnsItsCubeWithIt) {
     EXPECT_GT(std::abs(glm::dot(yard.object("Machine/Cube").transform().rotation(), machine.transform().rotation())), 0.9999f);
 }
 
-TEST(BulletHitTest, ScoreShowsTheLevelTotalAndSavesTheRunningTotal) {
+TEST(BulletHitTest, ScoreShowsTheLevelTotalAndAddsEachIncreaseToTheSavedScore) {
     Shooters yard;
     yard.sim.store().SetInt("Score", 5);
     BulletHit& score = yard.component<BulletHit>("Score");
@@ -209,15 +209,15 @@ TEST(BulletHitTest, ScoreShowsTheLevelTotalAndSavesTheRunningTotal) {
     EXPECT_EQ(yard.sim.store().GetInt("Score"), 15);
     score.ScoreIncrease(20);
     EXPECT_EQ(score.scoreCal->text, "30");
-    EXPECT_EQ(yard.sim.store().GetInt("Score"), 45);
+    EXPECT_EQ(yard.sim.store().GetInt("Score"), 35);
 }
 
 TEST(BulletHitTest, BackKeyReleaseShowsTheExitDialog) {
     Shooters yard;
-    yard.sim.KeyDown(KeyCode::Escape);
+    yard.sim.KeyDown(KeyCode::Backspace);
     yard.sim.Step();
     EXPECT_FALSE(ModalLayer::Find()->anyShowing());
-    yard.sim.KeyUp(KeyCode::Escape);
+    yard.sim.KeyUp(KeyCode::Backspace);
     yard.sim.Step();
     EXPECT_TRUE(ModalLayer::Find()->anyShowing());
 }

@@ -97,10 +97,10 @@ TEST(Input, AConsumedKeyReadsAsNeitherDownNorUpForTheRestOfItsFrame) {
         EXPECT_EQ(input.keyUp(KeyCode::Escape), c.up) << c.what;
         EXPECT_EQ(input.keyHeld(KeyCode::Escape), c.held) << c.what;
         EXPECT_FALSE(input.keyUp(KeyCode::Return)) << c.what << ": other keys are untouched";
-        // The next frame starts unconsumed.
+        // The next frame starts unconsumed, except that a consumed press hides its release too.
         input.QueueKey(KeyCode::Escape, !c.press);
         input.BeginFrame();
-        EXPECT_EQ(input.keyUp(KeyCode::Escape), c.press) << c.what;
+        EXPECT_EQ(input.keyUp(KeyCode::Escape), c.press && !c.consume) << c.what;
         EXPECT_EQ(input.keyDown(KeyCode::Escape), !c.press) << c.what;
     }
     // A key code out of range is ignored everywhere.

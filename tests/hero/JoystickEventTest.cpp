@@ -48,6 +48,25 @@ TEST(JoystickEvent, AFightButtonLocksTheJoysticksAnimationsForAboutOneSecond) {
     EXPECT_EQ(level.heroState(), "Run");
 }
 
+// Each press locks for a second of its own: a press 1.5 s after the first (past its lock) and a
+// press during a lock (which starts the second anew).
+TEST(JoystickEvent, EveryFightButtonPressLocksForAboutOneSecondAfterIt) {
+    JoystickLevel level;
+    level.Play(16);
+    level.Press("kickBtn");
+    level.sim.Advance(1.5);
+    ASSERT_FALSE(HeroController::aniControl);
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press == 0 ? "after the lock" : "during the lock");
+        level.Press("punchBtn");
+        level.sim.Advance(0.9);
+        EXPECT_TRUE(HeroController::aniControl);
+        if (press == 0) continue;  // the second press comes 0.9 s into the first one's lock
+        level.sim.Advance(0.2);
+        EXPECT_FALSE(HeroController::aniControl);
+    }
+}
+
 TEST(JoystickEvent, OtherJoysticksAreIgnored) {
     JoystickLevel level;
     level.Play(16);

@@ -181,13 +181,18 @@ TEST_F(GameDialogsTest, PlayStopsAtAMissingSpawner) {
     EXPECT_TRUE(mainCamera()->GetComponent<EnemySpawner>()->enabled());
 }
 
-TEST_F(GameDialogsTest, TheLevelStartsAtTimeScaleOneAndShowsNoAdvertBeforeItLoads) {
-    Time::SetTimeScale(0);
+// Over "Get ready" and the mission dialog the pause button is hidden; the dialogs still hide it.
+TEST_F(GameDialogsTest, ThePauseButtonHidesUntilPlayAndTheResultDialogsStillReachIt) {
     Load(4);
     sim.Step();
-    EXPECT_EQ(Time::timeScale(), 1.0f);
-    ASSERT_TRUE(dialogs().btn_Paused);
-    EXPECT_EQ(dialogs().btn_Paused->name(), "pause");
+    GameDialogs& d = dialogs();
+    ASSERT_TRUE(d.btn_Paused);
+    EXPECT_EQ(d.btn_Paused->name(), "pause");
+    EXPECT_FALSE(d.btn_Paused->activeInHierarchy());
+    d.OnTapped("play");
+    EXPECT_TRUE(shown(d.btn_Paused));
+    d.Dia_Failed();
+    EXPECT_FALSE(shown(d.btn_Paused));
 }
 
 struct AdvertsFromDialogs : GameDialogsTest {
@@ -197,6 +202,16 @@ struct AdvertsFromDialogs : GameDialogsTest {
     std::string Destroy(AdId id) { return "Destroy " + std::to_string(id); }
     const std::string load = "Load " + AdNetworkID_Android::AD_MOB_INTERSTITIAL_ID;
 };
+
+TEST_F(AdvertsFromDialogs, TheLevelStartsAtTimeScaleOneAndShowsNoAdvertBeforeItLoads) {
+    Time::SetTimeScale(0);
+    Load(4);
+    sim.Step(30);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(calls(load), 1u);
+    EXPECT_EQ(calls(Show(interstitialId())), 0u);
+    EXPECT_FALSE(KavrelDemoScript::interstitial->IsLoaded());
+}
 
 TEST_F(AdvertsFromDialogs, AResultBeforeTheAdvertLoadedLogsNotReady) {
     Load(6);
@@ -238,9 +253,9 @@ TEST_F(GameDialogsTest, TimeScaleAndVolumeCarryIntoTheNextScene) {
     EXPECT_EQ(volume(), 1.0f);
 
     dialogs().Dia_Paused(true);
-    sim.KeyDown(KeyCode::Escape);
+    sim.KeyDown(KeyCode::Backspace);
     sim.Step();
-    sim.KeyUp(KeyCode::Escape);
+    sim.KeyUp(KeyCode::Backspace);
     sim.Step(2);
     EXPECT_EQ(sceneIndex(), 2);
     EXPECT_EQ(volume(), 0.0f);

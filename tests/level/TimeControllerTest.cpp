@@ -15,10 +15,6 @@ struct TimeControllerTest : ::testing::Test, LevelFixture {
         glm::vec3 screen = mainCamera()->GetComponent<Camera>()->WorldToScreenPoint(target->transform().position());
         sim.Tap({screen.x, screen.y});
     }
-    void Play(int scene) {
-        Load(scene);
-        TapObject("dialogs/MD/play");
-    }
 };
 
 TEST_F(TimeControllerTest, PlayStartsTheCountdownFromTheScenesLimit) {
@@ -74,8 +70,18 @@ TEST_F(TimeControllerTest, APausedGameHoldsTheCountdownEvenAtTimeScaleOne) {
 
 TEST_F(TimeControllerTest, ThePauseTapPausesAndOtherTapsDoNot) {
     Load(7);
-    clock().SetEnabled(true);
+    dialogs().OnTapped("play");
     sim.Step();
+    GameObject& other = sim.scene().CreateObject("Other");
+    other.transform().SetPosition(GameObject::Find("controllers/pause/Button_pause")->transform().position() +
+                                  glm::vec3(-2, 0, 0));
+    other.AddComponent<BoxCollider>().size = {1, 0.5f, 0.2f};
+    sim.Step();
+    TapObject("Other");
+    sim.Tap({1, 1});  // nothing under the pointer
+    EXPECT_FALSE(TimeController::isGamePaused);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(shown(dialogs().paused));
     TapObject("controllers/pause/Button_pause");
     EXPECT_TRUE(TimeController::isGamePaused);
     EXPECT_EQ(Time::timeScale(), 0.0f);
@@ -105,9 +111,9 @@ TEST_F(TimeControllerTest, TheBackKeyLoadsLevelSelectionOnAndroidOnly) {
         clock().SetEnabled(true);
         sim.Step();
         dialogs().Dia_Paused(true);
-        sim.KeyDown(KeyCode::Escape);
+        sim.KeyDown(KeyCode::Backspace);
         sim.Step();
-        sim.KeyUp(KeyCode::Escape);
+        sim.KeyUp(KeyCode::Backspace);
         sim.Step(2);
         EXPECT_EQ(sceneIndex(), android ? 2 : 8);
     }

@@ -102,7 +102,7 @@ TEST_F(LevelSelectionScreen, BackGoesTwoScenesBackOnAndroidOnly) {
     Application::SetAndroid(true);
     ReleaseBack(true, false);
     EXPECT_EQ(ActiveScene(), 2);
-    sim.KeyUp(KeyCode::Escape);
+    sim.KeyUp(KeyCode::Backspace);
     sim.Step(2);
     EXPECT_EQ(ActiveScene(), 0);
     Open(1);

@@ -86,7 +86,7 @@ TEST_F(MainMenu, BackKeyShowsTheExitDialogOnlyWhenReleasedOnAndroid) {
         Open();
         ReleaseBack(c.press, c.release);
         EXPECT_EQ(ExitDialogShowing(), c.shows) << c.android << c.press << c.release;
-        if (!c.release) sim.KeyUp(KeyCode::Escape), sim.Step();
+        if (!c.release) sim.KeyUp(KeyCode::Backspace), sim.Step();
     }
 }
 

@@ -86,9 +86,9 @@ protected:
     void TapNothing() { sim.Tap({2, 2}); }
 
     void ReleaseBack(bool press = true, bool release = true) {
-        if (press) sim.KeyDown(KeyCode::Escape);
+        if (press) sim.KeyDown(KeyCode::Backspace);
         sim.Step();
-        if (release) sim.KeyUp(KeyCode::Escape);
+        if (release) sim.KeyUp(KeyCode::Backspace);
         sim.Step();
     }
     bool ExitDialogShowing() { return ModalLayer::Find() && ModalLayer::Find()->anyShowing(); }

@@ -3,6 +3,8 @@
 
 #include "core/BuildOrder.h"
 #include "menus/MenuFixture.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/ui/PointerBlockers.h"
 #include "menus/SceneLink.h"
 
 using namespace engine;
@@ -80,6 +82,31 @@ TEST_F(MenuScenes, TheShippedMenusPlayTheirFirstLevels) {
     TapOn("level1");
     EXPECT_EQ(sim.scene().name(), "level1");
     EXPECT_EQ(Errors(), 0u);
+}
+
+// Every menu clicks on a tap; in the level selection a press on an open level button is a tap too,
+// and a showing dialog swallows it.
+TEST_F(MenuScenes, MenuTapsClickAndAPressOnALevelButtonCountsAsATap) {
+    const auto clicks = [] { return AudioModule::Find()->recorder().Count("buttonclick"); };
+    struct Case {
+        int scene;
+        const char* tapped;
+    } cases[] = {{scenes::kLevelSelection, "level1"}, {scenes::kWeaponShop, "left"},
+                 {scenes::kPictureMenu, "picture5"},  {scenes::kPictureMenu2, "level1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Open(c.scene);
+        const std::size_t before = clicks();
+        TapOn(c.tapped);
+        EXPECT_EQ(clicks(), before + 1);
+    }
+    Open(scenes::kLevelSelection);
+    PointerBlockers::Add(this);
+    const std::size_t before = clicks();
+    TapOn("level1");
+    PointerBlockers::Remove(this);
+    EXPECT_EQ(clicks(), before);
+    EXPECT_EQ(ActiveScene(), scenes::kLevelSelection);
 }
 
 }  // namespace

@@ -75,9 +75,9 @@ protected:
         sim.Step(2);
     }
     void PressBack() {
-        sim.KeyDown(KeyCode::Escape);
+        sim.KeyDown(KeyCode::Backspace);
         sim.Step();
-        sim.KeyUp(KeyCode::Escape);
+        sim.KeyUp(KeyCode::Backspace);
         sim.Step(2);
     }
     // A swipe to the left along the top of the rect of `path` (above the page's buttons): the

@@ -76,10 +76,13 @@ TEST_F(Shops, TheWeaponShopUnlocksWeaponOneOnlyAboveItsPriceAndKeepsTheScore) {
         EXPECT_TRUE(Shown("gun1") && !Shown("gun0"));
         EXPECT_EQ(Guns().temp, 1);
         EXPECT_TRUE(Guns().IscurrentGunLocked);
+        EXPECT_TRUE(Shown("Locked"));  // over the locked weapon
         TapOn("buy");
         EXPECT_EQ(sim.store().GetInt("Gun1"), c.unlocked ? 1 : 0) << c.score;
         EXPECT_EQ(Guns().IscurrentGunLocked, !c.unlocked);
-        EXPECT_FALSE(Shown("Locked"));  // hidden while weapon 0 showed; this screen never shows it again
+        EXPECT_EQ(Shown("Locked"), !c.unlocked);
+        TapOn("left");
+        EXPECT_FALSE(Shown("Locked"));  // weapon 0 is always open
         EXPECT_EQ(sim.store().GetInt("Score"), c.score);
     }
 }

@@ -1,10 +1,26 @@
 #include "audio/SdlAudioOutput.h"
 
+#include <algorithm>
+
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/Debug.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/MusicTrack.h"
+
+namespace {
+
+// libasound reports every failed probe (no card, no configuration) straight to stderr. SDL opens
+// the same libasound, so one handler of ours keeps those lines off the terminal; SDL's own error,
+// which says the same in one line, still reaches the log.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
 
 SdlAudioOutput::SdlAudioOutput() {
+    snd_lib_error_set_handler(&QuietAlsa);
+    mixer_ = std::make_unique<engine::AudioMixer>(rate_);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = std::string("SDL audio init failed: ") + SDL_GetError();
         engine::Debug::LogError("Sound is off: " + error_);
@@ -13,12 +29,11 @@ SdlAudioOutput::SdlAudioOutput() {
     SDL_AudioSpec want{};
     want.freq = 44100;
     want.format = AUDIO_F32SYS;
-    want.channels = 1;
-    want.samples = 1024;
+    want.channels = 2;
+    want.samples = 512;  // about 12 ms: a punch is heard with its hit
     want.callback = &SdlAudioOutput::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    mixer_ = std::make_unique<engine::AudioMixer>(want.freq);
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
         error_ = std::string("no audio device: ") + SDL_GetError();
@@ -28,11 +43,21 @@ SdlAudioOutput::SdlAudioOutput() {
     }
     rate_ = have.freq;
     mixer_ = std::make_unique<engine::AudioMixer>(rate_);
+    // Every track is rendered ahead, in the background, so the next scene's music is ready.
+    for (const std::string& name : engine::AssetLibrary::Get().Names<engine::MusicTrack>())
+        requests_.push_back({engine::AssetLibrary::Get().Find<engine::MusicTrack>(name), false});
+    renderer_ = std::thread([this] { Render(); });
     SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
     if (device_ == 0) return;
+    {
+        std::lock_guard lock(renderLock_);
+        quit_ = true;
+    }
+    renderWake_.notify_all();
+    renderer_.join();
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -41,14 +66,22 @@ void SdlAudioOutput::Callback(void* self, std::uint8_t* stream, int bytes) {
     auto* out = static_cast<SdlAudioOutput*>(self);
     std::span<float> samples{reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)};
     out->mixer_->Mix(samples);
-    // The player's own volume settings, after the game's listener volume.
-    const float gain = out->programVolume_.load(std::memory_order_relaxed);
+    const float gain = out->masterVolume_.load(std::memory_order_relaxed);
     if (gain != 1.0f)
         for (float& s : samples) s *= gain;
 }
 
-void SdlAudioOutput::SetProgramVolume(float master, float effects) {
-    programVolume_.store(master * effects, std::memory_order_relaxed);
+template <class F>
+void SdlAudioOutput::WithMixer(F&& change) {
+    if (!ok()) return;
+    SDL_LockAudioDevice(device_);
+    change(*mixer_);
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudioOutput::SetProgramVolume(float master, float effects, float music) {
+    masterVolume_.store(std::clamp(master, 0.0f, 1.0f), std::memory_order_relaxed);
+    WithMixer([&](engine::AudioMixer& m) { m.SetBusVolumes(effects, music); });
 }
 
 std::size_t SdlAudioOutput::voices() const {
@@ -59,23 +92,96 @@ std::size_t SdlAudioOutput::voices() const {
     return n;
 }
 
-void SdlAudioOutput::Start(const engine::AudioPlay& play) {
-    if (!ok()) return;
+std::string SdlAudioOutput::playingMusic() const {
+    if (!ok()) return "";
     SDL_LockAudioDevice(device_);
-    mixer_->Start(play);
+    const engine::MusicBuffer* music = mixer_->music();
+    std::string name = music ? music->name : "";
     SDL_UnlockAudioDevice(device_);
+    return name;
+}
+
+void SdlAudioOutput::Start(const engine::AudioPlay& play) {
+    WithMixer([&](engine::AudioMixer& m) { m.Start(play); });
 }
 
 void SdlAudioOutput::Stop(std::uint64_t voice) {
-    if (!ok()) return;
-    SDL_LockAudioDevice(device_);
-    mixer_->Stop(voice);
-    SDL_UnlockAudioDevice(device_);
+    WithMixer([&](engine::AudioMixer& m) { m.Stop(voice); });
 }
 
 void SdlAudioOutput::SetListenerVolume(float volume) {
+    WithMixer([&](engine::AudioMixer& m) { m.SetListenerVolume(volume); });
+}
+
+void SdlAudioOutput::MoveVoice(std::uint64_t voice, glm::vec3 position, float pitch) {
+    WithMixer([&](engine::AudioMixer& m) { m.MoveVoice(voice, position, pitch); });
+}
+
+void SdlAudioOutput::SetListener(const engine::ListenerPose& pose) {
+    WithMixer([&](engine::AudioMixer& m) { m.SetListener(pose); });
+}
+
+void SdlAudioOutput::SetMusicTension(bool tense) {
+    WithMixer([&](engine::AudioMixer& m) { m.SetMusicTension(tense); });
+}
+
+void SdlAudioOutput::PlayMusic(const engine::MusicTrack* track) {
     if (!ok()) return;
-    SDL_LockAudioDevice(device_);
-    mixer_->SetListenerVolume(volume);
-    SDL_UnlockAudioDevice(device_);
+    std::shared_ptr<const engine::MusicBuffer> ready;
+    {
+        std::lock_guard lock(renderLock_);
+        wantedMusic_ = track;
+        if (track) {
+            auto it = rendered_.find(track);
+            if (it == rendered_.end()) {
+                requests_.insert(requests_.begin(), {track, false});  // before the ones rendered ahead
+                renderWake_.notify_all();
+                return;
+            }
+            ready = it->second;
+        }
+    }
+    WithMixer([&](engine::AudioMixer& m) { m.PlayMusic(ready); });
+}
+
+void SdlAudioOutput::PlaySting(const engine::MusicTrack* sting) {
+    if (!ok() || !sting) return;
+    std::shared_ptr<const engine::MusicBuffer> ready;
+    {
+        std::lock_guard lock(renderLock_);
+        auto it = rendered_.find(sting);
+        if (it == rendered_.end()) {
+            requests_.insert(requests_.begin(), {sting, true});
+            renderWake_.notify_all();
+            return;
+        }
+        ready = it->second;
+    }
+    WithMixer([&](engine::AudioMixer& m) { m.PlaySting(ready); });
+}
+
+void SdlAudioOutput::Render() {
+    std::unique_lock lock(renderLock_);
+    for (;;) {
+        renderWake_.wait(lock, [this] { return quit_ || !requests_.empty(); });
+        if (quit_) return;
+        const Request request = requests_.front();
+        requests_.erase(requests_.begin());
+        if (!rendered_.contains(request.track)) {
+            lock.unlock();
+            auto buffer = std::make_shared<const engine::MusicBuffer>(engine::RenderMusic(*request.track, rate_));
+            lock.lock();
+            rendered_[request.track] = std::move(buffer);
+        } else if (!request.sting) {
+            continue;  // rendered ahead already, and handed over when it was asked for
+        }
+        Hand(request.track, request.sting);
+    }
+}
+
+// Called by the worker with renderLock_ held.
+void SdlAudioOutput::Hand(const engine::MusicTrack* track, bool sting) {
+    std::shared_ptr<const engine::MusicBuffer> buffer = rendered_[track];
+    if (sting) WithMixer([&](engine::AudioMixer& m) { m.PlaySting(buffer); });
+    else if (track == wantedMusic_) WithMixer([&](engine::AudioMixer& m) { m.PlayMusic(buffer); });
 }

@@ -1,10 +1,17 @@
 #pragma once
-// The desktop's sound: an SDL2 audio device fed by the engine's mixer. When no device can be
-// opened (no sound card, a headless machine) it says so once in the log and stays silent.
+// The desktop's sound: an SDL2 stereo audio device fed by the engine's mixer. When no device can be
+// opened (no sound card, a headless machine) it says so once in the log and stays silent. Music
+// tracks are rendered on a worker thread of their own the first time they are asked for, so a
+// scene load never waits for the synthesiser; a track plays as soon as it is ready.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioMixer.h"
@@ -20,20 +27,47 @@ public:
     const std::string& error() const { return error_; }
     int sampleRate() const { return rate_; }
     std::size_t voices() const;
+    // The name of the track the mixer plays now ("" while none, or while it is still rendering).
+    std::string playingMusic() const;
 
     void Start(const engine::AudioPlay& play) override;
     void Stop(std::uint64_t voice) override;
     void SetListenerVolume(float volume) override;
-    // The desktop settings' master and effects volumes (0..1), applied after the listener volume;
+    void MoveVoice(std::uint64_t voice, glm::vec3 position, float pitch) override;
+    void SetListener(const engine::ListenerPose& pose) override;
+    void PlayMusic(const engine::MusicTrack* track) override;
+    void SetMusicTension(bool tense) override;
+    void PlaySting(const engine::MusicTrack* sting) override;
+
+    // The desktop settings' volumes (0..1): master scales all, then effects and music their own;
     // they never change the game's own listener volume.
-    void SetProgramVolume(float master, float effects);
+    void SetProgramVolume(float master, float effects, float music);
 
 private:
     static void Callback(void* self, std::uint8_t* stream, int bytes);
+    // Runs `change` on the mixer with the audio thread held off.
+    template <class F>
+    void WithMixer(F&& change);
+
+    // The worker: renders each asked-for track once, then hands it to the mixer.
+    struct Request {
+        const engine::MusicTrack* track;
+        bool sting;
+    };
+    void Render();
+    void Hand(const engine::MusicTrack* track, bool sting);
 
     std::uint32_t device_ = 0;
     int rate_ = 44100;
     std::string error_;
     std::unique_ptr<engine::AudioMixer> mixer_;
-    std::atomic<float> programVolume_{1.0f};
+    std::atomic<float> masterVolume_{1.0f};
+
+    std::mutex renderLock_;  // guards the members below
+    std::condition_variable renderWake_;
+    std::vector<Request> requests_;
+    std::map<const engine::MusicTrack*, std::shared_ptr<const engine::MusicBuffer>> rendered_;
+    const engine::MusicTrack* wantedMusic_ = nullptr;  // the last track asked for
+    bool quit_ = false;
+    std::thread renderer_;
 };

@@ -17,17 +17,28 @@
 #include "engine/Debug.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/render/Screen.h"
+#include "engine/Time.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Joystick.h"
+#include "levels/LevelWatcher.h"
 
 namespace desktop {
 
 namespace {
 
-// SDL's key → the engine's key. WASD and the arrows drive the on-screen joystick; J K L H E P are
-// the fight and pause buttons by default (rebindable in the settings file).
+// The actions a player binds, and the engine key each one presses.
+constexpr std::pair<const char*, engine::KeyCode> kActions[] = {
+    {"punch", engine::KeyCode::J}, {"kick", engine::KeyCode::K}, {"rod", engine::KeyCode::L},
+    {"hammer", engine::KeyCode::H}, {"key", engine::KeyCode::E}, {"pause", engine::KeyCode::P},
+    {"back", engine::KeyCode::Backspace}};
+
+// SDL's key → the engine's key. WASD and the arrows drive the on-screen joystick and move the menus'
+// focus; J K L H E P are the fight and pause buttons by default (rebindable); Backspace is the
+// phone's back key.
 std::optional<engine::KeyCode> EngineKey(SDL_Keycode key, const Settings& settings) {
     switch (key) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return engine::KeyCode::Escape;
+        case SDLK_ESCAPE: return engine::KeyCode::Escape;
+        case SDLK_BACKSPACE: case SDLK_AC_BACK: return engine::KeyCode::Backspace;
         case SDLK_RETURN: case SDLK_KP_ENTER: return engine::KeyCode::Return;
         case SDLK_SPACE: return engine::KeyCode::Space;
         case SDLK_w: return engine::KeyCode::W;
@@ -40,15 +51,31 @@ std::optional<engine::KeyCode> EngineKey(SDL_Keycode key, const Settings& settin
         case SDLK_RIGHT: return engine::KeyCode::Right;
         default: break;
     }
-    static const std::pair<const char*, engine::KeyCode> actions[] = {
-        {"punch", engine::KeyCode::J}, {"kick", engine::KeyCode::K}, {"rod", engine::KeyCode::L},
-        {"hammer", engine::KeyCode::H}, {"key", engine::KeyCode::E}, {"pause", engine::KeyCode::P}};
-    for (auto& [action, code] : actions) {
+    for (auto& [action, code] : kActions) {
         auto bound = settings.keys.find(action);
         if (bound != settings.keys.end() && SDL_GetKeyFromName(bound->second.c_str()) == key) return code;
     }
     return std::nullopt;
 }
+
+// The pad's fixed menu buttons: the d-pad moves the focus, A presses, B goes back. They act besides
+// the action bound to the same button (A kicks in a level).
+std::optional<engine::KeyCode> PadMenuKey(SDL_GameControllerButton button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return engine::KeyCode::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return engine::KeyCode::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return engine::KeyCode::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return engine::KeyCode::Right;
+        case SDL_CONTROLLER_BUTTON_A: return engine::KeyCode::Return;
+        case SDL_CONTROLLER_BUTTON_B: return engine::KeyCode::Escape;
+        default: return std::nullopt;
+    }
+}
+
+// The frame rate while nothing needs the full one: paused, unfocused, or a menu left alone.
+constexpr double kIdleFrameRate = 10.0;
+// A menu with no key, button or pointer event for this long counts as left alone.
+constexpr double kMenuIdleSeconds = 1.0;
 
 glm::vec2 PadStick() {
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
@@ -80,6 +107,7 @@ DesktopApp::DesktopApp(engine::Engine& engine, DesktopOptions options, Settings 
 }
 
 DesktopApp::~DesktopApp() {
+    if (engine::ProgramSettings::Current() == this) engine::ProgramSettings::Install(nullptr);
     engine::Joystick::SetStickSource({});
     renderer_.reset();
     if (glContext_) SDL_GL_DeleteContext(glContext_);
@@ -101,8 +129,16 @@ std::string DesktopApp::Open() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.windowMode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Cellbreak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings_.windowWidth,
-                               settings_.windowHeight, flags);
+    // A saved size larger than the display (a smaller screen now) opens as large as the display allows.
+    // The offscreen driver's display is made up: there the settings' own bound is the only one.
+    int width = settings_.windowWidth, height = settings_.windowHeight;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (SDL_Rect usable; driver != "offscreen" && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+                         usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
+    window_ = SDL_CreateWindow("Cellbreak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
     glContext_ = SDL_GL_CreateContext(window_);
     if (!glContext_) return std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
@@ -116,9 +152,12 @@ std::string DesktopApp::Open() {
     renderer_ = MakeGlRenderer();
     if (auto* audio = engine_.FindModule<engine::AudioModule>()) {
         auto output = std::make_unique<SdlAudioOutput>();
-        output->SetProgramVolume(settings_.masterVolume, settings_.effectsVolume);
+        output->SetProgramVolume(settings_.masterVolume, settings_.effectsVolume, settings_.musicVolume);
+        audioOutput_ = output.get();
         audio->SetOutput(std::move(output));
     }
+    ShowKeyLabels();
+    engine::ProgramSettings::Install(this);
     return "";
 }
 
@@ -132,10 +171,19 @@ int DesktopApp::Run(int startScene) {
         last = frameStart;
         const bool lastFrame = !StepFrame(std::min(measured, 0.1));
         if (lastFrame) break;
-        if (settings_.frameCap > 0) {
-            const auto budget = std::chrono::duration<double>(1.0 / settings_.frameCap);
-            const auto spent = Clock::now() - frameStart;
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        // Sleep out the rest of the frame, waking at once for input (a key pressed on an idle menu
+        // is answered in the next frame, not a tenth of a second later).
+        if (const double rate = FrameRate(); rate > 0) {
+            const auto budget = std::chrono::duration<double>(1.0 / rate);
+            for (auto left = budget - (Clock::now() - frameStart); left.count() > 0.0005;
+                 left = budget - (Clock::now() - frameStart)) {
+                SDL_Event event;
+                const int ms = std::max(1, static_cast<int>(std::chrono::duration<double, std::milli>(left).count()));
+                if (!SDL_WaitEventTimeout(&event, ms)) continue;
+                HandleEvent(event);
+                if (!running_) break;
+                if (engine_.realtimeSinceStartup() - lastInputAt_ < 0.01 && rate < settings_.frameCap) break;
+            }
         }
     }
     if (recorder_) {
@@ -144,17 +192,31 @@ int DesktopApp::Run(int startScene) {
     return 0;
 }
 
+double DesktopApp::FrameRate() const {
+    const double cap = settings_.frameCap > 0 ? settings_.frameCap : 0.0;
+    if (scripted()) return cap;
+    const bool paused = engine::Time::timeScale() == 0.0f;
+    const bool idleMenu = engine::FocusNavigator::active() &&
+                          engine_.realtimeSinceStartup() - lastInputAt_ > kMenuIdleSeconds;
+    if (suspended() || paused || idleMenu) return cap > 0 ? std::min(cap, kIdleFrameRate) : kIdleFrameRate;
+    return cap;
+}
+
 bool DesktopApp::StepFrame(double frameSeconds) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     if (!running_) return false;
+    if (options_.watcher) options_.watcher->Poll();
     if (!suspended()) {
         if (options_.input) options_.input->Apply(gameFrame_, engine_.input());
         engine_.RunFrame(frameSeconds);
         ++gameFrame_;
     }
+    ShowSaveProblem();
     if (engine_.realtimeSinceStartup() > noticeUntil_) notice_.clear();
-    renderer_->Draw(engine_, width_, height_, suspended(), notice_);
+    // A level file that does not build stays on screen until a save builds again.
+    const bool reloadFailed = options_.watcher && !options_.watcher->message().empty();
+    renderer_->Draw(engine_, width_, height_, suspended(), reloadFailed ? options_.watcher->message() : notice_);
     const bool lastFrame = options_.frames && gameFrame_ >= static_cast<std::uint64_t>(*options_.frames);
     if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
     SDL_GL_SwapWindow(window_);
@@ -163,6 +225,13 @@ bool DesktopApp::StepFrame(double frameSeconds) {
 
 void DesktopApp::HandleEvent(const SDL_Event& event) {
     auto& input = engine_.input();
+    switch (event.type) {
+        case SDL_KEYDOWN: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEMOTION: case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION:
+            lastInputAt_ = engine_.realtimeSinceStartup();
+            break;
+        default: break;
+    }
     switch (event.type) {
         case SDL_QUIT: running_ = false; break;
         case SDL_WINDOWEVENT:
@@ -211,24 +280,49 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_CONTROLLERDEVICEREMOVED: padLost_ = true; break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            // Any pad input after a disconnect means the player is back.
-            padLost_ = false;
-            const std::string name = SDL_GameControllerGetStringForButton(
-                static_cast<SDL_GameControllerButton>(event.cbutton.button));
-            static const std::pair<const char*, engine::KeyCode> actions[] = {
-                {"punch", engine::KeyCode::J}, {"kick", engine::KeyCode::K}, {"rod", engine::KeyCode::L},
-                {"hammer", engine::KeyCode::H}, {"key", engine::KeyCode::E}, {"pause", engine::KeyCode::P},
-                {"back", engine::KeyCode::Escape}};
-            for (auto& [action, code] : actions) {
-                auto bound = settings_.pad.find(action);
-                if (bound != settings_.pad.end() && bound->second == name)
-                    input.QueueKey(code, event.type == SDL_CONTROLLERBUTTONDOWN);
-            }
-            break;
-        }
+        case SDL_CONTROLLERBUTTONUP: HandlePadButton(event); break;
+        case SDL_CONTROLLERAXISMOTION: HandlePadStick(event); break;
         default: break;
     }
+}
+
+void DesktopApp::HandlePadButton(const SDL_Event& event) {
+    // Any pad input after a disconnect means the player is back.
+    padLost_ = false;
+    const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+    const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+    const char* name = SDL_GameControllerGetStringForButton(button);
+    if (capture_ && capture_->pad) {
+        if (down && name) {
+            settings_.pad[capture_->action] = name;
+            capture_.reset();
+            SaveSettingsFile();
+        }
+        return;
+    }
+    auto& input = engine_.input();
+    if (auto key = PadMenuKey(button)) input.QueueKey(*key, down);
+    for (auto& [action, code] : kActions) {
+        auto bound = settings_.pad.find(action);
+        if (name && bound != settings_.pad.end() && bound->second == name) input.QueueKey(code, down);
+    }
+}
+
+// On the menus the left stick moves the focus as the d-pad does: a push past half way is an arrow
+// press, letting it back towards the middle its release. In a level it drives the joystick instead.
+void DesktopApp::HandlePadStick(const SDL_Event& event) {
+    const int axis = event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY ? 1 : -1;
+    if (axis < 0) return;
+    const float value = event.caxis.value / 32767.0f;
+    int& held = stickKeys_[static_cast<std::size_t>(axis)];
+    const int now = value > 0.6f ? 1 : value < -0.6f ? -1 : std::abs(value) < 0.3f ? 0 : held;
+    if (now == held) return;
+    static constexpr engine::KeyCode kKeys[2][2] = {{engine::KeyCode::Left, engine::KeyCode::Right},
+                                                   {engine::KeyCode::Up, engine::KeyCode::Down}};  // SDL's y grows downwards
+    auto& input = engine_.input();
+    if (held != 0) input.QueueKey(kKeys[axis][held > 0], false);
+    held = now;
+    if (held != 0 && engine::FocusNavigator::active()) input.QueueKey(kKeys[axis][held > 0], true);
 }
 
 void DesktopApp::HandleKey(const SDL_Event& event, bool down) {
@@ -240,17 +334,91 @@ void DesktopApp::HandleKey(const SDL_Event& event, bool down) {
         renderer_->ToggleDebugView();
         return;
     }
+    if (capture_ && !capture_->pad && down && CaptureKey(key)) return;
+    if (capture_ && key == SDLK_ESCAPE) {
+        if (down) capture_.reset();
+        return;
+    }
     if (auto code = EngineKey(key, settings_)) {
         engine_.input().QueueKey(*code, down);
         if (recorder_) recorder_->Key(gameFrame_, *code, down);
     }
 }
 
+// A save that fails is told once, when it starts failing (the store retries at its next write);
+// if it saves again and fails later, that is told again.
+void DesktopApp::ShowSaveProblem() {
+    std::string problem = engine_.store().SaveProblem();
+    if (problem == saveProblem_) return;
+    saveProblem_ = std::move(problem);
+    if (saveProblem_.empty()) return;
+    std::fprintf(stderr, "%s\n", saveProblem_.c_str());
+    notice_ = saveProblem_;
+    noticeUntil_ = engine_.realtimeSinceStartup() + 6.0;
+}
+
+
+// A key pressed while the options screen waits for one binds the action (Escape cancels instead).
+bool DesktopApp::CaptureKey(int sdlKey) {
+    if (sdlKey == SDLK_ESCAPE || sdlKey == SDLK_F11 || sdlKey == SDLK_F12 || sdlKey == SDLK_F3) return false;
+    const char* name = SDL_GetKeyName(sdlKey);
+    if (!name || !*name) return false;
+    settings_.keys[capture_->action] = name;
+    capture_.reset();
+    SaveSettingsFile();
+    return true;
+}
+
+void DesktopApp::ShowKeyLabels() const {
+    for (auto& [action, code] : kActions) {
+        auto bound = settings_.keys.find(action);
+        if (bound != settings_.keys.end() && !bound->second.empty()) engine::SetKeyLabel(code, bound->second);
+    }
+}
+
+std::string DesktopApp::SaveSettingsFile() {
+    ShowKeyLabels();
+    std::string error = SaveSettings(settings_, options_.settingsFile);
+    if (!error.empty()) engine::Debug::LogWarning(error);
+    return error;
+}
+
+engine::ProgramOptions DesktopApp::Get() const {
+    engine::ProgramOptions o;
+    o.masterVolume = settings_.masterVolume;
+    o.effectsVolume = settings_.effectsVolume;
+    o.musicVolume = settings_.musicVolume;
+    o.fullscreen = settings_.windowMode == WindowMode::Fullscreen;
+    o.vsync = settings_.vsync;
+    o.frameCap = settings_.frameCap;
+    o.keys = settings_.keys;
+    o.pad = settings_.pad;
+    return o;
+}
+
+std::string DesktopApp::Apply(const engine::ProgramOptions& o) {
+    settings_.masterVolume = std::clamp(o.masterVolume, 0.0f, 1.0f);
+    settings_.effectsVolume = std::clamp(o.effectsVolume, 0.0f, 1.0f);
+    settings_.musicVolume = std::clamp(o.musicVolume, 0.0f, 1.0f);
+    if (audioOutput_) audioOutput_->SetProgramVolume(settings_.masterVolume, settings_.effectsVolume, settings_.musicVolume);
+    if (o.fullscreen != (settings_.windowMode == WindowMode::Fullscreen)) ToggleFullscreen();
+    if (o.vsync != settings_.vsync) {
+        settings_.vsync = o.vsync;
+        SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+    }
+    settings_.frameCap = std::max(0, o.frameCap);
+    settings_.keys = o.keys;
+    settings_.pad = o.pad;
+    return SaveSettingsFile();
+}
+
+void DesktopApp::CaptureBinding(const std::string& action, bool pad) { capture_ = Capture{action, pad}; }
+
 void DesktopApp::ToggleFullscreen() {
     const bool full = settings_.windowMode != WindowMode::Fullscreen;
     SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     settings_.windowMode = full ? WindowMode::Fullscreen : WindowMode::Windowed;
-    if (auto error = SaveSettings(settings_, options_.settingsFile); !error.empty()) engine::Debug::LogWarning(error);
+    SaveSettingsFile();
 }
 
 void DesktopApp::RememberWindowSize() {

@@ -1,17 +1,25 @@
 #pragma once
 // The desktop program: an SDL2 window with an OpenGL 3.3 core context, the frame loop that feeds
 // the engine measured frame times, the mouse as the touch pointer, keyboard and game controllers,
-// and the program's own pause when the window loses focus or a pad goes away.
+// and the program's own pause when the window loses focus or a pad goes away. It is the options
+// screen's way to the settings file (engine/platform/ProgramSettings.h).
 #include <filesystem>
 #include <memory>
+#include <array>
 #include <optional>
 #include <string>
 
 #include "desktop/InputScript.h"
 #include "desktop/Settings.h"
 #include "engine/Engine.h"
+#include "engine/platform/ProgramSettings.h"
+
+namespace game::levels {
+class LevelWatcher;
+}
 
 struct SDL_Window;
+class SdlAudioOutput;
 union SDL_Event;
 
 namespace desktop {
@@ -32,9 +40,10 @@ struct DesktopOptions {
     std::optional<InputScript> input;     // replayed frame by frame
     std::filesystem::path recordFile;     // empty: no recording
     std::filesystem::path screenshotFile; // a PNG after the last frame
+    game::levels::LevelWatcher* watcher = nullptr;  // --watch: reloads the running scene when its file is saved
 };
 
-class DesktopApp {
+class DesktopApp final : public engine::ProgramSettings {
 public:
     DesktopApp(engine::Engine& engine, DesktopOptions options, Settings settings);
     ~DesktopApp();
@@ -47,13 +56,35 @@ public:
     // and the buffer swap. False when the program should stop.
     bool StepFrame(double frameSeconds);
 
+    // The options screen's view of the settings.
+    engine::ProgramOptions Get() const override;
+    std::string Apply(const engine::ProgramOptions& options) override;
+    void CaptureBinding(const std::string& action, bool pad) override;
+    void CancelCapture() override { capture_.reset(); }
+    bool capturing() const override { return capture_.has_value(); }
+
 private:
+    struct Capture {
+        std::string action;
+        bool pad;
+    };
+    void HandlePadButton(const SDL_Event& event);
+    void HandlePadStick(const SDL_Event& event);
+    bool CaptureKey(int sdlKey);
+    void ShowKeyLabels() const;
+    std::string SaveSettingsFile();  // an error line or ""
+    // Frames per second the loop keeps now: the cap, or a low rate while nothing needs more.
+    double FrameRate() const;
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event, bool down);
     void ToggleFullscreen();
+    void ShowSaveProblem();
     void RememberWindowSize();
     void SaveScreenshot(const std::filesystem::path& file, bool announce);
-    bool suspended() const { return !focused_ || padLost_; }
+    // A scripted run (--frames, --input) never stops for the focus; nor does a program that has not
+    // drawn its first frame yet.
+    bool suspended() const { return !scripted() && gameFrame_ > 0 && (!focused_ || padLost_); }
+    bool scripted() const { return options_.frames || options_.input; }
 
     engine::Engine& engine_;
     DesktopOptions options_;
@@ -68,7 +99,12 @@ private:
     int width_ = 1280, height_ = 720;
     std::string notice_;
     double noticeUntil_ = 0;
+    std::string saveProblem_;  // the store's problem last told to the player
     std::uint64_t gameFrame_ = 0;
+    std::optional<Capture> capture_;
+    ::SdlAudioOutput* audioOutput_ = nullptr;  // owned by the audio module
+    double lastInputAt_ = 0;                 // real time of the latest key, button or pointer event
+    std::array<int, 2> stickKeys_{};         // the pad stick as arrows on the menus: -1, 0, 1 per axis
 };
 
 // The renderer the program draws with (src/app/render).

@@ -1,5 +1,6 @@
 #include "desktop/GameSession.h"
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <system_error>
@@ -21,7 +22,7 @@ bool ResetProgress(const std::filesystem::path& file) {
     std::string answer;
     std::getline(std::cin, answer);
     if (answer != "y" && answer != "Y" && answer != "yes") return false;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
         std::error_code ec;
         std::filesystem::remove(file.string() + suffix, ec);
     }
@@ -36,9 +37,11 @@ std::optional<int> FindStartScene(const engine::Engine& engine, const std::strin
         return std::nullopt;
     }
     if (scene.empty()) return order.front().index;
-    const engine::SceneEntry* entry = scene.find_first_not_of("0123456789") == std::string::npos
-                                          ? engine.FindScene(std::stoi(scene))
-                                          : engine.FindScene(scene);
+    // All digits is an index (one too large for an int is no scene either), anything else a name.
+    int index = -1;
+    const bool digits = scene.find_first_not_of("0123456789") == std::string::npos;
+    const bool fits = std::from_chars(scene.data(), scene.data() + scene.size(), index).ec == std::errc{};
+    const engine::SceneEntry* entry = !digits ? engine.FindScene(scene) : fits ? engine.FindScene(index) : nullptr;
     if (!entry) {
         error = "no scene \"" + scene + "\" in the build order";
         return std::nullopt;

@@ -23,6 +23,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Minimap.h"
@@ -89,6 +90,7 @@ public:
         }
         DrawBanners();
         DrawModalDialogs();
+        DrawFocusRing();
         if (suspended) DrawSuspendedOverlay();
         if (!notice.empty()) DrawNotice(notice);
     }
@@ -406,14 +408,36 @@ private:
             DrawBatch(screen, false, GL_TRIANGLES);
             const glm::vec4 ink = card ? glm::vec4(1.0f) : glm::vec4(0.1f, 0.1f, 0.12f, 1.0f);
             const glm::vec2 centre{panel.x + panel.width * 0.5f, panel.y + panel.height * 0.5f};
-            DrawUiText(dialog->title(), centre + glm::vec2(0, panel.height * (card ? 0.12f : 0.25f)), card ? 64.0f : 34.0f,
-                       panel.width * 0.9f, ink, screen);
-            DrawUiText(dialog->message(), centre + glm::vec2(0, card ? -panel.height * 0.02f : panel.height * 0.05f),
-                       card ? 30.0f : 24.0f, panel.width * 0.9f, ink, screen);
+            if (dialog->style() == engine::ModalStyle::List) {  // title and message above the column
+                const glm::vec2 top{centre.x, panel.y + panel.height};
+                DrawUiText(dialog->title(), top - glm::vec2(0, 34), 34.0f, panel.width * 0.9f, ink, screen);
+                DrawUiText(dialog->message(), top - glm::vec2(0, 72), 20.0f, panel.width * 0.9f, ink, screen);
+            } else {
+                DrawUiText(dialog->title(), centre + glm::vec2(0, panel.height * (card ? 0.12f : 0.25f)), card ? 64.0f : 34.0f,
+                           panel.width * 0.9f, ink, screen);
+                DrawUiText(dialog->message(), centre + glm::vec2(0, card ? -panel.height * 0.02f : panel.height * 0.05f),
+                           card ? 30.0f : 24.0f, panel.width * 0.9f, ink, screen);
+            }
             for (const auto& button : dialog->buttons())
                 DrawUiText(button.label, {button.rect.x + button.rect.width * 0.5f, button.rect.y + button.rect.height * 0.5f},
                            button.rect.height * 0.5f, button.rect.width * 0.9f, glm::vec4(1.0f), screen);
         }
+    }
+
+    // The keyboard and pad focus: a bright frame around the focused button.
+    void DrawFocusRing() {
+        const auto ring = engine::FocusNavigator::ring();
+        if (!ring) return;
+        const glm::mat4 screen = BeginScreenSpace();
+        const float t = std::max(3.0f, height_ / 180.0f);
+        const glm::vec2 lo = ring->centre - ring->size * 0.5f - t, hi = ring->centre + ring->size * 0.5f + t;
+        const glm::vec4 colour{1.0f, 0.85f, 0.2f, 1.0f};
+        batchVertices_.clear();
+        AppendRect(lo, {hi.x, lo.y + t}, colour);
+        AppendRect({lo.x, hi.y - t}, hi, colour);
+        AppendRect(lo, {lo.x + t, hi.y}, colour);
+        AppendRect({hi.x - t, lo.y}, hi, colour);
+        DrawBatch(screen, false, GL_TRIANGLES);
     }
 
     glm::mat4 BeginScreenSpace() {

@@ -34,6 +34,9 @@ AudioSource::Voice AudioSource::StartVoice(const AudioClip& c, float vol, bool l
     play.oneShot = oneShot;
     play.loop = looping;
     play.volume = vol;
+    play.pitch = pitch;
+    play.spatialBlend = spatialBlend;
+    play.position = transform().position();
     AudioModule* m = AudioModule::Find();
     const std::uint64_t id = m ? m->Start(play) : 0;
     return {id, Time::realtimeSinceStartup() + c.length(), looping};
@@ -80,6 +83,8 @@ void AudioSource::reflect(Reflection<AudioSource>& r) {
     r.field("volume", &AudioSource::volume);
     r.field("loop", &AudioSource::loop);
     r.field("playOnAwake", &AudioSource::playOnAwake);
+    r.field("pitch", &AudioSource::pitch);
+    r.field("spatialBlend", &AudioSource::spatialBlend);
     r.method("Play", &AudioSource::Play);
     r.method("Stop", &AudioSource::Stop);
 }

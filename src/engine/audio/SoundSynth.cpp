@@ -13,52 +13,100 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kRate = static_cast<float>(SoundSynth::kSampleRate);
 
+// A one-pole low-pass; `hz` sets where it starts to cut.
+struct OnePole {
+    float a = 0, y = 0;
+    explicit OnePole(float hz) : a(1.0f - std::exp(-kTwoPi * hz / kRate)) {}
+    float operator()(float x) { return y += a * (x - y); }
+};
+
 // A buffer being built: sounds are sums of layers placed at a start time.
 struct Buffer {
     std::vector<float> s;
-    std::minstd_rand noise{7};
+    std::minstd_rand random{7};
     explicit Buffer(float seconds) : s(static_cast<std::size_t>(seconds * kRate), 0.0f) {}
 
-    float White() { return std::uniform_real_distribution<float>(-1.0f, 1.0f)(noise); }
-
-    // A tone sweeping from f0 to f1 Hz; `shape` 0 sine, 1 square-ish, 2 saw; amplitude decays with
-    // time constant `decay` seconds after an attack of `attack` seconds.
-    void Tone(float at, float length, float f0, float f1, float amp, float attack, float decay, int shape = 0) {
-        float phase = 0;
-        const std::size_t first = static_cast<std::size_t>(at * kRate);
-        const std::size_t n = static_cast<std::size_t>(length * kRate);
-        for (std::size_t i = 0; i < n && first + i < s.size(); ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            const float f = f0 + (f1 - f0) * (t / length);
-            phase += kTwoPi * f / kRate;
-            float v = std::sin(phase);
-            if (shape == 1) v = std::tanh(4.0f * v);
-            if (shape == 2) v = std::fmod(phase / kTwoPi, 1.0f) * 2.0f - 1.0f;
-            s[first + i] += v * amp * Envelope(t, attack, decay);
-        }
-    }
-
-    // Noise through a one-pole low-pass (`smooth` 0 = bright .. 0.99 = dull).
-    void Noise(float at, float length, float amp, float attack, float decay, float smooth) {
-        float held = 0;
-        const std::size_t first = static_cast<std::size_t>(at * kRate);
-        const std::size_t n = static_cast<std::size_t>(length * kRate);
-        for (std::size_t i = 0; i < n && first + i < s.size(); ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            held = smooth * held + (1.0f - smooth) * White();
-            s[first + i] += held * amp * Envelope(t, attack, decay) * (1.0f + 2.0f * smooth);
-        }
-    }
+    float White() { return std::uniform_real_distribution<float>(-1.0f, 1.0f)(random); }
+    float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
 
     static float Envelope(float t, float attack, float decay) {
         const float rise = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
         return rise * std::exp(-std::max(0.0f, t - attack) / decay);
     }
 
-    // Multiplies by a tremolo of `hz` (for buzzing and sirens).
+    template <class F>
+    void Layer(float at, float length, F&& sample) {
+        const std::size_t first = static_cast<std::size_t>(at * kRate);
+        const std::size_t n = static_cast<std::size_t>(length * kRate);
+        for (std::size_t i = 0; i < n && first + i < s.size(); ++i) s[first + i] += sample(static_cast<float>(i) / kRate);
+    }
+
+    // A tone gliding exponentially from f0 to f1 Hz; `shape` 0 sine, 1 square-ish, 2 saw.
+    void Tone(float at, float length, float f0, float f1, float amp, float attack, float decay, int shape = 0) {
+        float phase = 0;
+        Layer(at, length, [&](float t) {
+            const float f = f0 * std::pow(f1 / f0, t / length);
+            phase += f / kRate;
+            phase -= std::floor(phase);
+            float v = std::sin(kTwoPi * phase);
+            if (shape == 1) v = std::tanh(4.0f * v);
+            if (shape == 2) v = phase * 2.0f - 1.0f;
+            return v * amp * Envelope(t, attack, decay);
+        });
+    }
+
+    // Noise kept between `low` and `high` Hz.
+    void Noise(float at, float length, float amp, float attack, float decay, float low, float high) {
+        OnePole top(high), bottom(low);
+        Layer(at, length, [&](float t) {
+            const float band = top(White());
+            return (band - bottom(band)) * amp * Envelope(t, attack, decay);
+        });
+    }
+
+    // Struck metal: inharmonic partials, the higher ones dying sooner.
+    void Metal(float at, float length, float base, float amp, float decay, std::initializer_list<float> ratios) {
+        float k = 1;
+        for (float r : ratios) {
+            Tone(at, length, base * r, base * r, amp / k, 0.0005f, decay / k);
+            k += 0.6f;
+        }
+    }
+
+    // Bits falling after a break: short bright knocks, thinning out over `length`.
+    void Debris(float at, float length, int pieces, float amp) {
+        for (int i = 0; i < pieces; ++i) {
+            const float when = at + length * std::pow(Between(0, 1), 1.6f);
+            const float size = Between(0.3f, 1.0f);
+            Noise(when, 0.05f, amp * size, 0.0005f, Between(0.006f, 0.02f), Between(300, 900), Between(2500, 6000));
+            Tone(when, 0.05f, Between(180, 500), Between(120, 300), amp * 0.5f * size, 0.0005f, 0.015f);
+        }
+    }
+
+    // Delayed, darker copies of the sound so far: the walls answering a shot.
+    void Reflections(std::initializer_list<std::pair<float, float>> delaysAndGains) {
+        const std::vector<float> dry = s;
+        for (auto [delay, gain] : delaysAndGains) {
+            OnePole dark(2500);
+            const std::size_t offset = static_cast<std::size_t>(delay * kRate);
+            for (std::size_t i = 0; i + offset < s.size(); ++i) s[i + offset] += dark(dry[i]) * gain;
+        }
+    }
+
+    void Drive(float amount) {
+        for (float& v : s) v = std::tanh(v * amount) / std::tanh(amount);
+    }
+
     void Tremolo(float hz, float depth) {
         for (std::size_t i = 0; i < s.size(); ++i)
             s[i] *= 1.0f - depth * 0.5f * (1.0f + std::sin(kTwoPi * hz * static_cast<float>(i) / kRate));
+    }
+
+    static void Normalise(std::vector<float>& s) {
+        float peak = 0;
+        for (float v : s) peak = std::max(peak, std::abs(v));
+        if (peak > 0)
+            for (float& v : s) v *= 0.8f / peak;
     }
 
     // Short fades at both ends (no clicks) and a peak of 0.8.
@@ -69,13 +117,35 @@ struct Buffer {
             s[i] *= g;
             s[s.size() - 1 - i] *= g;
         }
-        float peak = 0;
-        for (float v : s) peak = std::max(peak, std::abs(v));
-        if (peak > 0)
-            for (float& v : s) v *= 0.8f / peak;
+        Normalise(s);
+        return std::move(s);
+    }
+
+    // A seamless loop of `seconds`: the buffer was built `overlap` seconds longer, and that overlap
+    // is cross-faded into the start, so the last sample leads into the first.
+    std::vector<float> FinishLoop(float seconds) {
+        const std::size_t n = static_cast<std::size_t>(seconds * kRate);
+        const std::size_t overlap = std::min(s.size() - n, n);
+        for (std::size_t i = 0; i < overlap; ++i) {
+            const float g = static_cast<float>(i) / static_cast<float>(overlap);
+            s[i] = s[i] * g + s[n + i] * (1.0f - g);
+        }
+        s.resize(n);
+        Normalise(s);
         return std::move(s);
     }
 };
+
+// One engine or rotor cycle repeated `cycles` times a second, phase-continuous over the loop.
+void Pulses(Buffer& b, float cycles, float amp, float sharpness, float brightness) {
+    OnePole tone(brightness);
+    for (std::size_t i = 0; i < b.s.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float phase = std::fmod(t * cycles, 1.0f);
+        const float pulse = std::exp(-phase * sharpness) - std::exp(-sharpness) * phase;
+        b.s[i] += tone(pulse + 0.15f * b.White()) * amp;
+    }
+}
 
 using Recipe = std::function<std::vector<float>()>;
 
@@ -86,81 +156,174 @@ struct Sound {
 
 const std::vector<Sound>& Sounds() {
     static const std::vector<Sound> sounds = {
-        {"typing", [] { Buffer b(0.05f); b.Noise(0, 0.05f, 0.6f, 0.0005f, 0.006f, 0.2f); b.Tone(0, 0.05f, 2200, 1800, 0.4f, 0.0005f, 0.01f); return b.Finish(); }},
-        {"punch", [] { Buffer b(0.25f); b.Tone(0, 0.25f, 160, 45, 1.0f, 0.002f, 0.07f); b.Noise(0, 0.1f, 0.7f, 0.001f, 0.02f, 0.6f); return b.Finish(); }},
-        {"hit", [] { Buffer b(0.3f); b.Tone(0, 0.3f, 240, 80, 0.9f, 0.002f, 0.08f); b.Noise(0, 0.15f, 0.8f, 0.001f, 0.03f, 0.4f); return b.Finish(); }},
+        {"typing", [] {
+             Buffer b(0.06f);
+             b.Noise(0, 0.05f, 0.8f, 0.0003f, 0.004f, 1500, 9000);
+             b.Tone(0, 0.05f, 2400, 1900, 0.35f, 0.0005f, 0.008f);
+             b.Tone(0.004f, 0.04f, 520, 480, 0.3f, 0.0005f, 0.012f);
+             return b.Finish();
+         }},
+        // A fist landing: a low thump with weight, the smack of contact, a little grit.
+        {"punch", [] {
+             Buffer b(0.32f);
+             b.Tone(0, 0.32f, 140, 48, 1.0f, 0.001f, 0.07f);
+             b.Tone(0, 0.12f, 260, 120, 0.4f, 0.001f, 0.03f);
+             b.Noise(0, 0.06f, 1.2f, 0.0005f, 0.012f, 800, 5000);
+             b.Noise(0.002f, 0.15f, 0.5f, 0.001f, 0.04f, 80, 700);
+             b.Drive(2.0f);
+             return b.Finish();
+         }},
+        // A blow taken: a duller thud and a short grunt.
+        {"hit", [] {
+             Buffer b(0.35f);
+             b.Tone(0, 0.3f, 180, 60, 0.9f, 0.001f, 0.06f);
+             b.Noise(0, 0.08f, 1.0f, 0.0005f, 0.015f, 400, 3500);
+             Buffer grunt(0.35f);
+             grunt.Tone(0.03f, 0.22f, 150, 110, 1.0f, 0.015f, 0.08f, 2);
+             OnePole throat(900);
+             for (std::size_t i = 0; i < b.s.size(); ++i) b.s[i] += throat(grunt.s[i]) * 0.7f;
+             b.Drive(1.5f);
+             return b.Finish();
+         }},
+        // Coins: a handful of small bells, then the bright ring of the till.
         {"cash", [] {
-             Buffer b(0.7f);
-             b.Noise(0, 0.06f, 0.5f, 0.001f, 0.015f, 0.1f);
-             b.Tone(0.02f, 0.6f, 1318.5f, 1318.5f, 0.6f, 0.002f, 0.12f);
-             b.Tone(0.1f, 0.6f, 1760, 1760, 0.7f, 0.002f, 0.2f);
-             b.Tone(0.1f, 0.6f, 3520, 3520, 0.2f, 0.002f, 0.1f);
+             Buffer b(0.8f);
+             for (float at : {0.0f, 0.03f, 0.07f, 0.1f, 0.16f})
+                 b.Metal(at, 0.3f, b.Between(2800, 3600), 0.25f, 0.05f, {1.0f, 1.47f, 2.09f});
+             b.Tone(0.12f, 0.65f, 1318.5f, 1318.5f, 0.5f, 0.002f, 0.15f);
+             b.Tone(0.2f, 0.6f, 1760, 1760, 0.6f, 0.002f, 0.22f);
+             b.Tone(0.2f, 0.6f, 3520, 3520, 0.15f, 0.002f, 0.1f);
              return b.Finish();
          }},
+        // A wall bursting: the boom, the crack of brick, then debris raining down and dust settling.
         {"wallbreak", [] {
-             Buffer b(1.0f);
-             b.Noise(0, 1.0f, 1.0f, 0.003f, 0.3f, 0.9f);
-             b.Tone(0, 0.5f, 90, 40, 0.8f, 0.003f, 0.15f);
-             for (float at : {0.05f, 0.18f, 0.3f, 0.45f, 0.6f}) b.Noise(at, 0.08f, 0.5f, 0.001f, 0.02f, 0.3f);
+             Buffer b(1.5f);
+             b.Tone(0, 0.6f, 80, 32, 1.0f, 0.002f, 0.18f);
+             b.Noise(0, 0.2f, 1.2f, 0.0005f, 0.05f, 300, 6000);
+             b.Noise(0, 1.5f, 0.5f, 0.01f, 0.45f, 40, 400);
+             b.Debris(0.05f, 1.1f, 28, 0.5f);
+             b.Drive(1.5f);
              return b.Finish();
          }},
+        // The rod on cell bars: rubbing metal that sings, and a bar that rings as it gives.
         {"cutting", [] {
-             Buffer b(0.8f);
-             b.Tone(0, 0.8f, 880, 940, 0.5f, 0.02f, 2.0f, 2);
-             b.Noise(0, 0.8f, 0.5f, 0.02f, 2.0f, 0.05f);
-             b.Tremolo(28, 0.6f);
+             Buffer b(0.9f);
+             b.Metal(0, 0.75f, 1180, 0.35f, 1.5f, {1.0f, 2.34f, 3.48f});
+             b.Noise(0, 0.75f, 0.6f, 0.02f, 2.0f, 1500, 7000);
+             b.Tremolo(26, 0.7f);
+             b.Metal(0.7f, 0.2f, 520, 0.6f, 0.3f, {1.0f, 2.76f, 5.4f});
              return b.Finish();
          }},
+        // A steel door: the latch, the hinge groaning, the weight of the door as it swings home.
         {"dooropen", [] {
-             Buffer b(0.8f);
-             b.Tone(0, 0.7f, 320, 520, 0.6f, 0.05f, 0.4f, 2);
-             b.Tremolo(35, 0.8f);
-             b.Tone(0.65f, 0.15f, 110, 60, 0.9f, 0.002f, 0.05f);
-             return b.Finish();
-         }},
-        {"alarm", [] {
-             Buffer b(1.0f);
-             b.Tone(0, 0.25f, 880, 880, 0.7f, 0.005f, 5.0f, 1);
-             b.Tone(0.25f, 0.25f, 660, 660, 0.7f, 0.005f, 5.0f, 1);
-             b.Tone(0.5f, 0.25f, 880, 880, 0.7f, 0.005f, 5.0f, 1);
-             b.Tone(0.75f, 0.25f, 660, 660, 0.7f, 0.005f, 5.0f, 1);
-             return b.Finish();
-         }},
-        {"fall", [] {
-             Buffer b(0.8f);
-             b.Tone(0, 0.6f, 1300, 300, 0.4f, 0.02f, 1.0f);
-             b.Tone(0.6f, 0.2f, 120, 40, 1.0f, 0.002f, 0.06f);
-             b.Noise(0.6f, 0.2f, 0.6f, 0.001f, 0.04f, 0.7f);
-             return b.Finish();
-         }},
-        {"death", [] {
              Buffer b(1.1f);
-             b.Tone(0, 1.1f, 440, 110, 0.7f, 0.02f, 0.5f, 2);
-             b.Tone(0, 1.1f, 445, 108, 0.4f, 0.02f, 0.5f);
-             b.Tremolo(6, 0.4f);
+             b.Noise(0, 0.05f, 1.0f, 0.0003f, 0.008f, 1000, 8000);
+             b.Tone(0, 0.12f, 130, 70, 0.8f, 0.001f, 0.04f);
+             Buffer creak(1.1f);
+             creak.Tone(0.08f, 0.7f, 260, 420, 0.6f, 0.08f, 0.5f, 2);
+             creak.Tremolo(32, 0.85f);
+             OnePole rust(1800);
+             for (std::size_t i = 0; i < b.s.size(); ++i) b.s[i] += rust(creak.s[i]);
+             b.Metal(0.78f, 0.32f, 170, 0.7f, 0.35f, {1.0f, 2.41f, 4.43f});
+             b.Tone(0.78f, 0.3f, 90, 50, 0.8f, 0.002f, 0.07f);
              return b.Finish();
          }},
+        // The siren, a loop: two tones a second apart, gliding into each other, with a rasp.
+        {"alarm", [] {
+             Buffer b(1.1f);
+             float phase = 0;
+             for (std::size_t i = 0; i < b.s.size(); ++i) {
+                 const float t = static_cast<float>(i) / kRate;
+                 const float swing = std::tanh(6.0f * std::sin(kTwoPi * t));  // 1 s: high, then low
+                 phase += (770 + 110 * swing) / kRate;
+                 phase -= std::floor(phase);
+                 b.s[i] = std::tanh(3.0f * std::sin(kTwoPi * phase)) + 0.3f * std::sin(2 * kTwoPi * phase);
+             }
+             return b.FinishLoop(1.0f);
+         }},
+        // A fall: the rush of air, then the body meeting the floor.
+        {"fall", [] {
+             Buffer b(0.9f);
+             Buffer air(0.9f);
+             air.Noise(0, 0.6f, 0.6f, 0.2f, 1.0f, 300, 2500);
+             for (std::size_t i = 0; i < b.s.size(); ++i) b.s[i] += air.s[i];
+             b.Tone(0.6f, 0.3f, 120, 40, 1.0f, 0.001f, 0.07f);
+             b.Noise(0.6f, 0.25f, 0.8f, 0.0005f, 0.04f, 100, 1500);
+             b.Debris(0.62f, 0.2f, 5, 0.3f);
+             return b.Finish();
+         }},
+        // A dying groan: a voice-like saw through a falling throat, trembling.
+        {"death", [] {
+             Buffer b(1.2f);
+             Buffer voice(1.2f);
+             voice.Tone(0, 1.2f, 180, 80, 1.0f, 0.04f, 0.6f, 2);
+             voice.Tone(0, 1.2f, 182, 79, 0.6f, 0.04f, 0.6f, 2);
+             OnePole throat(700);
+             for (std::size_t i = 0; i < b.s.size(); ++i) b.s[i] = throat(voice.s[i]);
+             b.Tremolo(7, 0.35f);
+             b.Tone(0.85f, 0.3f, 100, 45, 0.6f, 0.002f, 0.07f);
+             return b.Finish();
+         }},
+        // A shot: the crack, the body of the blast, then the yard answering for most of a second.
         {"gunshot", [] {
-             Buffer b(0.4f);
-             b.Noise(0, 0.4f, 1.0f, 0.0005f, 0.05f, 0.15f);
-             b.Tone(0, 0.2f, 150, 50, 0.8f, 0.001f, 0.05f);
+             Buffer b(1.2f);
+             b.Noise(0, 0.01f, 1.5f, 0.0001f, 0.0015f, 3000, 16000);
+             b.Noise(0, 0.12f, 1.2f, 0.0003f, 0.02f, 150, 3000);
+             b.Tone(0, 0.2f, 140, 45, 0.9f, 0.0005f, 0.04f);
+             b.Drive(2.0f);
+             b.Reflections({{0.045f, 0.45f}, {0.11f, 0.32f}, {0.19f, 0.22f}, {0.31f, 0.14f}, {0.47f, 0.08f}});
+             b.Noise(0.02f, 1.1f, 0.25f, 0.02f, 0.3f, 60, 900);
              return b.Finish();
          }},
+        // A grenade: a deep boom, crackle, and pieces landing around.
         {"blast", [] {
-             Buffer b(1.6f);
-             b.Noise(0, 1.6f, 1.0f, 0.004f, 0.45f, 0.95f);
-             b.Tone(0, 1.0f, 70, 30, 1.0f, 0.004f, 0.3f);
-             b.Noise(0, 0.1f, 0.6f, 0.001f, 0.03f, 0.2f);
+             Buffer b(1.9f);
+             b.Tone(0, 1.2f, 70, 25, 1.0f, 0.003f, 0.35f);
+             b.Noise(0, 0.08f, 1.0f, 0.0005f, 0.02f, 500, 10000);
+             b.Noise(0, 1.9f, 0.9f, 0.004f, 0.5f, 30, 600);
+             b.Debris(0.15f, 1.4f, 22, 0.35f);
+             b.Drive(2.5f);
+             b.Reflections({{0.09f, 0.3f}, {0.23f, 0.18f}});
              return b.Finish();
          }},
         {"buttonclick", [] { Buffer b(0.06f); b.Tone(0, 0.06f, 1500, 1400, 0.8f, 0.0005f, 0.012f, 1); return b.Finish(); }},
+        // Two steps on a hard floor, a loop: heel then sole, each a little different.
         {"footsteps", [] {
-             Buffer b(0.5f);
-             for (float at : {0.0f, 0.25f}) {
-                 b.Tone(at, 0.12f, 110, 70, 0.6f, 0.002f, 0.03f);
-                 b.Noise(at, 0.08f, 0.5f, 0.001f, 0.02f, 0.8f);
+             Buffer b(0.56f);
+             for (float at : {0.0f, 0.25f, 0.5f}) {
+                 const float weight = at == 0.25f ? 0.85f : 1.0f;
+                 b.Tone(at, 0.1f, 120 * weight, 70, 0.7f * weight, 0.001f, 0.02f);
+                 b.Noise(at, 0.05f, 0.7f * weight, 0.0005f, 0.008f, 600, 5000);
+                 b.Noise(at + 0.025f, 0.06f, 0.35f * weight, 0.003f, 0.015f, 1500, 7000);
              }
-             return b.Finish();
+             return b.FinishLoop(0.5f);
+         }},
+        // The helicopter's rotor, a loop: the blades' thump twelve times a second over the turbine.
+        {"rotor", [] {
+             Buffer b(1.2f);
+             Pulses(b, 12, 1.0f, 9.0f, 350);
+             b.Tone(0, 1.2f, 1250, 1250, 0.06f, 0.0f, 100.0f);
+             b.Tone(0, 1.2f, 40, 40, 0.3f, 0.0f, 100.0f);
+             b.Noise(0, 1.2f, 0.25f, 0.0f, 100.0f, 500, 4000);
+             return b.FinishLoop(1.0f);
+         }},
+        // A car's engine at idle, a loop; its pitch rises with the car's speed.
+        {"carengine", [] {
+             Buffer b(1.2f);
+             Pulses(b, 36, 1.0f, 5.0f, 600);
+             Pulses(b, 72, 0.35f, 8.0f, 1200);
+             b.Noise(0, 1.2f, 0.1f, 0.0f, 100.0f, 200, 1500);
+             b.Drive(1.5f);
+             return b.FinishLoop(1.0f);
+         }},
+        // A motorbike's engine, a loop: faster, raspier firing.
+        {"bikeengine", [] {
+             Buffer b(1.2f);
+             Pulses(b, 55, 1.0f, 3.0f, 2200);
+             Pulses(b, 110, 0.3f, 6.0f, 3000);
+             b.Noise(0, 1.2f, 0.15f, 0.0f, 100.0f, 800, 5000);
+             b.Drive(2.5f);
+             return b.FinishLoop(1.0f);
          }},
     };
     return sounds;

@@ -10,6 +10,7 @@
 #include <DetourNavMeshQuery.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 
 #include "NavMeshGeometry.h"
 #include "NavMeshIslands.h"
@@ -121,6 +122,15 @@ const NavMeshBuildParams& Navigation::params() const {
 
 bool Navigation::NearestPoint(const glm::vec3& point, glm::vec3& onMesh) const {
     return mesh_ && mesh_->Nearest(point, onMesh) != 0;
+}
+
+bool Navigation::Connected(const glm::vec3& from, const glm::vec3& to, float reach) const {
+    if (!mesh_) return false;
+    glm::vec3 start, end;
+    const dtPolyRef a = mesh_->Nearest(from, start), b = mesh_->Nearest(to, end);
+    if (!a || !b || glm::length(glm::vec2(end.x - to.x, end.z - to.z)) > reach) return false;
+    const int island = mesh_->islands.IslandOf(a);
+    return island >= 0 && island == mesh_->islands.IslandOf(b);
 }
 
 bool Navigation::Build(Scene& scene) {

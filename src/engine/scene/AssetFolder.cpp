@@ -2,7 +2,9 @@
 #include "engine/scene/AssetFolder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -10,6 +12,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/audio/MusicTrack.h"
 #include "engine/scene/SceneFile.h"
 
 namespace engine {
@@ -44,8 +47,14 @@ public:
     float Number(const char* key, float fallback) const {
         const json* v = Get(key);
         if (!v) return fallback;
-        if (!v->is_number()) Fail("\"" + std::string(key) + "\" must be a number");
-        return v->get<float>();
+        return Float(*v, "\"" + std::string(key) + "\"");
+    }
+    // A number that fits a float, or the error "<what> must be a number".
+    float Float(const json& v, const std::string& what) const {
+        const double d = v.is_number() ? v.get<double>() : std::nan("");
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+            Fail(what + " must be a number" + (v.is_number() ? " a float can hold, not " + v.dump() : ""));
+        return static_cast<float>(d);
     }
     int Int(const char* key) const {
         const json* v = Get(key);
@@ -75,7 +84,7 @@ private:
 json Parse(std::string_view text, const std::string& file) {
     try {
         return json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too large for a double (out_of_range)
         throw SceneFileError(file + ": malformed JSON: " + e.what());
     }
 }
@@ -123,10 +132,7 @@ std::vector<Material> ParseMaterials(std::string_view text, const std::string& f
         m.name = name;
         const json& c = r.Array("color");
         if (c.size() != 3 && c.size() != 4) r.Fail("\"color\" must be [r, g, b] or [r, g, b, a]");
-        for (std::size_t i = 0; i < c.size(); ++i) {
-            if (!c[i].is_number()) r.Fail("\"color\" must hold numbers");
-            m.color[static_cast<int>(i)] = c[i].get<float>();
-        }
+        for (std::size_t i = 0; i < c.size(); ++i) m.color[static_cast<int>(i)] = r.Float(c[i], "\"color\"");
         m.look = LookNamed(r.String("look", "Matte"), r);
         out.push_back(std::move(m));
     }
@@ -233,6 +239,10 @@ std::vector<std::string> LoadAssetFolder(Engine& engine, const std::filesystem::
         for (const auto& path : JsonFilesIn(folder / "controllers"))
             LoadFile(path, errors, [&](const std::string& text, const std::string& file) {
                 library.Add(ParseAnimationController(text, file, path.stem().string()));
+            });
+        for (const auto& path : JsonFilesIn(folder / "music"))
+            LoadFile(path, errors, [&](const std::string& text, const std::string& file) {
+                library.Add(ParseMusicTrack(text, file, path.stem().string()));
             });
         // Templates may refer to one another: keep loading while a round makes progress.
         std::vector<std::filesystem::path> pending = JsonFilesIn(folder / "templates");

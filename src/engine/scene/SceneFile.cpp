@@ -2,6 +2,7 @@
 // reflection table, so no component needs loader code of its own.
 #include "engine/scene/SceneFile.h"
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -237,7 +238,7 @@ private:
         switch (type.kind) {
             case FieldKind::Bool: *static_cast<bool*>(at) = Bool(v, where); break;
             case FieldKind::Int: *static_cast<int*>(at) = Int(v, where); break;
-            case FieldKind::Float: *static_cast<float*>(at) = static_cast<float>(Number(v, where)); break;
+            case FieldKind::Float: *static_cast<float*>(at) = Float(v, where); break;
             case FieldKind::Double: *static_cast<double*>(at) = Number(v, where); break;
             case FieldKind::String: static_cast<std::string*>(at)->assign(String(v, where)); break;
             case FieldKind::Vec2: *static_cast<glm::vec2*>(at) = Vec<2>(v, where); break;
@@ -307,6 +308,11 @@ private:
         if (!v.IsNumber()) Fail(where, "expected a number");
         return v.AsDouble();
     }
+    float Float(const JsonNode& v, const Where& where) const {
+        const double d = Number(v, where);
+        if (std::fabs(d) > std::numeric_limits<float>::max()) Fail(where, "the number is too large for a float");
+        return static_cast<float>(d);
+    }
     std::string_view String(const JsonNode& v, const Where& where) const {
         if (!v.IsString()) Fail(where, "expected a string");
         return v.text;
@@ -316,7 +322,7 @@ private:
         if (!v.IsArray() || v.size != N) Fail(where, "expected an array of " + std::to_string(N) + " numbers");
         glm::vec<N, float> out;
         int i = 0;
-        for (const JsonNode& e : v) out[i++] = static_cast<float>(Number(e, where));
+        for (const JsonNode& e : v) out[i++] = Float(e, where);
         return out;
     }
     glm::quat Quat(const JsonNode& v, const Where& where) const {

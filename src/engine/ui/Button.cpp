@@ -2,6 +2,8 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/ScreenRect.h"
 
 namespace engine {
@@ -28,6 +30,17 @@ void Button::Click() {
             Debug::LogError("Button \"" + gameObject().name() + "\": a click listener failed: " + e.what());
         }
     }
+}
+
+void Button::RefreshShortcutLabel() {
+    const auto key = KeyFromName(shortcut);
+    auto label = GetComponent<TextMesh>();
+    if (!key || !label) return;
+    const std::string shown = "[" + (shownShortcut_.empty() ? shortcut : shownShortcut_) + "]";
+    std::string& text = label->text;
+    if (text.size() < shown.size() || text.compare(text.size() - shown.size(), shown.size(), shown) != 0) return;
+    shownShortcut_ = KeyLabel(*key);
+    text.replace(text.size() - shown.size(), shown.size(), "[" + shownShortcut_ + "]");
 }
 
 bool Button::Accepts(glm::vec2 screenPixels) const {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/KeyTap.h"
 #include "engine/ui/PageMenu.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 void EngineUi::OnSceneUnloaded() {
     pressed_.reset();
+    FocusNavigator::Reset();
     PointerBlockers::Clear();
 }
 
@@ -22,7 +24,9 @@ void EngineUi::HandleInput() {
     Scene* scene = engine.scene();
     if (!scene) return;
     input_ = &engine.input();
+    FollowKeyLabels(*scene);
     HandleKeyTaps();
+    FocusNavigator::HandleInput(*scene, *input_);
     Pointer p{input_->position(), input_->buttonDown(0), input_->buttonHeld(0), input_->buttonUp(0),
               !input_->consumed, PointerBlockers::Any()};
     HandleButtons(*scene, p);
@@ -30,6 +34,12 @@ void EngineUi::HandleInput() {
     if (p.blocked && (p.down || p.held || p.up)) Consume(p);
     HandleJoysticks(p);
     HandlePageMenus(p, engine.unscaledDeltaTime());
+}
+
+void EngineUi::FollowKeyLabels(Scene& scene) {
+    if (KeyLabelsVersion() == labelsVersion_) return;
+    labelsVersion_ = KeyLabelsVersion();
+    for (Button* b : scene.FindObjectsOfType<Button>()) b->RefreshShortcutLabel();
 }
 
 void EngineUi::Consume(Pointer& p) {
@@ -59,28 +69,37 @@ void EngineUi::HandleButtons(Scene& scene, Pointer& p) {
     if (p.up && b->Accepts(p.position) && (!p.blocked || PointerBlockers::Inside(b->gameObject()))) b->Click();
 }
 
-// A key-tap's key taps its object's place on the main camera's screen; the first in scene order wins.
+// A key-tap's key taps its object's place on the main camera's screen and is consumed. Of key-taps
+// for the same key, the one switched on last wins (the dialog that showed last, over the pause
+// button under it). Under a blocker only the blocker's own key-taps act.
 void EngineUi::HandleKeyTaps() {
     if (!input_->anyKeyDown()) return;
     Ref<Camera> camera = Camera::main();
     if (!camera) return;
-    for (const Ref<KeyTap>& tap : LiveList<KeyTap>::All()) {
-        const auto key = KeyFromName(tap->key);
-        if (!tap->isActiveAndEnabled() || !key || !input_->keyDown(*key)) continue;
+    const bool blocked = PointerBlockers::Any();
+    const auto& taps = LiveList<KeyTap>::All();
+    for (auto it = taps.rbegin(); it != taps.rend(); ++it) {
+        const Ref<KeyTap>& tap = *it;
+        if (!tap->isActiveAndEnabled() || (blocked && !PointerBlockers::Inside(tap->gameObject()))) continue;
+        const auto key = tap->KeyDownNow(*input_);
+        if (!key) continue;
         const glm::vec3 screen = camera->WorldToScreenPoint(tap->transform().position());
         if (screen.z <= 0) continue;  // behind the camera
         input_->InjectTap(glm::vec2(screen));
+        input_->ConsumeKey(*key);
         return;
     }
 }
 
-// A button's shortcut key clicks it, as a tap would; under a blocker only the blocker's buttons.
+// A button's shortcut key clicks it, as a tap would, and is consumed; under a blocker only the
+// blocker's buttons.
 void EngineUi::HandleShortcuts(Scene& scene, bool blocked) {
     if (!input_->anyKeyDown()) return;
     for (Button* b : scene.FindObjectsOfType<Button>()) {
         if (b->shortcut.empty() || !b->enabled() || !b->interactable) continue;
         const auto key = KeyFromName(b->shortcut);
         if (!key || !input_->keyDown(*key) || (blocked && !PointerBlockers::Inside(b->gameObject()))) continue;
+        input_->ConsumeKey(*key);
         b->Click();
     }
 }

@@ -26,6 +26,7 @@ private:
     };
     void Consume(Pointer& p);
     void HandleButtons(Scene& scene, Pointer& p);
+    void FollowKeyLabels(Scene& scene);
     void HandleKeyTaps();
     void HandleShortcuts(Scene& scene, bool blocked);
     void HandleJoysticks(Pointer& p);
@@ -33,6 +34,7 @@ private:
 
     InputState* input_ = nullptr;
     Ref<Button> pressed_;
+    unsigned labelsVersion_ = 0;
 };
 
 }  // namespace engine

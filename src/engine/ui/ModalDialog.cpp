@@ -2,6 +2,8 @@
 
 #include "engine/ui/ModalLayer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -9,6 +11,8 @@ constexpr UiRect kDialogPanel{320, 200, 640, 320};
 constexpr glm::vec2 kDialogButton{200, 64};
 constexpr float kDialogGap = 40, kDialogMargin = 32;
 constexpr float kCardButton = 96, kCardMargin = 16;
+constexpr glm::vec2 kListButton{420, 44};
+constexpr float kListWidth = 500, kListGap = 8, kListTop = 96;
 }  // namespace
 
 ModalDialog::ModalDialog(ModalDialogDesc desc)
@@ -25,6 +29,16 @@ ModalDialog::~ModalDialog() { Close(); }
 
 void ModalDialog::Layout() {
     const float n = static_cast<float>(buttons_.size());
+    if (style_ == ModalStyle::List) {
+        const float height = std::min(kListButton.y * n + kListGap * (n - 1) + kListTop + kDialogMargin, UiRect::kReference.y - 40);
+        panel_ = {(UiRect::kReference.x - kListWidth) / 2, (UiRect::kReference.y - height) / 2, kListWidth, height};
+        float y = panel_.y + panel_.height - kListTop - kListButton.y;
+        for (auto& b : buttons_) {
+            b.rect = {panel_.x + (panel_.width - kListButton.x) / 2, y, kListButton.x, kListButton.y};
+            y -= kListButton.y + kListGap;
+        }
+        return;
+    }
     if (style_ == ModalStyle::Dialog) {
         panel_ = kDialogPanel;
         const float row = n * kDialogButton.x + (n - 1) * kDialogGap;
@@ -41,6 +55,13 @@ void ModalDialog::Layout() {
         b.rect = {x, panel_.height - kCardMargin - kCardButton, kCardButton, kCardButton};
         x -= kCardButton + kCardMargin;
     }
+}
+
+void ModalDialog::SetButtons(std::vector<std::string> labels) {
+    buttons_.clear();
+    for (auto& label : labels) buttons_.push_back({std::move(label), {}});
+    Focus(focused_);
+    Layout();
 }
 
 void ModalDialog::Show() {

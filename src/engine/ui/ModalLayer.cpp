@@ -30,6 +30,7 @@ void ModalLayer::Push(ModalDialog& dialog) {
 
 void ModalLayer::Remove(ModalDialog& dialog) {
     std::erase(showing_, &dialog);
+    if (showing_.empty()) armed_ = {};
     PointerBlockers::Remove(&dialog);
     dialog.Detach();
 }
@@ -49,18 +50,26 @@ void ModalLayer::HandleInput() {
             top.Choose(*button);
             return;
         }
-    if (AnswerKey(top, top.acceptButton_, KeyCode::Return)) return;
-    AnswerKey(top, top.cancelButton_, KeyCode::Escape);
+    // Return chooses the focused button, else the dialog's accept button.
+    if (AnswerKey(top, top.focused_ >= 0 ? top.focused_ : top.acceptButton_, KeyCode::Return)) return;
+    if (AnswerKey(top, top.cancelButton_, KeyCode::Escape)) return;
+    AnswerKey(top, top.cancelButton_, KeyCode::Backspace);
 }
 
-// A dialog's key chooses its button on release; its press and release are consumed, so the game
-// does not also act on them (Escape answering a dialog is not also the back key).
+// A dialog's key chooses its button on the release of a press made while a dialog showed (a press
+// that opened the dialog does not answer it); its press and release are consumed, so the game does
+// not also act on them (Escape answering a dialog is not also the back key).
 bool ModalLayer::AnswerKey(ModalDialog& dialog, int button, KeyCode key) {
     if (button < 0) return false;
-    const bool released = Input::GetKeyUp(key);
+    InputState& input = Engine::Get().input();
+    bool& armed = armed_[static_cast<std::size_t>(key)];
+    if (Input::GetKeyDown(key)) armed = true;
+    const bool released = armed && input.keyReleased(key);
     if (Input::GetKeyDown(key) || released) Input::ConsumeKey(key);
-    if (released) dialog.Choose(button);
-    return released;
+    if (!released) return false;
+    armed = false;
+    dialog.Choose(button);
+    return true;
 }
 
 // Modals read input after the engine UI, which swallows the pointer for every showing dialog

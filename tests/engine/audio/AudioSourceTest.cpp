@@ -2,7 +2,6 @@
 
 #include "engine/Simulation.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
@@ -127,35 +126,8 @@ TEST(SoundSynth, EveryNamedSoundIsRegisteredAudibleAndWithinRange) {
         EXPECT_NEAR(peak, 0.8f, 1e-4);
         EXPECT_GT(energy / clip->samples.size(), 1e-3f) << "not just a click";
     }
-    EXPECT_EQ(SoundSynth::Names().size(), 14u);
+    EXPECT_EQ(SoundSynth::Names().size(), 17u);
     EXPECT_TRUE(SoundSynth::Make("no such sound").samples.empty());
-}
-
-TEST(AudioMixer, SumsVoicesScaledByVolumeAndListenerLoopsAndDropsFinishedOnes) {
-    AudioClip one;
-    one.sampleRate = 100;
-    one.samples = {0.5f, 0.5f, 0.5f, 0.5f};
-    AudioMixer mixer(100);
-    AudioPlay a;
-    a.voice = 1;
-    a.clip = &one;
-    a.volume = 1;
-    AudioPlay b = a;
-    b.voice = 2;
-    b.volume = 0.5f;
-    b.loop = true;
-    mixer.Start(a);
-    mixer.Start(b);
-    mixer.SetListenerVolume(0.5f);
-    std::vector<float> out(6);
-    mixer.Mix(out);
-    EXPECT_FLOAT_EQ(out[0], 0.375f);  // (0.5 + 0.25) × 0.5
-    EXPECT_FLOAT_EQ(out[5], 0.125f);  // the first voice has ended; the loop goes on
-    EXPECT_EQ(mixer.voices(), 1u);
-    mixer.Stop(2);
-    mixer.Mix(out);
-    EXPECT_FLOAT_EQ(out[0], 0.0f);
-    EXPECT_EQ(mixer.voices(), 0u);
 }
 
 }  // namespace

@@ -4,21 +4,33 @@
 //
 // Engine UI that handles a press or a key at step 2 consumes it, so the game does not act on it too:
 // a consumed pointer shows in pointerConsumed() (game taps check it); a consumed key reads as neither
-// down nor up for the rest of the frame (GetKey, whether it is held, is unchanged).
+// down nor up for the rest of the frame (GetKey, whether it is held, is unchanged), and a key
+// consumed on its press stays consumed until its release, so a rule that acts on the release does
+// not act on a press the UI already answered.
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <glm/vec2.hpp>
 
 namespace engine {
 
-enum class KeyCode { Escape, Return, Space, W, A, S, D, Up, Down, Left, Right, J, K, L, H, E, P, Count };
+// Escape is the keyboard's Escape (go back, pause); Backspace is the phone's back key, which the
+// game's own back-key rules read.
+enum class KeyCode { Escape, Return, Space, W, A, S, D, Up, Down, Left, Right, J, K, L, H, E, P, Backspace, Count };
 
 // Key names as scene files, input scripts and settings write them: "Escape", "Return", "J", ...
 std::optional<KeyCode> KeyFromName(std::string_view name);
 const char* KeyName(KeyCode key);
+
+// What the player presses for an engine key, as labels show it ("[J]"): the desktop sets it from its
+// bindings ("F" once punch is rebound to F); the key's own name until then. Each change bumps
+// KeyLabelsVersion, so labels on screen know to follow.
+void SetKeyLabel(KeyCode key, std::string label);
+std::string KeyLabel(KeyCode key);
+unsigned KeyLabelsVersion();
 
 class Input {
 public:
@@ -58,10 +70,22 @@ public:
     bool keyDown(KeyCode k) const { return valid(k) && keyDown_[index(k)] && !keyConsumed_[index(k)]; }
     bool keyUp(KeyCode k) const { return valid(k) && keyUp_[index(k)] && !keyConsumed_[index(k)]; }
     bool keyHeld(KeyCode k) const { return valid(k) && keyHeld_[index(k)]; }
+    // The key's release this frame, consumed or not: for the UI that consumed the press itself.
+    bool keyReleased(KeyCode k) const { return valid(k) && keyUp_[index(k)]; }
     // This frame's down and up of the key read as false; cleared at the next BeginFrame.
     void ConsumeKey(KeyCode k) {
-        if (valid(k)) keyConsumed_[index(k)] = true;
+        if (!valid(k)) return;
+        keyConsumed_[index(k)] = true;
+        if (keyHeld_[index(k)]) keySwallowed_[index(k)] = true;
     }
+    // A press and release of `k` within this frame, as a key that taps would make; nothing when the
+    // key is already held.
+    void InjectKeyPress(KeyCode k) {
+        if (!valid(k) || keyHeld_[index(k)]) return;
+        keyDown_[index(k)] = keyUp_[index(k)] = true;
+    }
+    // Whether a tap was already pressed this frame (by the pointer or by a key that taps).
+    bool tapInjected() const { return down_[0]; }
     glm::vec2 position() const { return position_; }
     // A press and release of the primary button at `position` within this frame (a key that taps
     // for the player); nothing when the button is already held.
@@ -89,7 +113,7 @@ private:
     std::size_t queued_ = 0;
     glm::vec2 pendingPosition_{0.0f}, position_{0.0f};
     std::array<bool, kButtons> down_{}, up_{}, held_{};
-    std::array<bool, kKeys> keyDown_{}, keyUp_{}, keyHeld_{}, keyConsumed_{};
+    std::array<bool, kKeys> keyDown_{}, keyUp_{}, keyHeld_{}, keyConsumed_{}, keySwallowed_{};
 };
 
 }  // namespace engine

@@ -26,10 +26,14 @@ public:
     // One line describing the latest write that failed, or empty while every value is saved.
     // A failed write keeps the value in memory, so the game goes on; Flush retries it.
     virtual std::string LastError() const { return {}; }
+    // The line the player sees while progress is not being saved ("Progress could not be saved:
+    // disk full"), or empty.
+    virtual std::string SaveProblem() const { return {}; }
 };
 
-// A store that lives only as long as the process (tests, and the fallback for a damaged file).
-std::unique_ptr<ProgressStore> MakeMemoryStore();
+// A store that lives only as long as the process (tests, and the fallback for a damaged file, which
+// passes the player's line saying why nothing is saved).
+std::unique_ptr<ProgressStore> MakeMemoryStore(std::string saveProblem = {});
 
 struct StoreOpenResult {
     std::unique_ptr<ProgressStore> store;  // never null: falls back to a memory store on error

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "engine/Ref.h"
 #include "engine/assets/Assets.h"
 
 namespace engine {
 
 class GameObject;
+struct MusicTrack;
 
 // One play: a voice of a source that runs to the clip's end (or until stopped, when it loops).
 struct AudioPlay {
@@ -22,6 +25,15 @@ struct AudioPlay {
     bool loop = false;
     float volume = 1;      // the source's volume times the one-shot's scale
     float listenerVolume = 1;  // the global listener volume when it started
+    float pitch = 1;           // playback speed: 2 is an octave up
+    float spatialBlend = 0;    // 0: heard as is (the hero, menus); 1: panned and fading with distance
+    glm::vec3 position{0.0f};  // the source's world position when it started
+};
+
+// Where the player hears from: the position sets the fall-off, `right` the pan.
+struct ListenerPose {
+    glm::vec3 position{0.0f};
+    glm::vec3 right{1.0f, 0.0f, 0.0f};
 };
 
 class AudioBackend {
@@ -31,6 +43,15 @@ public:
     virtual void Stop(std::uint64_t voice) = 0;
     // Scales everything that plays, from now on (0 silences, 1 is full).
     virtual void SetListenerVolume(float volume) = 0;
+
+    // Sources move and engines change pitch while they sound; the silent backend ignores these.
+    virtual void MoveVoice(std::uint64_t /*voice*/, glm::vec3 /*position*/, float /*pitch*/) {}
+    virtual void SetListener(const ListenerPose& /*pose*/) {}
+
+    // Music: the track to cross-fade to (nullptr fades out), how tense it plays, a sting on top.
+    virtual void PlayMusic(const MusicTrack* /*track*/) {}
+    virtual void SetMusicTension(bool /*tense*/) {}
+    virtual void PlaySting(const MusicTrack* /*sting*/) {}
 };
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 // footstep or gunfire object that is shown starts its sound); switching it off stops it.
 // Playing runs in real time, independent of the time scale (the game mutes through the listener
 // volume). A switched-off source or a missing clip plays nothing: one log line per source.
+// `spatialBlend` 1 makes the source positional (panned and fading with its distance from the
+// listener, following the object as it moves); 0 plays it as is, for the hero's own sounds and the
+// menus. `pitch` can change while a loop plays (an engine that speeds up).
 #include <cstdint>
 #include <set>
 #include <string>
@@ -21,6 +24,8 @@ public:
     float volume = 1;
     bool loop = false;
     bool playOnAwake = true;
+    float pitch = 1;
+    float spatialBlend = 0;
 
     void Play();
     void PlayOneShot(AssetRef<AudioClip> oneShot, float volumeScale = 1);

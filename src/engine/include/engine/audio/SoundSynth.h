@@ -3,7 +3,8 @@
 // from files. RegisterAll adds them to the asset library's "sound" category once per process under
 // these names, which scene files use:
 //   typing, punch, hit, cash, wallbreak, cutting, dooropen, alarm, fall, death, gunshot, blast,
-//   buttonclick, footsteps
+//   buttonclick, footsteps, rotor, carengine, bikeengine
+// alarm, footsteps, rotor and the two engines are seamless loops.
 #include <span>
 #include <string_view>
 

@@ -33,6 +33,9 @@ public:
     const NavMeshBuildParams& params() const;
     // The mesh point nearest to `point` (searching up to about 100 m around it).
     bool NearestPoint(const glm::vec3& point, glm::vec3& onMesh) const;
+    // Whether a walk over the mesh (as carved now) leads from the mesh point nearest `from` to a
+    // mesh point within `reach` (across the floor) of `to`.
+    bool Connected(const glm::vec3& from, const glm::vec3& to, float reach) const;
 
     // While the debug view is on (DebugDraw), the outlines of the mesh's polygons go to its line
     // buffer each frame after the agents move; this switch leaves them out.

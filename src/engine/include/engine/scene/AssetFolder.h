@@ -4,6 +4,7 @@
 //                            looks: "Matte", "Shiny", "Emissive", "Transparent"
 //   fonts.json               {"Default": {"file": "DejaVuSans.ttf"}, ...}
 //   controllers/<name>.json  an animation controller (below), named after its file
+//   music/<name>.json        a music track, named after its file (engine/audio/MusicTrack.h)
 //   templates/*.json         one template each (see SceneFile.h)
 //   build.json               {"scenes": [{"index": 0, "name": "MainMenu", "file": "scenes/MainMenu.json"}, ...]}
 //
@@ -38,7 +39,7 @@ std::vector<Font> ParseFonts(std::string_view json, const std::string& file);
 AnimationController ParseAnimationController(std::string_view json, const std::string& file, std::string name);
 std::vector<BuildOrderEntry> ParseBuildOrder(std::string_view json, const std::string& file);
 
-// Loads materials, fonts, controllers, templates and the build order into the library, the
+// Loads materials, fonts, controllers, music, templates and the build order into the library, the
 // engine's template store and its build order. A bad file is reported (in the returned lines and
 // the debug log) and skipped; the rest still loads.
 std::vector<std::string> LoadAssetFolder(Engine& engine, const std::filesystem::path& folder);

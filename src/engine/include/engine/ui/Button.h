@@ -30,6 +30,11 @@ public:
     // while it would take a press. Empty for none; otherwise a key name of Input.h ("J", "Space").
     std::string shortcut;
 
+    // A label on the button's object that names its shortcut in brackets ("Punch [J]") names the
+    // key the player has bound to it now ("Punch [F]").
+    void OnEnable() override { RefreshShortcutLabel(); }
+    void RefreshShortcutLabel();
+
     // True between a press on this button and its release.
     bool pressed() const { return pressed_; }
 
@@ -47,6 +52,7 @@ public:
 private:
     friend class EngineUi;
     bool pressed_ = false;
+    std::string shownShortcut_;  // the key name the label shows, empty before the first refresh
     std::vector<std::function<void()>> listeners_;
 };
 

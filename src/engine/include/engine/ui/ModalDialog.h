@@ -1,7 +1,7 @@
 #pragma once
 // A modal dialog of the engine UI: a title, a message and a row of labelled buttons, shown above
 // everything else. While it shows, it is a pointer blocker, so a tap reaches nothing behind it, and
-// it answers the keys given to its accept (Return) and cancel (Escape) buttons on their release;
+// it answers the keys given to its accept (Return) and cancel (Escape or the back key) buttons on their release;
 // those keys are consumed, so the game does not see them in that frame.
 // Choosing a button closes the dialog, records the choice and calls `onChosen`. It reads input in
 // the engine UI step of the frame and uses no game time, so it works under a time scale of 0.
@@ -22,6 +22,7 @@ class ModalLayer;
 enum class ModalStyle {
     Dialog,          // a centred panel with its buttons along the bottom
     FullScreenCard,  // the whole screen, its buttons in the top-right corner (adverts)
+    List,            // a tall centred panel with its buttons in one column (the options screen)
 };
 
 struct ModalButton {
@@ -35,7 +36,7 @@ struct ModalDialogDesc {
     std::vector<std::string> buttons;
     ModalStyle style = ModalStyle::Dialog;
     int acceptButton = -1;  // chosen by Return; -1 for none
-    int cancelButton = -1;  // chosen by Escape; -1 for none
+    int cancelButton = -1;  // chosen by Escape or Backspace; -1 for none
 };
 
 class ModalDialog {
@@ -51,6 +52,13 @@ public:
     void Close();
     // Chooses a button by index (as a tap or key would); out of range is ignored.
     void Choose(int button);
+    // Gives the buttons new labels (and a new count); the focus stays on its index when it can.
+    void SetButtons(std::vector<std::string> labels);
+    void SetMessage(std::string message) { message_ = std::move(message); }
+
+    // The button the keyboard or pad focus is on (Return chooses it), -1 for none.
+    int focusedButton() const { return focused_; }
+    void Focus(int button) { focused_ = button >= 0 && button < static_cast<int>(buttons_.size()) ? button : -1; }
 
     bool showing() const { return layer_ != nullptr; }
     // The button chosen when it last closed, if it closed by a choice.
@@ -79,6 +87,7 @@ private:
     std::string title_, message_;
     ModalStyle style_;
     int acceptButton_, cancelButton_;
+    int focused_ = -1;
     UiRect panel_;
     std::vector<ModalButton> buttons_;
     std::optional<int> chosen_;

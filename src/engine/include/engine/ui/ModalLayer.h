@@ -9,6 +9,7 @@
 // message() and buttons() (label and rect) say what to draw, in reference units (UiRect.h), which
 // stretch onto the screen's pixels (Screen.h); the pointer is mapped back the same way. House
 // interstitial cards are dialogs of the FullScreenCard style and are listed here too.
+#include <array>
 #include <vector>
 
 #include "engine/EngineModule.h"
@@ -40,6 +41,7 @@ private:
     bool AnswerKey(ModalDialog& dialog, int button, KeyCode key);
 
     std::vector<ModalDialog*> showing_;
+    std::array<bool, InputState::kKeys> armed_{};  // keys pressed while a dialog showed
 };
 
 }  // namespace engine

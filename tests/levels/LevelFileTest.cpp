@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/BuildOrder.h"
-#include "core/LevelFile.h"
+#include "levels/LevelFile.h"
 #include "engine/Simulation.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/Navigation.h"
@@ -163,31 +163,48 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
     struct Case {
         std::string text, error;
     } cases[] = {
-        {"[level]\ntile = 'big'\n" + plan, "bad.toml:2: \"tile\" must be a number"},
-        {"[level]\ntile = 0.1\n" + plan, "bad.toml:2: \"tile\" must be from 0.5 to 10"},
-        {"[level]\ncolour = 1\n" + plan, "bad.toml:2: unknown key \"colour\" in [level]"},
-        {"[level\n" + plan, "bad.toml:1: "},
-        {"[legend]\n\"x\" = { kind = \"lava\" }\n" + plan, "bad.toml:2: unknown kind \"lava\""},
-        {"[legend]\n\"xy\" = { kind = \"wall\" }\n" + plan, "bad.toml:2: a legend key is one printable character"},
-        {"[spawners.Spawner7]\neneCount = 1\n" + plan, "bad.toml:1: unknown spawner \"Spawner7\""},
-        {"[spawners.EnemySpawner]\nenemies = [\"Ninja\"]\n" + plan, "bad.toml:2: \"enemies\" names a template"},
-        {"[hero]\nsword = \"Sword\"\n" + plan, "bad.toml:2: unknown hero reference \"sword\""},
-        {"[hero]\ntools = [\"Sword\"]\n" + plan, "bad.toml:2: \"tools\" names Rod, WallBreak or Key"},
-        {"[legend]\n\"=\" = { thickness = 0 }\n" + plan, "bad.toml:2: \"thickness\" must be from 0.05 to 10"},
-        {"[legend]\n\"D\" = { hinged = true }\n" + plan, "bad.toml:2: legend \"D\": only a tagged door of the roster set-up may be hinged"},
-        {"\n[plan]\nrows = '''\n###\n#H?\n###\n'''\n", "bad.toml:5: plan column 3: letter '?' is not in the legend"},
-        {"\n[plan]\nrows = '''\n#H#\n#H#\n'''\n", "bad.toml:4: the plan needs exactly one hero start"},
+        {"[level]\ntile = 'big'\n" + plan, "bad.toml:2:8: \"tile\" must be a number"},
+        {"[level]\ntile = 0.1\n" + plan, "bad.toml:2:8: \"tile\" must be from 0.5 to 10"},
+        {"[level]\ncolour = 1\n" + plan, "bad.toml:2:10: unknown key \"colour\" in [level]"},
+        {"[level\n" + plan, "bad.toml:1:7: "},
+        {"[legend]\n\"x\" = { kind = \"lava\" }\n" + plan, "bad.toml:2:16: unknown kind \"lava\""},
+        {"[legend]\n\"xy\" = { kind = \"wall\" }\n" + plan, "bad.toml:2:8: a legend key is one printable character"},
+        {"[spawners.Spawner7]\neneCount = 1\n" + plan, "bad.toml:1:1: unknown spawner \"Spawner7\""},
+        {"[spawners.EnemySpawner]\nenemies = [\"Ninja\"]\n" + plan, "bad.toml:2:12: \"enemies\" names a template"},
+        {"[hero]\nsword = \"Sword\"\n" + plan, "bad.toml:2:9: unknown hero reference \"sword\""},
+        {"[hero]\ntools = [\"Sword\"]\n" + plan, "bad.toml:2:10: \"tools\" names Rod, WallBreak or Key"},
+        {"[legend]\n\"=\" = { thickness = 0 }\n" + plan, "bad.toml:2:21: \"thickness\" must be from 0.05 to 10"},
+        {"[legend]\n\"D\" = { hinged = true }\n" + plan, "bad.toml:2:7: legend \"D\": only a tagged door of the roster set-up may be hinged"},
+        {"\n[plan]\nrows = '''\n###\n#H?\n###\n'''\n", "bad.toml:5:3: letter '?' is not in the legend"},
+        {"\n[plan]\nrows = '''\n#H#\n#H#\n'''\n", "bad.toml:4:1: the plan needs exactly one hero start"},
         {"[level]\nintro = 1\n", "[plan] with the floor plan's \"rows\" is missing"},
-        {"[plan]\nrows = 3\n", "bad.toml:2: [plan] needs \"rows\""},
+        {"[plan]\nrows = 3\n", "bad.toml:2:8: [plan] needs \"rows\""},
         {"[level]\nframe = \"scenes/Nowhere.json\"\n" + plan, "Nowhere.json"},
-        {"[legend]\n\"=\" = { hinged = true }\n" + plan, "bad.toml:2: legend \"=\": only a tagged door of the roster set-up may be hinged"},
-        {"[legend]\n\"D\" = { swing = \"up\" }\n" + plan, "bad.toml:2: legend \"D\": \"swing\" is \"north\" or \"south\""},
-        {"[level]\nsetup = \"roster\"\n[roster]\nitems = [\"Coins\"]\n" + plan, "bad.toml:4: \"items\" is a list of Items, RodItem"},
-        {"[legend]\n\"D\" = { height = 1 }\n" + plan, "bad.toml:2: legend \"D\": \"height\" is for a wall"},
-        {"[legend]\n\"#\" = { height = 0 }\n" + plan, "bad.toml:2: \"height\" must be from 0.1 to 20"},
-        {"[camera]\nsky = [1, 1]\n" + plan, "bad.toml:2: \"sky\" is a colour"},
-        {"[camera]\nsky = [1, 2, 0]\n" + plan, "bad.toml:2: \"sky\" is a colour"},
-        {"[camera]\nsky = 'blue'\n" + plan, "bad.toml:2: \"sky\" is a colour"},
+        {"[legend]\n\"=\" = { hinged = true }\n" + plan, "bad.toml:2:7: legend \"=\": only a tagged door of the roster set-up may be hinged"},
+        {"[legend]\n\"D\" = { swing = \"up\" }\n" + plan, "bad.toml:2:17: legend \"D\": \"swing\" is \"north\" or \"south\""},
+        {"[level]\nsetup = \"roster\"\n[roster]\nitems = [\"Coins\"]\n" + plan, "bad.toml:4:10: \"items\" is a list of Items, RodItem"},
+        {"[legend]\n\"D\" = { height = 1 }\n" + plan, "bad.toml:2:18: legend \"D\": \"height\" is for a wall"},
+        {"[legend]\n\"#\" = { height = 0 }\n" + plan, "bad.toml:2:18: \"height\" must be from 0.1 to 20"},
+        {"[camera]\nsky = [1, 1]\n" + plan, "bad.toml:2:7: \"sky\" is a colour"},
+        {"[camera]\nsky = [1, 2, 0]\n" + plan, "bad.toml:2:11: \"sky\" is a colour"},
+        {"[camera]\nsky = 'blue'\n" + plan, "bad.toml:2:7: \"sky\" is a colour"},
+        // Not a number passes no range; neither does an infinity.
+        {"[level]\ntile = nan\n" + plan, "bad.toml:2:8: \"tile\" must be from 0.5 to 10"},
+        {"[level]\nintro = nan\n" + plan, "bad.toml:2:9: \"intro\" must be from 0 to 60"},
+        {"[level]\nwall_height = -nan\n" + plan, "bad.toml:2:15: \"wall_height\" must be from 0.5 to 20"},
+        {"[camera]\ndistance = inf\n" + plan, "bad.toml:2:12: \"distance\" must be from 0 to 100"},
+        {"[camera]\nsky = [0, nan, 0]\n" + plan, "bad.toml:2:11: \"sky\" is a colour"},
+        {"[templates.Guard]\nlives = nan\n" + plan, "bad.toml:2:9: \"lives\" must be from 1 to 100"},
+        {"[legend]\n\"E\" = { lives = nan }\n" + plan, "bad.toml:2:17: \"lives\" must be from 0 to 100"},
+        {"[spawners.EnemySpawner]\neneCount = nan\n" + plan, "bad.toml:2:12: \"eneCount\" must be a whole number from 0 to 1000"},
+        {"[spawners.EnemySpawner]\neneCount = 3000000000\n" + plan, "bad.toml:2:12: \"eneCount\" must be a whole number"},
+        {"[spawners.EnemySpawner]\nspawnWait = inf\n" + plan, "bad.toml:2:13: \"spawnWait\" must be a number from 0 to 3600"},
+        // An object's name and template are strings; its numbers are finite.
+        {"[[objects]]\nname = 7\n" + plan, "bad.toml:2:8: an object's \"name\" must be a string"},
+        {"[[objects]]\nname = [\"a\", \"b\"]\n" + plan, "bad.toml:2:8: an object's \"name\" must be a string"},
+        {"[[objects]]\ntemplate = 1.5\n" + plan, "bad.toml:2:12: an object's \"template\" must be a string"},
+        {"[[objects]]\nname = \"x\"\nposition = [0, nan, 0]\n" + plan, "bad.toml:3:16: a number of a scene object must be finite"},
+        {"[[objects]]\nname = \"x\"\nwhen = 1979-05-27\n" + plan, "bad.toml:3:8: dates and times have no place"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -446,7 +463,7 @@ TEST(LevelFileTest, StoryLevelOneLoadsAsAJoystickLevel) {
     EXPECT_EQ(camera->name(), "Main Camera");
     Ref<GameObject> hero = GameObject::Find("Player");
     EXPECT_FALSE(hero);  // hidden until "play"
-    EXPECT_TRUE(GameObject::Find("controllers/pause/Button_pause"));
+    EXPECT_FALSE(GameObject::Find("controllers/pause"));  // hidden until "play"
     ASSERT_TRUE(GameObject::Find("Cellmate"));
     EXPECT_EQ(GameObject::Find("Cellmate")->tag(), "Enemy");
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("PoliceMan").size(), 2u);

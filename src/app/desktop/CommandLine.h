@@ -1,0 +1,21 @@
+#pragma once
+// The desktop game's command line.
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace desktop {
+
+struct CommandLine {
+    std::string scene, platform = "phone", saveDir, storeFile, assets, inputFile, recordFile, screenshotFile,
+        settingsFile, logFile;
+    std::optional<int> frames;
+    unsigned seed = 12345;
+    bool headless = false, verbose = false, resetProgress = false, fixedTime = false, watch = false;
+};
+
+// The options, or the exit status when the program should stop at once (--help, a bad option:
+// CLI11 has printed the reason).
+std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace desktop

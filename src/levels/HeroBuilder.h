@@ -1,0 +1,18 @@
+#pragma once
+// The hero set-ups: the joystick hero (HeroController) with his fight buttons, joystick, health
+// and story messages, or the roster hero (heroattack) with his buttons; tools in hand from the
+// start; and the anchor on the hero that frames him for the level camera after the intro.
+#include "levels/LevelBuild.h"
+
+namespace game::levels {
+
+json NoteHeroStart(const Letter& l, std::size_t row, std::size_t col, LevelBuild& build);
+
+void BuildJoystickControls(LevelBuild& build);
+void BuildJoystickHero(LevelBuild& build);
+void BuildRosterControls(LevelBuild& build);
+void BuildRosterHero(LevelBuild& build);
+void GiveRosterTools(LevelBuild& build);
+void AnchorCameraOnHero(LevelBuild& build);
+
+}  // namespace game::levels

@@ -1,0 +1,112 @@
+#include "levels/HudBuilder.h"
+
+#include <map>
+
+namespace game::levels {
+
+namespace {
+
+const std::map<std::string, std::string> kDialogTitles = {
+    {"success", "Level Complete!"}, {"failed", "Level Failed"}, {"timesup", "Time's Up"}, {"gameover", "Game Over"},
+    {"paused", "Paused"},           {"MD", "Mission"},          {"loading", "Loading..."}};
+
+const std::map<std::string, std::string> kButtonLabels = {
+    {"Button_next", "Next"}, {"Button_restart", "Restart"}, {"Button_main", "Menu"}, {"Button_resume", "Resume"},
+    {"home", "Home"},        {"play", "Play"},              {"Button_pause", "Pause"}};
+
+// The dialogs' keys: Escape leaves (from the pause dialog too: the second Escape), P resumes, and a
+// fight key starts the level from its mission dialog (Return presses the focused button).
+const std::map<std::string, std::string> kButtonKeys = {
+    {"Button_main", "Escape"}, {"home", "Escape"}, {"Button_resume", "P"}, {"play", "J K"}};
+
+void DressButtons(json& object) {
+    if (!object.contains("children")) return;
+    for (json& child : object["children"]) {
+        const std::string name = child.value("name", "");
+        auto label = kButtonLabels.find(name);
+        if (label != kButtonLabels.end()) {
+            Component(child, "BoxCollider")["fields"]["size"] = {1.3, 0.6, 0.2};
+            if (name != "Button_pause") Component(child, "Focusable");
+            if (auto keys = kButtonKeys.find(name); keys != kButtonKeys.end())
+                Component(child, "KeyTap")["fields"]["key"] = keys->second;
+            AddChild(child, Look("face", {0, 0, 0.05}, {1.3, 0.6, 0.1}, kBox, "Button"));
+            AddChild(child, Obj("label", {0, 0, -0.1}, json::array({Text(label->second, 0.3, kMiddleCenter)})));
+        }
+        DressButtons(child);
+    }
+}
+
+}  // namespace
+
+void DressDialogs(LevelBuild& b) {
+    for (json& dialog : b.Need("dialogs")["children"]) {
+        const std::string name = dialog.value("name", "");
+        if (name == "allBG") {
+            AddChild(dialog, Look("shade", {0, 1, 2}, {24, 14, 1}, kQuad, "Backdrop"));
+            continue;
+        }
+        if (auto title = kDialogTitles.find(name); title != kDialogTitles.end()) {
+            AddChild(dialog, Look("panel", {0, 0.6, 1}, {9, 5.6, 1}, kQuad, "Panel"));
+            AddChild(dialog, Obj("title", {0, 2.8, -0.1}, json::array({Text(title->second, 0.6, kMiddleCenter)})));
+        }
+        // The pause dialog opens the options screen over the paused level.
+        if (name == "paused")
+            AddChild(dialog, Obj("Button_options", nullptr,
+                                 json::array({Comp("OptionsMenu"),
+                                              Comp("Button", {{"target", Path("dialogs/paused/Button_options")}, {"method", "Open"}}),
+                                              Comp("ScreenRect", {{"position", {0, -80}}, {"size", {200, 44}}}),
+                                              Comp("Image", {{"color", {0.35, 0.38, 0.45, 1}}}),
+                                              Text("Options", 0.75, kMiddleCenter)})));
+        DressButtons(dialog);
+    }
+    if (json* text = At(b.scene, "dialogs/MD/missionText")) {
+        (*text)["position"] = {-4.0, 1.9, -0.1};
+        Component(*text, "TextMesh")["fields"].update({{"characterSize", 0.32}, {"anchor", kUpperLeft}});
+    }
+    if (json* play = At(b.scene, "dialogs/MD/play")) (*play)["position"] = {0, -1.2, 0};
+}
+
+void BuildHud(LevelBuild& b) {
+    json& hud = b.Need("hud");
+    const json yellow = {1, 0.9, 0.3, 1}, grey = {0.8, 0.8, 0.8, 1};
+    auto place = [&](const std::string& name, json position, float size, int anchor, json color) {
+        json& o = b.Need("hud/" + name);
+        o["position"] = std::move(position);
+        Component(o, "TextMesh")["fields"].update({{"characterSize", size}, {"anchor", anchor}, {"color", std::move(color)}});
+    };
+    place("time", {-10.2, 6.8, 0}, 0.6, kUpperLeft, json::array({1, 1, 1, 1}));
+    place("enemies", {-10.2, 5.0, 0}, 0.3, kUpperLeft, grey);
+    place("cash", {10.2, 6.8, 0}, 0.6, kUpperRight, yellow);
+    AddChild(hud, Obj("kills", {0.3, 6.8, 0}, json::array({Text("0", 0.6, kUpperLeft)})));
+    AddChild(hud, Obj("kills label", {-0.3, 6.8, 0}, json::array({Text("Kills", 0.6, kUpperRight, grey)})));
+    AddChild(hud, Obj("cash label", {7.6, 6.8, 0}, json::array({Text("Cash", 0.6, kUpperRight, grey)})));
+
+    json& health = b.Need("controllers/health");
+    health["children"] = json::array();
+    for (int i = 1; i <= 7; ++i)
+        AddChild(health, Look("life" + std::to_string(i), {-10.0 + 0.6 * i, 5.9, 0}, {0.45, 0.45, 1}, kQuad, "Life"));
+    json& pause = b.Need("controllers/pause/Button_pause");
+    pause["position"] = {9.4, 5.3, 0};
+    Component(pause, "KeyTap")["fields"]["key"] = "P Escape";  // the desktop's pause keys tap it
+    DressButtons(b.Need("controllers/pause"));
+}
+
+// A title card, then the mission dialog with the level's mission typed into it.
+void BuildIntro(LevelBuild& b) {
+    json intro = Obj("intro", {0, kUiHeight, 0},
+                     json::array({Comp("AudioSource", {{"playOnAwake", false}}),
+                                  Comp("LevelStart", {{"Md", Path("dialogs/MD")}, {"fake", Path("intro/fake")},
+                                                      {"skipbtn", Path("intro/skip")}, {"levelStartTime", b.level.intro}}),
+                                  Comp("Missions", {{"clip", "typing"}, {"missionTextMesh", Path("dialogs/MD/missionText")},
+                                                    {"audioSource", Path("intro")}})}),
+                     json::array({Obj("fake", {0, 1, 0}, json::array({Text("Get ready", 1.0, kMiddleCenter, {1, 0.9, 0.3, 1})})),
+                                  Obj("skip", {9, -4, 0})}));
+    b.AddObject(std::move(intro));
+}
+
+void PutUiOnItsLayer(LevelBuild& b) {
+    for (const char* root : {"hud", "dialogs", "controllers", "intro"}) SetLayer(b.Need(root), kUiLayer);
+    if (!b.level.roster) SetLayer(b.Need("story"), kUiLayer);
+}
+
+}  // namespace game::levels

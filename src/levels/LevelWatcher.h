@@ -1,0 +1,39 @@
+#pragma once
+// Live reload for level makers: while the game runs, the running scene's file (a level file or a
+// scene file of the build order) is watched, and each time it is saved the scene is loaded again
+// from it. A file that does not build leaves the running scene playing; `message()` then says
+// why, in one line, until a save builds again.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace game::levels {
+
+class LevelWatcher {
+public:
+    // Call after the build order is registered: every scene's builder is wrapped to note its faults.
+    LevelWatcher(engine::Engine& engine, const std::filesystem::path& assetFolder);
+
+    // Once a frame, before the engine runs it.
+    void Poll();
+    const std::string& message() const { return message_; }
+
+private:
+    struct Build {
+        std::string fault;  // of the last build, first line
+        bool done = false;
+    };
+    engine::Engine& engine_;
+    std::map<int, std::filesystem::path> files_;  // scene index → its file
+    std::shared_ptr<Build> build_ = std::make_shared<Build>();
+    const engine::Scene* watched_ = nullptr;      // the scene whose file is watched
+    int watchedIndex_ = -1;
+    std::filesystem::file_time_type stamp_{};     // its file's time when last loaded or tried
+    bool reloading_ = false;
+    std::string message_;
+};
+
+}  // namespace game::levels
