@@ -32,6 +32,8 @@ constexpr int kFirst = 1, kLast = static_cast<int>(kMachines.size());
 bool IsMachine(int n) { return n >= kFirst && n <= kLast; }
 }  // namespace
 
+int excavatorselectionscript::PriceOf(int n) { return IsMachine(n) ? kMachines[static_cast<std::size_t>(n - 1)].price : 0; }
+
 void excavatorselectionscript::Start() {
     Time::SetTimeScale(1);
     bus = 1;

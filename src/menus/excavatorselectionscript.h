@@ -23,6 +23,9 @@ public:
     engine::Ref<engine::TextMesh> prices;
     engine::Ref<engine::TextMesh> totalSCore;
 
+    // The saved cash machine `n` (1 to 4) asks for; 0 when it is free or there is no such machine.
+    static int PriceOf(int n);
+
     void Start() override;
     void Update() override;
 

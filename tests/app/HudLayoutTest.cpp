@@ -31,6 +31,8 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Minimap.h"
 #include "engine/ui/ScreenRect.h"
+#include "level/GameDialogs.h"
+#include "level/LevelFrame.h"
 #include "level/TimeController.h"
 #include "render/FontAtlas.h"
 #include "app/GlChild.h"
@@ -81,9 +83,10 @@ Box TextBox(const Camera& camera, const TextMesh& text, const desktop::FontAtlas
                    {{topLeft, 0}, {topLeft + glm::vec2(width, -height), 0}});
 }
 
+// The panels and shades behind texts and dialogs, which texts stand on by design.
 bool Decor(const GameObject& object) {
     const std::string& n = object.name();
-    return n.size() > 6 && n.compare(n.size() - 6, 6, " panel") == 0;  // the dark panels under texts
+    return n == "shade" || (n.size() >= 5 && n.compare(n.size() - 5, 5, "panel") == 0);
 }
 
 // Everything of the HUD the player sees, as boxes on the screen.
@@ -137,6 +140,7 @@ std::string Faults(const std::vector<Box>& boxes, glm::vec2 screen) {
 
 struct Layout {
     int width, height, scene;
+    bool won = false;  // with the success dialog open
 };
 
 class HudLayoutTest : public ::testing::TestWithParam<Layout> {};
@@ -151,16 +155,22 @@ TEST_P(HudLayoutTest, EveryHudElementIsWholeOnTheScreenAndClearOfTheOthers) {
         Time::SetTimeScale(1);
         game::TimeController::isTimeOver = false;
         if (!game::RegisterBuildOrder(sim.engine()).empty()) return std::string("no build order");
-        game::UseHouseAdverts(sim.engine());
+        // House adverts (a banner, and a full-screen card over a result dialog) unless the dialog is looked at.
+        if (layout.won) level_testing::InstallTestAdverts();
+        else game::UseHouseAdverts(sim.engine());
         sim.store().SetInt("myCash", 123456);  // a long value must not run into its label
         sim.LoadScene(layout.scene);
         game::KavrelDemoScript::RequestBanner();  // as the main menu leaves it
         bot::LevelBot player(sim, {bot::Wait()});
         while ((!player.played() || Time::time() - player.playedAt() < 2.0) && Time::time() < 30) player.Step();
+        if (layout.won) {
+            GameObject::FindWithTag("MainCamera")->GetComponent<game::GameDialogs>()->Dia_Success();
+            sim.Advance(2.0);  // the cash has counted up
+        }
         auto renderer = desktop::MakeGlRenderer();
         renderer->Draw(sim.engine(), layout.width, layout.height, false, "");
         const std::string name = std::to_string(layout.width) + "x" + std::to_string(layout.height) + "-scene" +
-                                 std::to_string(layout.scene);
+                                 std::to_string(layout.scene) + (layout.won ? "-won" : "");
         bot::ReadPixels(layout.width, layout.height).Save((folder / (name + ".png")).string());
         desktop::FontAtlas font(*desktop::FontAtlas::FindFont(), 48.0f);
         std::string found = Faults(HudBoxes(sim.scene(), font), {layout.width, layout.height});
@@ -173,10 +183,12 @@ TEST_P(HudLayoutTest, EveryHudElementIsWholeOnTheScreenAndClearOfTheOthers) {
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, HudLayoutTest,
                          ::testing::Values(Layout{800, 600, 3}, Layout{1024, 768, 3}, Layout{1280, 720, 3},
                                            Layout{1920, 1080, 3}, Layout{2400, 1080, 3}, Layout{800, 600, 5},
-                                           Layout{2400, 1080, 5}, Layout{800, 600, 7}),
+                                           Layout{2400, 1080, 5}, Layout{800, 600, 7}, Layout{800, 600, 3, true},
+                                           Layout{2400, 1080, 3, true}),
                          [](const auto& info) {
                              const Layout& l = info.param;
-                             return std::to_string(l.width) + "x" + std::to_string(l.height) + "_scene" + std::to_string(l.scene);
+                             return std::to_string(l.width) + "x" + std::to_string(l.height) + "_scene" + std::to_string(l.scene) +
+                                    (l.won ? "_won" : "");
                          });
 
 }  // namespace

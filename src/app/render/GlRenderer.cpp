@@ -31,8 +31,10 @@
 #include "engine/ui/ModalDialog.h"
 #include "engine/ui/ModalLayer.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/scene/AssetFolder.h"
 #include "render/FontAtlas.h"
 #include "render/GlResources.h"
+#include "render/PictureTextures.h"
 #include "render/PrimitiveMeshes.h"
 #include "render/Shaders.h"
 
@@ -199,6 +201,11 @@ private:
             if (!draws(sprite->gameObject())) continue;
             const glm::mat4 model = sprite->transform().localToWorldMatrix() *
                                     glm::scale(glm::mat4(1.0f), glm::vec3(sprite->size, 1.0f));
+            if (const GLuint picture = pictures_.Find(sprite->sprite)) {
+                DrawPicture(picture, viewProjection * model, sprite->color);
+                lit_.Use();
+                continue;
+            }
             DrawShape(engine::PrimitiveShape::Quad, model, sprite->color * sprite->materialColor(), engine::MaterialLook::Emissive);
         }
         glEnable(GL_BLEND);
@@ -495,6 +502,21 @@ private:
         }
     }
 
+    // A picture on the unit quad that `transform` places (top of the picture up).
+    void DrawPicture(GLuint picture, const glm::mat4& transform, glm::vec4 tint) {
+        batchVertices_.clear();
+        const BatchVertex a{{-0.5f, -0.5f, 0}, {0, 1}, tint}, b{{0.5f, -0.5f, 0}, {1, 1}, tint},
+            c{{0.5f, 0.5f, 0}, {1, 0}, tint}, d{{-0.5f, 0.5f, 0}, {0, 0}, tint};
+        batchVertices_.insert(batchVertices_.end(), {a, b, c, a, c, d});
+        batch_.Use();
+        batch_.Set("uProjection", transform);
+        batch_.Set("uTextured", 2);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, picture);
+        batch_.Set("uAtlas", 0);
+        stream_.Draw(batchVertices_, GL_TRIANGLES);
+    }
+
     void DrawBatch(const glm::mat4& projection, bool textured, GLenum mode) {
         if (batchVertices_.empty()) return;
         batch_.Use();
@@ -511,6 +533,7 @@ private:
     ShaderProgram lit_, batch_;
     std::array<GpuMesh, 5> meshes_;
     std::unique_ptr<FontAtlas> font_;
+    PictureTextures pictures_{engine::DefaultAssetFolder() / "pictures"};
     StreamBuffer stream_;
     std::vector<BatchVertex> batchVertices_;
     FrameContents contents_;

@@ -45,8 +45,8 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-// Coloured and textured quads and lines: UI, sprites, text (the atlas is one red channel) and the
-// debug view.
+// Coloured and textured quads and lines: UI, sprites, text (the atlas is one red channel), pictures
+// and the debug view.
 inline constexpr const char* kBatchVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -65,9 +65,10 @@ inline constexpr const char* kBatchFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
-uniform int uTextured;
+uniform int uTextured;       // 0 plain, 1 the font atlas, 2 a picture
 out vec4 fragColor;
 void main() {
+    if (uTextured == 2) { fragColor = texture(uAtlas, vUv) * vColor; return; }
     float coverage = uTextured == 1 ? texture(uAtlas, vUv).r : 1.0;
     fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
