@@ -165,8 +165,9 @@ int DesktopApp::Run(int startScene) {
 }
 
 double DesktopApp::FrameRate() const {
+    // A scripted run is a batch job at a fixed frame time: it runs as fast as it can.
+    if (scripted()) return 0.0;
     const double cap = settings_.frameCap > 0 ? settings_.frameCap : 0.0;
-    if (scripted()) return cap;
     const bool paused = engine::Time::timeScale() == 0.0f;
     const bool idleMenu = engine::FocusNavigator::active() &&
                           engine_.realtimeSinceStartup() - lastInputAt_ > kMenuIdleSeconds;
