@@ -148,7 +148,10 @@ private:
     // The tap a finger makes on a 3D button seen through the "Main Camera".
     void TapPlay() {
         Ref play = engine::GameObject::Find("dialogs/MD/play");
-        if (!play || !play->activeInHierarchy()) return;
+        if (!play || !play->activeInHierarchy()) {
+            if (Hero()) played_ = true, playedAt_ = goalStart_ = engine::Time::time();  // started by a key
+            return;
+        }
         auto camera = engine::Camera::main();
         Tap(glm::vec2(camera->WorldToScreenPoint(play->transform().position())));
         tapped_ = played_ = true;

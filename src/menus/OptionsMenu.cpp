@@ -1,6 +1,7 @@
 #include "menus/OptionsMenu.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 
 #include "core/SavedKeys.h"
@@ -93,7 +94,11 @@ std::vector<OptionsMenu::Row> OptionsMenu::Rows() const {
 void OptionsMenu::Show(Page page, std::string message) {
     static constexpr std::array<const char*, 5> kTitles = {"Options", "Key bindings", "Pad bindings", "Bind a key",
                                                            "Reset progress?"};
-    const bool samePage = dialog_ && page == page_;
+    // The focus stays on its row when a page is shown again, and comes back to the row that opened
+    // a page when the list returns.
+    const int focused = dialog_ ? dialog_->focusedButton() : -1;
+    if (dialog_ && page_ == Page::Main && page != Page::Main) mainFocus_ = focused;
+    const int focus = page == page_ ? focused : page == Page::Main ? mainFocus_ : 0;
     page_ = page;
     if (!ProgramSettings::Current() && message.empty()) message = "The settings cannot be changed here.";
     if (page == Page::ConfirmReset && message.empty()) message = "Levels, cash and shop items go back to the start.";
@@ -104,11 +109,10 @@ void OptionsMenu::Show(Page page, std::string message) {
     desc.message = std::move(message);
     desc.style = ModalStyle::List;
     desc.cancelButton = static_cast<int>(labels.size()) - 1;
-    const int focus = samePage ? dialog_->focusedButton() : -1;
     if (dialog_) dialog_->Close();
     desc.buttons = std::move(labels);
     dialog_ = std::make_unique<ModalDialog>(std::move(desc));
-    dialog_->Focus(focus >= 0 ? focus : 0);
+    dialog_->Focus(std::max(focus, 0));
     dialog_->onChosen = [this](int row) { Chosen(row); };
     dialog_->Show();
 }

@@ -54,6 +54,7 @@ private:
 
     std::unique_ptr<engine::ModalDialog> dialog_;
     Page page_ = Page::Main;
+    int mainFocus_ = 0;
     std::string captureAction_;
 };
 

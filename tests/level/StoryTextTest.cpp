@@ -44,6 +44,29 @@ TEST_F(StoryTextTest, MissionsTypesTheScenesTextToItsFinalSpace) {
     EXPECT_TRUE(GameObject::Find("typer")->GetComponent<Missions>()->isMissionTyping);
 }
 
+// The default pace types the longest mission in a few seconds, and a tap (or Space) while it types
+// shows the rest at once; the level may set a pace of its own.
+TEST_F(StoryTextTest, MissionsTypeQuicklyAndATapCompletesThem) {
+    LoadWith<Missions>(9);
+    const std::string mission(*FindMissionText(9));
+    sim.Advance(0.5);
+    EXPECT_GT(text->text.size(), 10u);
+    EXPECT_LT(text->text.size(), mission.size());
+    sim.Tap({640, 360});
+    sim.Step();
+    EXPECT_EQ(text->text, mission);
+    EXPECT_TRUE(GameObject::Find("typer")->GetComponent<Missions>()->isMissionTyping);
+    sim.Advance(1);
+    EXPECT_EQ(text->text, mission);  // nothing typed twice
+
+    LoadWith<Missions>(9, [](Missions& m) { m.letterInterval = 0.2f; });
+    sim.Advance(1.05);
+    EXPECT_LE(text->text.size(), 6u);
+    sim.KeyDown(KeyCode::Space);
+    sim.Step();
+    EXPECT_EQ(text->text, mission);
+}
+
 TEST_F(StoryTextTest, MissionsOutsideTheStoryLevelsTypesNothing) {
     for (int scene : {2, 23}) {
         SCOPED_TRACE(scene);

@@ -14,6 +14,7 @@
 #include <stb/stb_image_write.h>
 
 #include "audio/SdlAudioOutput.h"
+#include "desktop/PadMap.h"
 #include "engine/Debug.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/render/Screen.h"
@@ -25,12 +26,6 @@
 namespace desktop {
 
 namespace {
-
-// The actions a player binds, and the engine key each one presses.
-constexpr std::pair<const char*, engine::KeyCode> kActions[] = {
-    {"punch", engine::KeyCode::J}, {"kick", engine::KeyCode::K}, {"rod", engine::KeyCode::L},
-    {"hammer", engine::KeyCode::H}, {"key", engine::KeyCode::E}, {"pause", engine::KeyCode::P},
-    {"back", engine::KeyCode::Backspace}};
 
 // SDL's key → the engine's key. WASD and the arrows drive the on-screen joystick and move the menus'
 // focus; J K L H E P are the fight and pause buttons by default (rebindable); Backspace is the
@@ -51,25 +46,11 @@ std::optional<engine::KeyCode> EngineKey(SDL_Keycode key, const Settings& settin
         case SDLK_RIGHT: return engine::KeyCode::Right;
         default: break;
     }
-    for (auto& [action, code] : kActions) {
+    for (auto& [action, code] : PadMap::Actions()) {
         auto bound = settings.keys.find(action);
         if (bound != settings.keys.end() && SDL_GetKeyFromName(bound->second.c_str()) == key) return code;
     }
     return std::nullopt;
-}
-
-// The pad's fixed menu buttons: the d-pad moves the focus, A presses, B goes back. They act besides
-// the action bound to the same button (A kicks in a level).
-std::optional<engine::KeyCode> PadMenuKey(SDL_GameControllerButton button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return engine::KeyCode::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return engine::KeyCode::Down;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return engine::KeyCode::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return engine::KeyCode::Right;
-        case SDL_CONTROLLER_BUTTON_A: return engine::KeyCode::Return;
-        case SDL_CONTROLLER_BUTTON_B: return engine::KeyCode::Escape;
-        default: return std::nullopt;
-    }
 }
 
 // The frame rate while nothing needs the full one: paused, unfocused, or a menu left alone.
@@ -193,8 +174,9 @@ int DesktopApp::Run(int startScene) {
 }
 
 double DesktopApp::FrameRate() const {
+    // A scripted run is a batch job at a fixed frame time: it runs as fast as it can.
+    if (scripted()) return 0.0;
     const double cap = settings_.frameCap > 0 ? settings_.frameCap : 0.0;
-    if (scripted()) return cap;
     const bool paused = engine::Time::timeScale() == 0.0f;
     const bool idleMenu = engine::FocusNavigator::active() &&
                           engine_.realtimeSinceStartup() - lastInputAt_ > kMenuIdleSeconds;
@@ -300,12 +282,8 @@ void DesktopApp::HandlePadButton(const SDL_Event& event) {
         }
         return;
     }
-    auto& input = engine_.input();
-    if (auto key = PadMenuKey(button)) input.QueueKey(*key, down);
-    for (auto& [action, code] : kActions) {
-        auto bound = settings_.pad.find(action);
-        if (name && bound != settings_.pad.end() && bound->second == name) input.QueueKey(code, down);
-    }
+    if (!name) return;
+    for (engine::KeyCode key : PadMap::KeysFor(name, settings_)) engine_.input().QueueKey(key, down);
 }
 
 // On the menus the left stick moves the focus as the d-pad does: a push past half way is an arrow
@@ -370,7 +348,7 @@ bool DesktopApp::CaptureKey(int sdlKey) {
 }
 
 void DesktopApp::ShowKeyLabels() const {
-    for (auto& [action, code] : kActions) {
+    for (auto& [action, code] : PadMap::Actions()) {
         auto bound = settings_.keys.find(action);
         if (bound != settings_.keys.end() && !bound->second.empty()) engine::SetKeyLabel(code, bound->second);
     }

@@ -37,6 +37,7 @@ struct Stop {
 struct FocusState {
     Stop focused;
     bool has = false;
+    bool moved = false;  // by the player since the screen came up
     bool visible = false;
     bool active = false;
     std::optional<FocusNavigator::Ring> ring;
@@ -77,26 +78,30 @@ std::optional<Stop> FocusableStop(Focusable& f, const Camera& camera) {
 
 bool Allowed(const GameObject& object, bool blocked) { return !blocked || PointerBlockers::Inside(object); }
 
-// The stops of the scene, in scene order (buttons first, then marked objects).
+std::optional<Stop> ButtonStop(Button& b) {
+    auto rect = b.GetComponent<ScreenRect>();
+    // A page menu's other pages lie off the screen.
+    if (!rect || !b.interactable || !b.enabled() || !OnScreen(rect->centerPixels())) return std::nullopt;
+    Stop stop;
+    stop.button = &b;
+    stop.centre = rect->centerPixels();
+    stop.size = rect->sizePixels();
+    return stop;
+}
+
+// The stops of the scene: its active Buttons and Focusable objects.
 std::vector<Stop> SceneStops(Scene& scene) {
     std::vector<Stop> stops;
     const bool blocked = PointerBlockers::Any();
-    for (Button* b : scene.FindObjectsOfType<Button>()) {
-        auto rect = b->GetComponent<ScreenRect>();
-        if (!rect || !b->interactable || !b->isActiveAndEnabled() || !Allowed(b->gameObject(), blocked) ||
-            !OnScreen(rect->centerPixels()))
-            continue;  // a page menu's other pages lie off the screen
-        Stop stop;
-        stop.button = b;
-        stop.centre = rect->centerPixels();
-        stop.size = rect->sizePixels();
-        stops.push_back(stop);
-    }
     Ref<Camera> camera = Camera::main();
-    if (!camera) return stops;
-    for (const Ref<Focusable>& f : LiveList<Focusable>::All())
-        if (f && f->isActiveAndEnabled() && Allowed(f->gameObject(), blocked))
-            if (auto stop = FocusableStop(*f, *camera)) stops.push_back(*stop);
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy() || !Allowed(*object, blocked)) continue;
+        auto button = object->GetComponent<Button>();
+        auto focusable = object->GetComponent<Focusable>();
+        std::optional<Stop> stop = button ? ButtonStop(*button) : std::nullopt;
+        if (!stop && focusable && focusable->enabled() && camera) stop = FocusableStop(*focusable, *camera);
+        if (stop) stops.push_back(*stop);
+    }
     return stops;
 }
 
@@ -165,6 +170,7 @@ void FocusNavigator::Reset() {
     FocusState& state = State();
     state.focused = {};
     state.has = false;
+    state.moved = false;
     state.ring.reset();
 }
 
@@ -177,6 +183,9 @@ void FocusNavigator::HandleInput(Scene& scene, InputState& input) {
     ModalDialog* modal = layer && layer->anyShowing() ? layer->showing().back() : nullptr;
     state.active = modal || PointerBlockers::Any() || !JoystickLive();
     if (!state.active) return;
+    const bool keyed = input.keyDown(KeyCode::Up) || input.keyDown(KeyCode::Down) || input.keyDown(KeyCode::Left) ||
+                       input.keyDown(KeyCode::Right) || input.keyDown(KeyCode::Return);
+    if (!keyed && !state.visible) return;
     const std::vector<Stop> stops = modal ? ModalStops(*modal) : SceneStops(scene);
     if (stops.empty()) return;
 
@@ -186,16 +195,24 @@ void FocusNavigator::HandleInput(Scene& scene, InputState& input) {
     else if (!modal && state.has)
         for (const Stop& s : stops)
             if (s == state.focused) current = &s;
+    // A dialog's focus starts on its accept button, a screen's on its top-left stop (the first row
+    // is what a player reads first).
     auto defaultStop = [&]() -> const Stop& {
         if (modal && modal->acceptButton() >= 0 && modal->acceptButton() < static_cast<int>(stops.size()))
             return stops[static_cast<std::size_t>(modal->acceptButton())];
-        return stops.front();
+        return *std::min_element(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+            if (std::abs(a.centre.y - b.centre.y) > 4.0f) return a.centre.y > b.centre.y;
+            return a.centre.x < b.centre.x;
+        });
     };
 
+    // A shown focus starts on the default stop of a new screen (and follows it while the screen
+    // sets itself up, until the player moves it); a hidden one shows there first.
+    if (!modal && state.visible && (!current || !state.moved)) current = &defaultStop();
     if (auto direction = ArrowDown(input)) {
-        state.visible = true;
         if (!current) current = &defaultStop();
         else if (const Stop* next = Nearest(stops, *current, *direction)) current = next;
+        state.visible = state.moved = true;
     }
     const bool press = !modal && input.keyDown(KeyCode::Return);
     if (press) {

@@ -78,12 +78,6 @@ public:
         keyConsumed_[index(k)] = true;
         if (keyHeld_[index(k)]) keySwallowed_[index(k)] = true;
     }
-    // A press and release of `k` within this frame, as a key that taps would make; nothing when the
-    // key is already held.
-    void InjectKeyPress(KeyCode k) {
-        if (!valid(k) || keyHeld_[index(k)]) return;
-        keyDown_[index(k)] = keyUp_[index(k)] = true;
-    }
     // Whether a tap was already pressed this frame (by the pointer or by a key that taps).
     bool tapInjected() const { return down_[0]; }
     glm::vec2 position() const { return position_; }

@@ -9,9 +9,6 @@ namespace engine {
 
 class Focusable : public Behaviour {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
-
     static void reflect(Reflection<Focusable>& r);
 };
 

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# CPU the desktop game uses, in cores, under Xvfb (Mesa's software renderer): on the main menu left
+# alone, on a level's pause dialog, and playing a level at the default 60 fps cap. Each state is run
+# RUNS times for SECONDS seconds after it settles; the median is printed.
+#
+#   bench/idle_cpu.sh [path/to/cellbreak]      RUNS=5 SECONDS=8 bench/idle_cpu.sh
+set -euo pipefail
+bin=${1:-build/release/src/app/cellbreak}
+runs=${RUNS:-3}
+window=${SECONDS:-6}
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "idle_cpu: $tool is missing (scripts/setup installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+sleep 1
+
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# One run: start the game, bring it to the state, then the cores used over the window.
+run() {
+  local scene=$1 keys=$2
+  "$bin" --scene "$scene" --save-dir "$work/save" --settings "$work/settings.toml" >/dev/null 2>&1 &
+  local game=$!
+  sleep 2
+  local id
+  id=$(xdotool search --sync --name Cellbreak | head -1)
+  xdotool windowfocus "$id" 2>/dev/null || true
+  # The mission dialog shows a few seconds into a level; J starts the level, P pauses it.
+  for key in $keys; do
+    sleep 5
+    xdotool key --window "$id" "$key"
+  done
+  sleep 2
+  local t0 t1
+  t0=$(ticks $game)
+  sleep "$window"
+  t1=$(ticks $game)
+  kill $game
+  wait $game 2>/dev/null || true
+  awk -v d=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" -v s="$window" 'BEGIN {printf "%.3f\n", d / hz / s}'
+}
+
+median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+
+for state in "main menu:0:" "paused level:3:j p" "playing level (60 fps cap):3:j"; do
+  IFS=: read -r name scene keys <<<"$state"
+  samples=$(for ((i = 0; i < runs; i++)); do run "$scene" "$keys"; done)
+  echo "$name: $(echo "$samples" | median) cores (runs: $(echo $samples))"
+done

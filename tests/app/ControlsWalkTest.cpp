@@ -1,0 +1,172 @@
+// A player's walk through the shipped menus by keyboard alone and by game controller alone: from
+// the main menu to level 1, won, and back to the main menu. The menus and dialogs are driven only by
+// the focus keys (arrows, Return, Escape, P) or the pad buttons the desktop turns into them; the
+// level itself is played by the autoplay bot, which walks by the stick and presses the fight buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/BuildOrder.h"
+#include "desktop/PadMap.h"
+#include "engine/GameObject.h"
+#include "engine/Simulation.h"
+#include "engine/Time.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/ModalLayer.h"
+#include "engine/ui/ScreenRect.h"
+#include "hero/HeroController.h"
+#include "level/LevelFrame.h"
+#include "level/TimeController.h"
+#include "support/LevelBot.h"
+#include "support/StoryPlans.h"
+
+using namespace engine;
+using namespace game;
+namespace bot = testing_support;
+
+namespace {
+
+enum class Move { Up, Down, Left, Right, Press, Back, Pause };
+
+// The keys one move presses: on the keyboard, or through the pad's default map.
+std::vector<KeyCode> KeysOf(Move move, bool pad) {
+    if (pad) {
+        static const char* kButtons[] = {"dpup", "dpdown", "dpleft", "dpright", "a", "b", "start"};
+        return desktop::PadMap::KeysFor(kButtons[static_cast<int>(move)], desktop::Settings::Defaults());
+    }
+    static const KeyCode kKeys[] = {KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right,
+                                    KeyCode::Return, KeyCode::Escape, KeyCode::P};
+    return {kKeys[static_cast<int>(move)]};
+}
+
+class ControlsWalk : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        level_testing::InstallTestAdverts();
+        Time::SetTimeScale(1);
+        ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
+    }
+    void TearDown() override { Time::SetTimeScale(1); }
+
+    int Scene() { return sim.scene().buildIndex(); }
+    bool Shown(const std::string& path) {
+        GameObject* o = GameObject::Find(path).get();
+        return o && o->activeInHierarchy();
+    }
+    // Down in one frame, up in the next, then a few frames for what it starts.
+    void Do(Move move, int framesAfter = 2) {
+        for (KeyCode k : KeysOf(move, GetParam())) sim.KeyDown(k);
+        sim.Step();
+        for (KeyCode k : KeysOf(move, GetParam())) sim.KeyUp(k);
+        sim.Step(framesAfter);
+    }
+    void StepUntil(const std::string& shown, double seconds) {
+        const double until = Time::time() + seconds;
+        while (!Shown(shown) && Time::time() < until) sim.Step();
+    }
+    // The focused stop is the object at `path` (its ring is around it).
+    bool FocusOn(const std::string& path) {
+        auto ring = FocusNavigator::ring();
+        GameObject* o = GameObject::Find(path).get();
+        if (!ring || !o) return false;
+        const glm::vec2 at = glm::vec2(Camera::main()->WorldToScreenPoint(o->transform().position()));
+        return glm::distance(at, ring->centre) < 40.0f;
+    }
+
+    bool FocusOnButton(const std::string& path) {
+        auto ring = FocusNavigator::ring();
+        GameObject* o = GameObject::Find(path).get();
+        return ring && o && glm::distance(o->GetComponent<ScreenRect>()->centerPixels(), ring->centre) < 1.0f;
+    }
+
+    Simulation sim;
+};
+
+TEST_P(ControlsWalk, FromTheMainMenuThroughAWonLevelOneAndBackByKeysAlone) {
+    sim.LoadScene(scenes::kMainMenu);
+    sim.Step();
+    Do(Move::Down);  // the focus shows on the top button, "play"
+    EXPECT_TRUE(FocusOn("Canvas/play"));
+    Do(Move::Down);
+    EXPECT_FALSE(FocusOn("Canvas/play"));
+    Do(Move::Up);
+    EXPECT_TRUE(FocusOn("Canvas/play"));
+    Do(Move::Press, 40);
+    ASSERT_EQ(Scene(), scenes::kLevelSelection);
+
+    // The focus stays shown on the new screen, on its first button; locked levels take no focus.
+    EXPECT_TRUE(FocusOnButton("Canvas/level1"));
+    Do(Move::Right);
+    EXPECT_TRUE(FocusOnButton("Canvas/level1"));
+    Do(Move::Down);
+    EXPECT_FALSE(FocusOnButton("Canvas/level1"));
+    Do(Move::Up);
+    EXPECT_TRUE(FocusOnButton("Canvas/level1"));
+    Do(Move::Press);
+    ASSERT_EQ(Scene(), scenes::kFirstStoryLevel);
+
+    // The mission dialog's "play" is the one stop: the press starts the level.
+    StepUntil("dialogs/MD/play", 10);
+    ASSERT_TRUE(Shown("dialogs/MD/play"));
+    Do(Move::Press, 10);
+    EXPECT_FALSE(Shown("dialogs/MD"));
+    ASSERT_TRUE(Shown("Player"));
+
+    // Pause and resume by the pause key; the walk keys drive the hero, not the focus.
+    Do(Move::Pause);
+    EXPECT_TRUE(Shown("dialogs/paused"));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Do(Move::Pause);
+    EXPECT_FALSE(Shown("dialogs/paused"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(FocusNavigator::active());
+
+    TimeController::isTimeOver = false;
+    {
+        bot::LevelBot player(sim, [] {
+            const auto& runs = bot::StoryRuns();
+            return std::find_if(runs.begin(), runs.end(), [](const bot::StoryRun& r) {
+                       return r.scene == scenes::kFirstStoryLevel && r.ending == bot::Ending::Success;
+                   })->plan;
+        }());
+        while (!Shown("dialogs/success") && Time::time() < 200) player.Step();
+    }
+    ASSERT_TRUE(Shown("dialogs/success")) << "kills " << HeroController::KilledEnemyCount;
+    EXPECT_EQ(sim.store().GetInt("LevelOpen", 0), 2);
+
+    // Back from the success dialog leaves for the main menu.
+    Do(Move::Back, 3);
+    EXPECT_EQ(Scene(), scenes::kMainMenu);
+    EXPECT_FALSE(ModalLayer::Find()->anyShowing());
+}
+
+// Escape in a level never leaves at once: the first opens the pause dialog, the second leaves. The
+// phone's back key (Backspace) keeps its own rule and leaves for the level selection.
+TEST_P(ControlsWalk, BackInALevelPausesFirstAndLeavesOnTheSecond) {
+    sim.LoadScene(scenes::kFirstStoryLevel);
+    sim.Step();
+    StepUntil("dialogs/MD/play", 10);
+    Do(Move::Press, 10);
+    ASSERT_TRUE(Shown("Player"));
+    Do(Move::Back);
+    EXPECT_TRUE(Shown("dialogs/paused"));
+    EXPECT_EQ(Scene(), scenes::kFirstStoryLevel);
+    Do(Move::Back, 3);
+    EXPECT_EQ(Scene(), scenes::kMainMenu);
+
+    sim.LoadScene(scenes::kFirstStoryLevel);
+    sim.Step();
+    StepUntil("dialogs/MD/play", 10);
+    Do(Move::Press, 10);
+    sim.KeyDown(KeyCode::Backspace);
+    sim.Step();
+    sim.KeyUp(KeyCode::Backspace);
+    sim.Step(3);
+    EXPECT_EQ(Scene(), scenes::kLevelSelection);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ControlsWalk, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Pad" : "Keyboard"); });
+
+}  // namespace
