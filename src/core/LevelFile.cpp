@@ -710,10 +710,16 @@ private:
         return n == 0 ? name : name + " (" + std::to_string(n) + ")";
     }
 
+    // The floor's look: the material of the floor letter (`letter`) when the legend gives one.
+    std::string FloorMaterial(char letter, const std::string& fallback) const {
+        auto it = level_.legend.find(letter);
+        return it == level_.legend.end() || it->second.material.empty() ? fallback : it->second.material;
+    }
+
     void Floor(json& objects) {
         const double w = static_cast<double>(width_) * level_.tile, d = static_cast<double>(height_) * level_.tile;
         json floor = Obj("Floor", Position((static_cast<double>(height_) - 1) / 2, (static_cast<double>(width_) - 1) / 2, -0.5),
-                         json::array({Comp("BoxCollider"), Mesh(kBox, "Floor"), Comp("NavMeshSettings")}));
+                         json::array({Comp("BoxCollider"), Mesh(kBox, FloorMaterial('.', "Floor")), Comp("NavMeshSettings")}));
         floor["scale"] = {w, 1, d};
         objects.push_back(std::move(floor));
         // The cells' floors, one strip per run of cell floor in a row.
@@ -728,7 +734,8 @@ private:
                 while (LetterAt(row, end) && LetterAt(row, end)->kind == Kind::Cell) ++end;
                 const double mid = (static_cast<double>(col) + static_cast<double>(end) - 1) / 2;
                 json strip = Look(Unique("Cell floor"), Position(static_cast<double>(row), mid, 0.01),
-                                  {static_cast<double>(end - col) * level_.tile, 0.02, level_.tile}, kBox, "CellFloor");
+                                  {static_cast<double>(end - col) * level_.tile, 0.02, level_.tile}, kBox,
+                                  l->material.empty() ? "CellFloor" : l->material);
                 objects.push_back(std::move(strip));
                 col = end;
             }

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "desktop/InputScript.h"
+#include "desktop/QualityProbe.h"
 #include "desktop/Settings.h"
 #include "engine/Engine.h"
+#include "render/RenderQuality.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -24,6 +26,11 @@ public:
     // message to show on screen (e.g. where a screenshot went), empty for none.
     virtual void Draw(engine::Engine& engine, int width, int height, bool suspended, const std::string& notice) = 0;
     virtual void ToggleDebugView() {}
+    // Draws the loading card (before a scene load the game asked for is carried out).
+    virtual void DrawLoading(int width, int height) { (void)width, (void)height; }
+    virtual void SetQuality(RenderQuality quality) { (void)quality; }
+    // Draw calls of the last frame.
+    virtual int drawCalls() const { return 0; }
 };
 
 struct DesktopOptions {
@@ -46,6 +53,8 @@ public:
     // One pass of the loop: events, a game frame of `frameSeconds` (unless suspended), drawing
     // and the buffer swap. False when the program should stop.
     bool StepFrame(double frameSeconds);
+    // Draw calls of the last drawn frame (for the render benchmark).
+    int drawCalls() const { return renderer_ ? renderer_->drawCalls() : 0; }
 
 private:
     void HandleEvent(const SDL_Event& event);
@@ -53,6 +62,7 @@ private:
     void ToggleFullscreen();
     void RememberWindowSize();
     void SaveScreenshot(const std::filesystem::path& file, bool announce);
+    void DrawFrame();
     bool suspended() const { return !focused_ || padLost_; }
 
     engine::Engine& engine_;
@@ -62,6 +72,7 @@ private:
     void* glContext_ = nullptr;
     std::unique_ptr<FrameRenderer> renderer_;
     std::optional<InputRecorder> recorder_;
+    std::optional<QualityProbe> qualityProbe_;  // while the quality is still "auto"
     bool running_ = true;
     bool focused_ = true;
     bool padLost_ = false;

@@ -52,6 +52,7 @@ LoadedSettings LoadSettings(const std::filesystem::path& path) {
         s.windowHeight = std::max<int>(240, file["window"]["height"].value_or(720));
         s.vsync = file["video"]["vsync"].value_or(true);
         s.frameCap = std::max<int>(0, file["video"]["frame_cap"].value_or(0));
+        s.quality = file["video"]["quality"].value_or(std::string("auto"));
         ReadBindings(file["keys"].as_table(), s.keys);
         ReadBindings(file["pad"].as_table(), s.pad);
     } catch (const toml::parse_error& e) {
@@ -72,7 +73,7 @@ std::string SaveSettings(const Settings& s, const std::filesystem::path& path) {
         {"window", toml::table{{"mode", s.windowMode == WindowMode::Fullscreen ? "fullscreen" : "windowed"},
                                {"width", s.windowWidth},
                                {"height", s.windowHeight}}},
-        {"video", toml::table{{"vsync", s.vsync}, {"frame_cap", s.frameCap}}},
+        {"video", toml::table{{"vsync", s.vsync}, {"frame_cap", s.frameCap}, {"quality", s.quality}}},
         {"keys", keys},
         {"pad", pad},
     };

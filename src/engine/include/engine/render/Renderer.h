@@ -16,6 +16,10 @@ public:
     // Swappable at run time (a struck enemy's body part takes the damage material). Empty draws
     // in plain white.
     AssetRef<Material> material;
+    // 1 draws opaque; lower draws see-through (a wall standing between the camera and the hero).
+    float fade = 1.0f;
+    // 0..1: how strongly a hit flash tints it; the game sets it and lets it decay.
+    float flash = 0.0f;
 
     glm::vec4 materialColor() const { return material ? material->color : Color::white; }
 
