@@ -43,6 +43,9 @@ int main(int argc, char** argv) {
     app.add_option("--input", inputFile, "Replay a recorded input script frame by frame")->check(CLI::ExistingFile);
     app.add_option("--record", recordFile, "Record the player's input to this script file");
     app.add_option("--screenshot", screenshotFile, "Save a PNG of the last frame");
+    int drawFrom = 0;
+    app.add_option("--draw-from", drawFrom, "Draw only from this frame on (quick screenshots of late moments)")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--verbose", verbose, "Print the debug log on the console");
     app.add_option("--platform", platform, "\"phone\" (back key and exit dialog, the default) or \"desktop\"")
         ->check(CLI::IsMember({"phone", "desktop"}));
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", settings.error.c_str());
         desktop::SaveSettings(settings.settings, settingsPath);
     }
-    desktop::DesktopOptions options{settingsPath, frames, std::move(input), recordFile, screenshotFile};
+    desktop::DesktopOptions options{settingsPath, frames, std::move(input), recordFile, screenshotFile, drawFrom};
     desktop::DesktopApp window(engine, std::move(options), settings.settings);
     if (auto failure = window.Open(); !failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());

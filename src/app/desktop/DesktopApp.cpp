@@ -157,7 +157,7 @@ bool DesktopApp::StepFrame(double frameSeconds) {
     if (!running_) return false;
     if (!suspended()) {
         if (options_.input) options_.input->Apply(gameFrame_, engine_.input());
-        if (engine_.loadPending()) {  // the loading card shows while the scene is made
+        if (engine_.loadPending() && Drawing()) {  // the loading card shows while the scene is made
             renderer_->DrawLoading(width_, height_);
             SDL_GL_SwapWindow(window_);
         }
@@ -165,10 +165,12 @@ bool DesktopApp::StepFrame(double frameSeconds) {
         ++gameFrame_;
     }
     if (engine_.realtimeSinceStartup() > noticeUntil_) notice_.clear();
-    DrawFrame();
     const bool lastFrame = options_.frames && gameFrame_ >= static_cast<std::uint64_t>(*options_.frames);
-    if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
-    SDL_GL_SwapWindow(window_);
+    if (Drawing() || lastFrame) {
+        DrawFrame();
+        if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
+        SDL_GL_SwapWindow(window_);
+    }
     return !lastFrame && running_ && !engine_.quitRequested;
 }
 

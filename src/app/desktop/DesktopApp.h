@@ -2,6 +2,7 @@
 // The desktop program: an SDL2 window with an OpenGL 3.3 core context, the frame loop that feeds
 // the engine measured frame times, the mouse as the touch pointer, keyboard and game controllers,
 // and the program's own pause when the window loses focus or a pad goes away.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -39,6 +40,7 @@ struct DesktopOptions {
     std::optional<InputScript> input;     // replayed frame by frame
     std::filesystem::path recordFile;     // empty: no recording
     std::filesystem::path screenshotFile; // a PNG after the last frame
+    int drawFrom = 0;                     // frames before this one run the game without drawing
 };
 
 class DesktopApp {
@@ -64,6 +66,7 @@ private:
     void SaveScreenshot(const std::filesystem::path& file, bool announce);
     void DrawFrame();
     bool suspended() const { return !focused_ || padLost_; }
+    bool Drawing() const { return gameFrame_ + 1 >= static_cast<std::uint64_t>(std::max(options_.drawFrom, 0)); }
 
     engine::Engine& engine_;
     DesktopOptions options_;

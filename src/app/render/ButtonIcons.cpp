@@ -26,12 +26,23 @@ void AppendButtonIcon(BatchPainter& painter, ButtonIcon icon, glm::vec2 centre, 
     auto at = [&](float x, float y) { return centre + glm::vec2(x, y) * u; };
     auto box = [&](float x0, float y0, float x1, float y1) { painter.AppendRect(at(x0, y0), at(x1, y1), color); };
     switch (icon) {
-        case ButtonIcon::Fist:  // four knuckles over a palm, the thumb across
-            for (int i = 0; i < 4; ++i) painter.AppendDisc(at(-2.7f + i * 1.8f, 2.2f), 1.05f * u, color, 16);
-            box(-3.6f, -3.0f, 3.6f, 2.2f);
-            box(-3.6f, -4.6f, 2.0f, -2.8f);  // the wrist
-            painter.AppendLine(at(-3.2f, 0.2f), at(1.2f, -0.6f), 1.3f * u, color * glm::vec4(0.55f, 0.55f, 0.55f, 1.0f));
+        case ButtonIcon::Fist: {  // four curled fingers side by side, the thumb across them, the wrist
+            const glm::vec4 crease = color * glm::vec4(0.45f, 0.45f, 0.45f, 1.0f);
+            for (int i = 0; i < 4; ++i) {
+                const float x = -3.3f + i * 2.2f;
+                box(x - 0.95f, -0.6f, x + 0.95f, 2.6f);
+                painter.AppendDisc(at(x, 2.6f), 0.95f * u, color, 12);
+            }
+            for (int i = 1; i < 4; ++i) {  // the gaps between the fingers
+                const float x = -3.3f + i * 2.2f - 1.1f;
+                painter.AppendRect(at(x - 0.12f, 0.4f), at(x + 0.12f, 3.0f), crease);
+            }
+            box(-4.2f, -2.6f, 3.9f, 0.2f);
+            painter.AppendLine(at(-4.0f, -0.3f), at(1.6f, -0.3f), 1.5f * u, crease);  // the thumb's edge
+            painter.AppendLine(at(-4.0f, -0.3f), at(1.4f, -0.3f), 1.1f * u, color);
+            box(-3.0f, -4.8f, 2.6f, -2.4f);
             break;
+        }
         case ButtonIcon::Boot:  // the leg, the foot forward, a heel and a sole
             box(-3.0f, -1.5f, 0.6f, 4.6f);
             box(-3.0f, -3.6f, 4.2f, -0.6f);

@@ -18,8 +18,8 @@ const BurstDesc kMuzzleFlash{6, 2.0f, 0.4f, 0.08f, 0.18f, 1.5f, 0.0f, 4.0f, {1.0
 const BurstDesc kTracer{1, 0.0f, 0.0f, 0.07f, 0.06f, 0.0f, 0.0f, 0.0f, {1.0f, 0.95f, 0.6f, 0.9f}, {1.0f, 0.6f, 0.2f, 0.0f}, true};
 const BurstDesc kBlastFire{40, 7.0f, 1.0f, 0.5f, 0.45f, 2.0f, -1.0f, 3.0f, {1.0f, 0.75f, 0.3f, 1.0f}, {0.8f, 0.2f, 0.05f, 0.0f}, true};
 const BurstDesc kBlastSmoke{24, 2.5f, 1.0f, 2.2f, 0.6f, 1.2f, -0.8f, 1.5f, {0.25f, 0.24f, 0.23f, 0.8f}, {0.4f, 0.4f, 0.4f, 0.0f}};
-const BurstDesc kWallDust{30, 2.0f, 1.0f, 1.6f, 0.45f, 0.9f, -0.3f, 1.8f, {0.7f, 0.66f, 0.6f, 0.7f}, {0.75f, 0.72f, 0.68f, 0.0f}};
-const BurstDesc kWallChunks{24, 5.0f, 0.9f, 1.2f, 0.12f, 0.0f, 14.0f, 0.3f, {0.55f, 0.3f, 0.22f, 1.0f}, {0.45f, 0.25f, 0.2f, 1.0f}};
+const BurstDesc kWallDust{12, 2.0f, 1.0f, 1.6f, 0.45f, 0.9f, -0.3f, 1.8f, {0.7f, 0.66f, 0.6f, 0.7f}, {0.75f, 0.72f, 0.68f, 0.0f}};
+const BurstDesc kWallChunks{10, 5.0f, 0.9f, 1.2f, 0.12f, 0.0f, 14.0f, 0.3f, {0.55f, 0.3f, 0.22f, 1.0f}, {0.45f, 0.25f, 0.2f, 1.0f}};
 const BurstDesc kFlames{3, 2.2f, 0.5f, 0.7f, 0.5f, -0.4f, -2.0f, 1.0f, {1.0f, 0.6f, 0.15f, 0.9f}, {0.7f, 0.1f, 0.02f, 0.0f}, true};
 const BurstDesc kFireSmoke{1, 1.8f, 0.4f, 2.5f, 0.7f, 0.8f, -0.5f, 0.5f, {0.12f, 0.11f, 0.1f, 0.7f}, {0.3f, 0.3f, 0.3f, 0.0f}};
 
@@ -38,8 +38,12 @@ const AppearEffect kAppearing[] = {
     {"YardBullet", {&kMuzzleFlash, nullptr}, {0, 1, 0}, 0.0f},
 };
 
-// Objects whose going is an event: breakable walls burst, the helicopter burns where it fell.
-bool Breaks(const engine::GameObject& object) { return object.tag() == "Wall" && object.name() == "Breakable wall"; }
+// Objects whose going (or, for a breakable wall's pieces, first move) is an event: the wall
+// bursts in dust and chunks, the helicopter burns where it fell.
+bool Breaks(const engine::GameObject& object) {
+    const engine::Transform* parent = object.transform().parent();
+    return object.name().rfind("piece", 0) == 0 && parent && parent->gameObject().name().rfind("Breakable wall", 0) == 0;
+}
 bool Burns(const engine::GameObject& object) { return object.name() == "Fighter"; }
 bool Flies(const engine::GameObject& object) { return object.name() == "Bullet" || object.name() == "YardBullet"; }
 
@@ -69,8 +73,13 @@ void EffectDirector::Update(const engine::Scene& scene, float seconds, double ti
         const engine::ObjectId id = object->id();
         const unsigned long long key = (static_cast<unsigned long long>(id.generation) << 32) | id.index;
         const glm::vec3 position = object->transform().position();
-        auto [entry, added] = watched_.try_emplace(key, Watched{object->name(), position, true, Breaks(*object) || Burns(*object)});
+        auto [entry, added] =
+            watched_.try_emplace(key, Watched{object->name(), position, position, true, Breaks(*object) || Burns(*object)});
         if (added && !first) Appeared(object->name(), position);
+        if (entry->second.breaks && Breaks(*object) && glm::distance(position, entry->second.start) > 0.3f) {
+            Gone(entry->second);  // a piece on its way: the wall has burst
+            entry->second.breaks = false;
+        }
         if (!added && Flies(*object))  // a tracer dot every few tenths of a unit along its way
             for (int k = 1; k <= 3; ++k) particles_.Emit(kTracer, entry->second.position + (position - entry->second.position) * (k / 3.0f), {});
         entry->second.position = position;
@@ -112,8 +121,8 @@ void EffectDirector::Gone(const Watched& what) {
         Shake(0.4f);
         return;
     }
-    particles_.Emit(kWallDust, what.position, {0, 1, 0});
-    particles_.Emit(kWallChunks, what.position + glm::vec3(0, 0.5f, 0), {0, 1, 0});
+    particles_.Emit(kWallDust, what.start, {0, 1, 0});
+    particles_.Emit(kWallChunks, what.start + glm::vec3(0, 0.5f, 0), {0, 1, 0});
     Shake(0.2f);
 }
 

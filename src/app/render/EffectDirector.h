@@ -31,9 +31,9 @@ public:
 private:
     struct Watched {
         std::string name;
-        glm::vec3 position;
-        bool seen;  // this frame
-        bool breaks;
+        glm::vec3 position, start;
+        bool seen;    // this frame
+        bool breaks;  // its going (or first move) is an event still to play
     };
     struct Fire {
         glm::vec3 position;

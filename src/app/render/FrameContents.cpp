@@ -43,6 +43,18 @@ void AddLamp(FrameContents& contents, const engine::MeshRenderer& mesh, double t
     }
 }
 
+// The spawn points' tags and the colour of their rings.
+struct SpawnLook {
+    std::string_view tag;
+    glm::vec3 color;
+};
+constexpr SpawnLook kSpawnPoints[] = {{"CellMate", {0.95f, 0.55f, 0.1f}}, {"PolicePos", {0.2f, 0.45f, 0.95f}}};
+
+void AddSpawnMark(FrameContents& contents, const engine::GameObject& object) {
+    for (const SpawnLook& spawn : kSpawnPoints)
+        if (object.tag() == spawn.tag) contents.spawnMarks.push_back({object.transform().position(), spawn.color});
+}
+
 // A soft round shadow on the ground under a character, for when the sun casts none.
 void AddBlobShadow(FrameContents& contents, const engine::CharacterController& controller) {
     const glm::vec3 feet = controller.transform().position();
@@ -64,6 +76,7 @@ void FrameContents::Gather(const engine::Scene& scene, double time) {
             screenElements.push_back(object.get());
             continue;
         }
+        AddSpawnMark(*this, *object);
         for (const auto& component : object->components()) {
             const engine::Component* c = component.get();
             if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(c); mesh && mesh->enabled()) {

@@ -23,6 +23,12 @@ struct PointLight {
     glm::vec3 color;
 };
 
+// Where enemies come in: a painted ring on the floor, coloured by who comes.
+struct SpawnMark {
+    glm::vec3 position;
+    glm::vec3 color;
+};
+
 struct FrameContents {
     std::vector<const engine::MeshRenderer*> meshes;
     std::vector<const engine::SpriteRenderer*> sprites;
@@ -31,6 +37,7 @@ struct FrameContents {
     std::vector<glm::mat4> blobShadows;                       // a dark disc under each character
     std::vector<const engine::Radar*> radars;                 // switched on
     std::vector<PointLight> lights;
+    std::vector<SpawnMark> spawnMarks;
 
     // Everything active in `scene`; `time` (seconds) makes the alarm lamps blink.
     void Gather(const engine::Scene& scene, double time);

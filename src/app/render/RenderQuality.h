@@ -12,6 +12,7 @@ enum class RenderQuality { Low, Medium, High };
 
 struct QualityLevel {
     int shadowMapSize;      // texels a side; 0 casts no sun shadows (soft blobs under figures instead)
+    int shadowTaps;         // filtered taps a pixel reads of the map: 1 or 4
     bool antiAlias;
     float resolutionScale;  // of the window's size, for the scene (the UI is always sharp)
     int maxParticles;

@@ -65,7 +65,7 @@ flat in vec4 vParams;
 uniform sampler2DArray uAlbedo;
 uniform sampler2DArray uDetail;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadows;
+uniform int uShadows;           // 0 none, 1 one filtered tap, 4 four of them
 uniform float uShadowTexel;
 uniform vec3 uLightDirection;   // towards the ground
 uniform vec3 uSunColor;
@@ -92,7 +92,8 @@ float SunShadow(float facing) {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     p.z -= uShadowTexel * (1.5 + 2.0 * (1.0 - facing));  // slope-scaled bias
-    // Four filtered taps: each is already a 2x2 comparison blend.
+    // Each filtered tap is already a 2x2 comparison blend; four of them soften the edge further.
+    if (uShadows == 1) return texture(uShadowMap, p);
     float d = uShadowTexel * 0.75, s = 0.0;
     s += texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z));
     s += texture(uShadowMap, vec3(p.xy + vec2( d, -d), p.z));
@@ -117,7 +118,7 @@ void main() {
         n = normalize(n + (detail.x * 2.0 - 1.0) * normalize(vTangent) + (detail.y * 2.0 - 1.0) * normalize(vBitangent));
         roughness = detail.z;
         // The tops of walls darker than the floor between them, so the plan reads from above.
-        if (n.y > 0.7 && vWorld.y > 1.2) albedo *= 0.5;
+        if (n.y > 0.7 && vWorld.y > 1.2) albedo = albedo * 0.12 + vec3(0.05, 0.05, 0.06);
     }
     vec3 toEye = uEye - vWorld;
     float distance = length(toEye);

@@ -94,7 +94,13 @@ void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double 
     }
     const glm::mat4 model = mesh.transform().localToWorldMatrix();
     const PropLook* prop = FindPropLook(mesh.gameObject().name());
-    if (!prop) return Add(mesh.shape, model, color, look, surface, mesh.flash, eye);
+    if (!prop) {
+        // The pieces of a thing wear its surface (a breakable wall's three pieces its cracks).
+        const engine::Transform* parent = mesh.transform().parent();
+        if (const PropLook* whole = parent ? FindPropLook(parent->gameObject().name()) : nullptr; whole && whole->surface)
+            surface = *whole->surface;
+        return Add(mesh.shape, model, color, look, surface, mesh.flash, eye);
+    }
     if (!prop->replacesShape) Add(mesh.shape, model, color, look, prop->surface.value_or(surface), mesh.flash, eye);
     const glm::mat4 frame = PropFrame(*prop, model, time);
     const glm::vec3 scale{glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))};
@@ -120,6 +126,15 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
         const glm::mat4 model = sprite->transform().localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(sprite->size, 1.0f));
         Add(PrimitiveShape::Quad, model, sprite->color * sprite->materialColor(), MaterialLook::Emissive, MaterialSurface::None, 0.0f,
             view.eye);
+    }
+    for (const SpawnMark& mark : contents.spawnMarks) {  // a dark ring with the colour inside
+        const glm::mat4 at = glm::translate(glm::mat4(1.0f), glm::vec3(mark.position.x, 0.02f, mark.position.z));
+        Add(PrimitiveShape::Cylinder, glm::scale(at, {1.5f, 0.01f, 1.5f}), {0.05f, 0.05f, 0.06f, 1.0f}, MaterialLook::Matte,
+            MaterialSurface::None, 0.0f, view.eye);
+        Add(PrimitiveShape::Cylinder, glm::scale(at, {1.2f, 0.015f, 1.2f}), glm::vec4(mark.color, 1.0f), MaterialLook::Matte,
+            MaterialSurface::None, 0.0f, view.eye);
+        Add(PrimitiveShape::Cylinder, glm::scale(at, {0.8f, 0.02f, 0.8f}), {0.05f, 0.05f, 0.06f, 1.0f}, MaterialLook::Matte,
+            MaterialSurface::None, 0.0f, view.eye);
     }
     if (!shadowMap_ || !view.lit)
         for (const glm::mat4& blob : contents.blobShadows)
@@ -236,7 +251,7 @@ void WorldPass::SetLighting(const WorldView& view, const glm::mat4& lightViewPro
     lit_.Set("uFog", view.fog ? glm::vec2(fogEnd * 0.3f, fogEnd) : glm::vec2(1e5f, 2e5f));
     lit_.Set("uExposure", 0.8f);
     const bool shadows = shadowMap_ && view.lit;
-    lit_.Set("uShadows", shadows ? 1 : 0);
+    lit_.Set("uShadows", shadows ? quality_.shadowTaps : 0);
     lit_.Set("uShadowTexel", shadows ? 1.0f / shadowMap_->size() : 0.0f);
     surfaces_.Bind(GL_TEXTURE1, GL_TEXTURE2);
     lit_.Set("uAlbedo", 1);
