@@ -1,6 +1,14 @@
-// The desktop program's frame: a game frame of a scene plus drawing it at 1280 × 720 on an
-// offscreen window (Mesa's software renderer when no GPU is there).
+// The desktop program's frame with everything on (high quality): a game frame of a story level
+// plus drawing it on an offscreen window (Mesa's software renderer when no GPU is there), at
+// 1280 × 720 and 1920 × 1080. Per level it reports the median frame, the draw calls of a frame
+// and the process's resident memory; BM_LevelLoad times opening the window and making the
+// renderer (its textures) up to the first drawn frame of a level.
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -12,31 +20,102 @@
 
 namespace {
 
+constexpr int kFirstStoryLevel = 3, kLastStoryLevel = 22;
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+struct Window {
+    engine::Engine engine;
+    desktop::DesktopApp app;
+    std::string error;
+
+    static engine::EngineDesc Desc() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine::EngineDesc desc;
+        desc.fixedFrameTime = 0.0;
+        return desc;
+    }
+    static desktop::Settings SettingsFor(int width, int height) {
+        desktop::Settings settings = desktop::Settings::Defaults();
+        settings.vsync = false;
+        const char* quality = std::getenv("RENDER_BENCH_QUALITY");  // "high" unless told
+        settings.quality = quality && *quality ? quality : "high";
+        settings.windowWidth = width;
+        settings.windowHeight = height;
+        return settings;
+    }
+    static desktop::DesktopOptions Options() {
+        desktop::DesktopOptions options;
+        options.settingsFile = "/dev/null";
+        return options;
+    }
+    Window(int width, int height) : engine(Desc()), app(engine, Options(), SettingsFor(width, height)) {
+        game::RegisterBuildOrder(engine, engine::DefaultAssetFolder());
+        error = app.Open();
+    }
+};
+
 void DesktopFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::EngineDesc desc;
-    desc.fixedFrameTime = 0.0;
-    engine::Engine engine(std::move(desc));
-    game::RegisterBuildOrder(engine, engine::DefaultAssetFolder());
-    desktop::DesktopOptions options;
-    options.settingsFile = "/dev/null";
-    desktop::Settings settings = desktop::Settings::Defaults();
-    settings.vsync = false;
-    desktop::DesktopApp app(engine, std::move(options), settings);
-    if (auto error = app.Open(); !error.empty()) {
-        state.SkipWithError(error.c_str());
+    const int scene = static_cast<int>(state.range(0)), width = static_cast<int>(state.range(1)),
+              height = static_cast<int>(state.range(2));
+    Window window(width, height);
+    if (!window.error.empty()) {
+        state.SkipWithError(window.error.c_str());
         return;
     }
-    engine.RequestLoad(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 30; ++i) app.StepFrame(1.0 / 60.0);  // past the intro's first frames
-    // Frames go out back to back as in the program; the buffer swap keeps the pipeline at most a
-    // frame deep, so the mean is the cost of a frame.
-    for (auto _ : state) app.StepFrame(1.0 / 60.0);
-    glFinish();
-    state.SetLabel("scene " + std::to_string(state.range(0)) + " at 1280x720");
+    window.engine.RequestLoad(scene);
+    for (int i = 0; i < 60; ++i) window.app.StepFrame(1.0 / 60.0);  // past the intro's first second
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        window.app.StepFrame(1.0 / 60.0);
+        glFinish();  // the frame's drawing done, not only submitted
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds * 1000.0);
+    }
+    std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["draw_calls"] = window.app.drawCalls();
+    state.counters["resident_MB"] = ResidentMegabytes();
+    state.SetLabel("scene " + std::to_string(scene) + " at " + std::to_string(width) + "x" + std::to_string(height));
 }
-BENCHMARK(DesktopFrame)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void LevelLoad(benchmark::State& state) {
+    const int scene = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Window window(1280, 720);
+        if (!window.error.empty()) {
+            state.SkipWithError(window.error.c_str());
+            return;
+        }
+        window.engine.RequestLoad(scene);
+        window.app.StepFrame(1.0 / 60.0);
+        glFinish();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetLabel("window, renderer and scene " + std::to_string(scene));
+}
+
+void StoryLevels(benchmark::internal::Benchmark* b, int width, int height) {
+    for (int scene = kFirstStoryLevel; scene <= kLastStoryLevel; ++scene) b->Args({scene, width, height});
+}
+
+BENCHMARK(DesktopFrame)
+    ->Apply([](auto* b) { StoryLevels(b, 1280, 720); })
+    ->Apply([](auto* b) { StoryLevels(b, 1920, 1080); })
+    ->Args({0, 1280, 720})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK(LevelLoad)->Arg(3)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 BENCHMARK_MAIN();

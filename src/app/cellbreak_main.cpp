@@ -52,7 +52,7 @@ int Run(int argc, char** argv) {
     auto parsed = desktop::ParseCommandLine(argc, argv);
     if (auto* status = std::get_if<int>(&parsed)) return *status;
     auto& [scene, platform, saveDir, storeFile, assets, inputFile, recordFile, screenshotFile, settingsFile, logFile,
-           frames, seed, headless, verbose, resetProgress, fixedTime, watch] = std::get<desktop::CommandLine>(parsed);
+           frames, drawFrom, seed, headless, verbose, resetProgress, fixedTime, watch] = std::get<desktop::CommandLine>(parsed);
 
     const auto progressFile = storeFile.empty() ? desktop::ProgressFile(saveDir) : std::filesystem::path(storeFile);
     if (resetProgress && !desktop::ResetProgress(progressFile)) return 0;
@@ -104,7 +104,7 @@ int Run(int argc, char** argv) {
     for (const auto& line : settings.problems) std::fprintf(stderr, "%s\n", line.c_str());
     if (settings.unreadable) desktop::SaveSettings(settings.settings, settingsPath);
     desktop::DesktopOptions options{settingsPath, frames, std::move(input), recordFile, screenshotFile,
-                                    watcher ? &*watcher : nullptr};
+                                    watcher ? &*watcher : nullptr, drawFrom};
     desktop::DesktopApp window(engine, std::move(options), settings.settings);
     if (auto failure = window.Open(); !failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());

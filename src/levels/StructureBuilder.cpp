@@ -85,9 +85,13 @@ json HingedDoor(const Letter& l, double r, double c, LevelBuild& b) {
 }  // namespace
 
 void BuildFloor(LevelBuild& b) {
+    // The floor wears the floor letter's material when the legend gives one.
+    const auto plainFloor = b.level.legend.find('.');
+    const std::string floorMaterial =
+        plainFloor == b.level.legend.end() ? "Floor" : MaterialOr(plainFloor->second, "Floor");
     const double width = static_cast<double>(b.grid.width()), height = static_cast<double>(b.grid.height());
     json floor = Obj("Floor", b.grid.Position((height - 1) / 2, (width - 1) / 2, -0.5),
-                     json::array({Comp("BoxCollider"), Mesh(kBox, "Floor"), Comp("NavMeshSettings")}));
+                     json::array({Comp("BoxCollider"), Mesh(kBox, floorMaterial), Comp("NavMeshSettings")}));
     floor["scale"] = {width * b.level.tile, 1, height * b.level.tile};
     b.AddObject(std::move(floor));
     // The cells' floors, one strip per run of cell floor in a row.
@@ -102,7 +106,7 @@ void BuildFloor(LevelBuild& b) {
             while (b.grid.LetterAt(row, end) && b.grid.LetterAt(row, end)->kind == Kind::Cell) ++end;
             const double mid = (static_cast<double>(col) + static_cast<double>(end) - 1) / 2;
             b.AddObject(Look(b.Unique("Cell floor"), b.grid.Position(static_cast<double>(row), mid, 0.01),
-                             {static_cast<double>(end - col) * b.level.tile, 0.02, b.level.tile}, kBox, "CellFloor"));
+                             {static_cast<double>(end - col) * b.level.tile, 0.02, b.level.tile}, kBox, MaterialOr(*l, "CellFloor")));
             col = end;
         }
 }

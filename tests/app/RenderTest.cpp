@@ -120,6 +120,30 @@ Region CentredRect(float cx, float cy, float w, float h) {  // pixels from the s
 
 std::array<float, 3> Rgb(float r, float g, float b) { return {r * 255, g * 255, b * 255}; }
 
+// The pictures shrunk five times, six a row, into one PNG next to them.
+void WriteContactSheet(const std::vector<const Picture*>& pictures, const std::string& name) {
+    constexpr int kColumns = 6, kShrink = 5, kThumbWidth = 1280 / kShrink, kThumbHeight = 720 / kShrink, kGap = 4;
+    const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
+    const int width = kColumns * (kThumbWidth + kGap) + kGap, height = rows * (kThumbHeight + kGap) + kGap;
+    std::vector<unsigned char> sheet(static_cast<std::size_t>(width) * height * 3, 40);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const Picture& p = *pictures[i];
+        if (p.rgba.empty()) continue;
+        const int left = kGap + static_cast<int>(i % kColumns) * (kThumbWidth + kGap);
+        const int top = kGap + static_cast<int>(i / kColumns) * (kThumbHeight + kGap);
+        for (int y = 0; y < kThumbHeight; ++y)
+            for (int x = 0; x < kThumbWidth; ++x) {
+                const auto m = p.Mean(float(x) / kThumbWidth, float(y) / kThumbHeight, float(x + 1) / kThumbWidth,
+                                      float(y + 1) / kThumbHeight);
+                for (int c = 0; c < 3; ++c)
+                    sheet[(static_cast<std::size_t>(top + y) * width + left + x) * 3 + c] = static_cast<unsigned char>(m[c]);
+            }
+    }
+    const std::string out = (std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / name).string();
+    ASSERT_NE(stbi_write_png(out.c_str(), width, height, 3, sheet.data(), width * 3), 0) << out;
+    EXPECT_GT(std::filesystem::file_size(out), 10000u);
+}
+
 TEST(RenderTest, EveryRenderedSceneShowsAPicture) {
     for (int scene : {0, 2}) {
         SCOPED_TRACE(scene);
@@ -203,25 +227,26 @@ TEST(RenderTest, EverySceneOfTheBuildOrderRendersAndTheContactSheetIsWritten) {
         EXPECT_GT(p.ShareUnlikeTheCommonColour(), 0.02f) << "the picture is blank or one colour";
     }
 
-    constexpr int kColumns = 6, kShrink = 5, kThumbWidth = 1280 / kShrink, kThumbHeight = 720 / kShrink, kGap = 4;
-    const int rows = (static_cast<int>(shots.size()) + kColumns - 1) / kColumns;
-    const int width = kColumns * (kThumbWidth + kGap) + kGap, height = rows * (kThumbHeight + kGap) + kGap;
-    std::vector<unsigned char> sheet(static_cast<std::size_t>(width) * height * 3, 40);
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-        const Picture& p = ShotOf(shots[i].index);
-        const int left = kGap + static_cast<int>(i % kColumns) * (kThumbWidth + kGap);
-        const int top = kGap + static_cast<int>(i / kColumns) * (kThumbHeight + kGap);
-        for (int y = 0; y < kThumbHeight; ++y)
-            for (int x = 0; x < kThumbWidth; ++x) {
-                const auto m = p.Mean(float(x) / kThumbWidth, float(y) / kThumbHeight, float(x + 1) / kThumbWidth,
-                                      float(y + 1) / kThumbHeight);
-                for (int c = 0; c < 3; ++c)
-                    sheet[(static_cast<std::size_t>(top + y) * width + left + x) * 3 + c] = static_cast<unsigned char>(m[c]);
-            }
+    std::vector<const Picture*> pictures;
+    for (const Shot& shot : shots) pictures.push_back(&ShotOf(shot.index));
+    WriteContactSheet(pictures, "contact-sheet.png");
+}
+
+// Each story level ten seconds after "play" on its mission dialog (the fight under way), on a
+// contact sheet of their own.
+TEST(RenderTest, EveryStoryLevelTenSecondsIntoPlayIsOnTheSecondContactSheet) {
+    constexpr int kPlayTap = 700, kTenSeconds = 600;
+    std::vector<Picture> shots;
+    for (int scene = 3; scene <= 22; ++scene) {
+        SCOPED_TRACE(scene);
+        shots.push_back(Render(std::to_string(scene), kPlayTap + kTenSeconds,
+                               " --input tests/app/play_scene6.txt --draw-from " + std::to_string(kPlayTap + kTenSeconds - 30),
+                               "play-scene-" + std::to_string(scene)));
+        EXPECT_GT(shots.back().ShareUnlikeTheCommonColour(), 0.02f) << "the picture is blank or one colour";
     }
-    const std::string out = (std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / "contact-sheet.png").string();
-    ASSERT_NE(stbi_write_png(out.c_str(), width, height, 3, sheet.data(), width * 3), 0) << out;
-    EXPECT_GT(std::filesystem::file_size(out), 10000u);
+    std::vector<const Picture*> pictures;
+    for (const Picture& p : shots) pictures.push_back(&p);
+    WriteContactSheet(pictures, "contact-sheet-play.png");
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* arg
     app.add_flag("--reset-progress", o.resetProgress, "Ask, then clear the saved progress");
     app.add_option("--log", o.logFile, "Write every line of the debug log to this file");
     app.add_option("--assets", o.assets, "Asset folder (default: the installed or source tree's assets)");
+    app.add_option("--draw-from", o.drawFrom, "Draw only from this frame on (quick screenshots of late moments)")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--watch", o.watch, "Load the running level (or scene) again each time its file is saved");
     app.add_option("--settings", o.settingsFile, "Settings file (default: $XDG_CONFIG_HOME/cellbreak/settings.toml)");
     try {

@@ -10,6 +10,7 @@ struct CommandLine {
     std::string scene, platform = "phone", saveDir, storeFile, assets, inputFile, recordFile, screenshotFile,
         settingsFile, logFile;
     std::optional<int> frames;
+    int drawFrom = 0;  // frames before this one run without drawing (quick late screenshots)
     unsigned seed = 12345;
     bool headless = false, verbose = false, resetProgress = false, fixedTime = false, watch = false;
 };

@@ -17,6 +17,7 @@
 #include "desktop/PadMap.h"
 #include "engine/Debug.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/Time.h"
 #include "engine/ui/FocusNavigator.h"
@@ -26,6 +27,8 @@
 namespace desktop {
 
 namespace {
+
+constexpr int kFirstStoryScene = 3;  // the quality is measured where the game is heaviest
 
 // SDL's key → the engine's key. WASD and the arrows drive the on-screen joystick and move the menus'
 // focus; J K L H E P are the fight and pause buttons by default (rebindable); Backspace is the
@@ -131,6 +134,10 @@ std::string DesktopApp::Open() {
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);
     renderer_ = MakeGlRenderer();
+    // Repeatable runs (a fixed frame time: screenshots, replays) draw at the quality as set, so
+    // their pictures never hang on the machine's speed.
+    if (auto quality = QualityNamed(settings_.quality)) renderer_->SetQuality(*quality);
+    else if (engine_.fixedFrameTime() <= 0) qualityProbe_.emplace();
     if (auto* audio = engine_.FindModule<engine::AudioModule>()) {
         auto output = std::make_unique<SdlAudioOutput>();
         output->SetProgramVolume(settings_.masterVolume, settings_.effectsVolume, settings_.musicVolume);
@@ -191,18 +198,39 @@ bool DesktopApp::StepFrame(double frameSeconds) {
     if (options_.watcher) options_.watcher->Poll();
     if (!suspended()) {
         if (options_.input) options_.input->Apply(gameFrame_, engine_.input());
+        if (engine_.loadPending() && Drawing()) {  // the loading card shows while the scene is made
+            renderer_->DrawLoading(width_, height_);
+            SDL_GL_SwapWindow(window_);
+        }
         engine_.RunFrame(frameSeconds);
         ++gameFrame_;
     }
     ShowSaveProblem();
     if (engine_.realtimeSinceStartup() > noticeUntil_) notice_.clear();
+    const bool lastFrame = options_.frames && gameFrame_ >= static_cast<std::uint64_t>(*options_.frames);
+    if (Drawing() || lastFrame) {
+        DrawFrame();
+        if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
+        SDL_GL_SwapWindow(window_);
+    }
+    return !lastFrame && running_ && !engine_.quitRequested;
+}
+
+void DesktopApp::DrawFrame() {
+    const bool probing = qualityProbe_ && engine::SceneManager::activeSceneIndex() >= kFirstStoryScene;
+    const auto start = std::chrono::steady_clock::now();
     // A level file that does not build stays on screen until a save builds again.
     const bool reloadFailed = options_.watcher && !options_.watcher->message().empty();
     renderer_->Draw(engine_, width_, height_, suspended(), reloadFailed ? options_.watcher->message() : notice_);
-    const bool lastFrame = options_.frames && gameFrame_ >= static_cast<std::uint64_t>(*options_.frames);
-    if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
-    SDL_GL_SwapWindow(window_);
-    return !lastFrame && running_ && !engine_.quitRequested;
+    if (!probing) return;
+    glFinish();  // the frame's whole cost, not only its submission
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (auto quality = qualityProbe_->Add(ms)) {
+        renderer_->SetQuality(*quality);
+        settings_.quality = std::string(QualityName(*quality));
+        qualityProbe_.reset();
+        if (auto error = SaveSettings(settings_, options_.settingsFile); !error.empty()) engine::Debug::LogWarning(error);
+    }
 }
 
 void DesktopApp::HandleEvent(const SDL_Event& event) {

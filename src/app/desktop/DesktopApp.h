@@ -3,6 +3,7 @@
 // the engine measured frame times, the mouse as the touch pointer, keyboard and game controllers,
 // and the program's own pause when the window loses focus or a pad goes away. It is the options
 // screen's way to the settings file (engine/platform/ProgramSettings.h).
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <array>
@@ -10,9 +11,11 @@
 #include <string>
 
 #include "desktop/InputScript.h"
+#include "desktop/QualityProbe.h"
 #include "desktop/Settings.h"
 #include "engine/Engine.h"
 #include "engine/platform/ProgramSettings.h"
+#include "render/RenderQuality.h"
 
 namespace game::levels {
 class LevelWatcher;
@@ -32,6 +35,11 @@ public:
     // message to show on screen (e.g. where a screenshot went), empty for none.
     virtual void Draw(engine::Engine& engine, int width, int height, bool suspended, const std::string& notice) = 0;
     virtual void ToggleDebugView() {}
+    // Draws the loading card (before a scene load the game asked for is carried out).
+    virtual void DrawLoading(int width, int height) { (void)width, (void)height; }
+    virtual void SetQuality(RenderQuality quality) { (void)quality; }
+    // Draw calls of the last frame.
+    virtual int drawCalls() const { return 0; }
 };
 
 struct DesktopOptions {
@@ -41,6 +49,7 @@ struct DesktopOptions {
     std::filesystem::path recordFile;     // empty: no recording
     std::filesystem::path screenshotFile; // a PNG after the last frame
     game::levels::LevelWatcher* watcher = nullptr;  // --watch: reloads the running scene when its file is saved
+    int drawFrom = 0;                     // frames before this one run the game without drawing
 };
 
 class DesktopApp final : public engine::ProgramSettings {
@@ -55,6 +64,8 @@ public:
     // One pass of the loop: events, a game frame of `frameSeconds` (unless suspended), drawing
     // and the buffer swap. False when the program should stop.
     bool StepFrame(double frameSeconds);
+    // Draw calls of the last drawn frame (for the render benchmark).
+    int drawCalls() const { return renderer_ ? renderer_->drawCalls() : 0; }
 
     // The options screen's view of the settings.
     engine::ProgramOptions Get() const override;
@@ -81,10 +92,12 @@ private:
     void ShowSaveProblem();
     void RememberWindowSize();
     void SaveScreenshot(const std::filesystem::path& file, bool announce);
+    void DrawFrame();
     // A scripted run (--frames, --input) never stops for the focus; nor does a program that has not
     // drawn its first frame yet.
     bool suspended() const { return !scripted() && gameFrame_ > 0 && (!focused_ || padLost_); }
     bool scripted() const { return options_.frames || options_.input; }
+    bool Drawing() const { return gameFrame_ + 1 >= static_cast<std::uint64_t>(std::max(options_.drawFrom, 0)); }
 
     engine::Engine& engine_;
     DesktopOptions options_;
@@ -93,6 +106,7 @@ private:
     void* glContext_ = nullptr;
     std::unique_ptr<FrameRenderer> renderer_;
     std::optional<InputRecorder> recorder_;
+    std::optional<QualityProbe> qualityProbe_;  // while the quality is still "auto"
     bool running_ = true;
     bool focused_ = true;
     bool padLost_ = false;

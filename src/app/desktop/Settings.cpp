@@ -1,5 +1,6 @@
 #include "desktop/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -33,7 +34,7 @@ namespace {
 struct Field {
     const char* section;
     const char* key;
-    std::variant<float Settings::*, int Settings::*, bool Settings::*, WindowMode Settings::*> member;
+    std::variant<float Settings::*, int Settings::*, bool Settings::*, WindowMode Settings::*, std::string Settings::*> member;
     double min = 0;
     double max = 0;
 };
@@ -47,7 +48,11 @@ const Field kFields[] = {
     {"window", "height", &Settings::windowHeight, 240, kMaxWindowSide},
     {"video", "vsync", &Settings::vsync},
     {"video", "frame_cap", &Settings::frameCap, 0, 1000},
+    {"video", "quality", &Settings::quality},
 };
+
+// The picture qualities the renderer knows; "auto" measures the machine first.
+constexpr const char* kQualities[] = {"auto", "low", "medium", "high"};
 
 const char* ModeName(WindowMode mode) { return mode == WindowMode::Fullscreen ? "fullscreen" : "windowed"; }
 
@@ -100,6 +105,12 @@ private:
         if (v && (*v == "windowed" || *v == "fullscreen"))
             target = *v == "fullscreen" ? WindowMode::Fullscreen : WindowMode::Windowed;
         else Refuse(field, node, "\"windowed\" or \"fullscreen\"", std::string("\"") + ModeName(target) + "\"");
+    }
+
+    void Fill(const Field& field, const toml::node& node, std::string& target) {
+        const auto v = node.value_exact<std::string>();
+        if (v && std::find(std::begin(kQualities), std::end(kQualities), *v) != std::end(kQualities)) target = *v;
+        else Refuse(field, node, "\"auto\", \"low\", \"medium\" or \"high\"", "\"" + target + "\"");
     }
 
     void Refuse(const Field& field, const toml::node& node, const std::string& wanted, const std::string& used) {

@@ -23,6 +23,9 @@ struct Settings {
     int windowHeight = 720;
     bool vsync = true;
     int frameCap = 60;  // frames per second; 0 = none
+    // The picture's quality: "low", "medium" or "high"; "auto" measures the machine in the first
+    // level played and stores the choice.
+    std::string quality = "auto";
     // Action → key name (SDL's names: "J", "Space", ...) and → pad button name ("a", "x", ...).
     std::map<std::string, std::string> keys;
     std::map<std::string, std::string> pad;

@@ -1,5 +1,6 @@
 #include "render/FontAtlas.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -40,18 +41,44 @@ std::optional<std::filesystem::path> FontAtlas::FindFont(std::string_view prefer
 FontAtlas::FontAtlas(const std::filesystem::path& fontFile, float pixelHeight) : pixelHeight_(pixelHeight) {
     std::ifstream in(fontFile, std::ios::binary);
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (data.empty()) return;
+    stbtt_fontinfo font;
+    if (data.empty() || !stbtt_InitFont(&font, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) return;
+    // Each glyph as a signed distance field, packed on shelves: 0.5 on the outline, falling by
+    // 1/kFieldSpread per pixel outwards, so it scales up and down without blurring.
+    constexpr int kPadding = 6;
+    constexpr float kOnEdge = 128.0f, kFieldSpread = kOnEdge / kPadding;
+    const float scale = stbtt_ScaleForPixelHeight(&font, pixelHeight);
     std::vector<unsigned char> pixels(static_cast<std::size_t>(atlasSize_) * atlasSize_);
-    stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, pixels.data(), atlasSize_, atlasSize_, 0, 1, nullptr)) return;
-    stbtt_PackSetOversampling(&pack, 2, 2);
-    std::array<stbtt_packedchar, kCount> packed{};
-    const bool baked = stbtt_PackFontRange(&pack, data.data(), 0, pixelHeight, kFirst, kCount, packed.data()) != 0;
-    stbtt_PackEnd(&pack);
-    if (!baked) return;
+    int x = 0, y = 0, shelf = 0;
     for (int i = 0; i < kCount; ++i) {
-        const auto& p = packed[i];
-        glyphs_[i] = {float(p.x0), float(p.y0), float(p.x1), float(p.y1), p.xoff, p.yoff, p.xoff2, p.yoff2, p.xadvance};
+        int advance = 0, bearing = 0;
+        stbtt_GetCodepointHMetrics(&font, kFirst + i, &advance, &bearing);
+        Glyph& g = glyphs_[i];
+        g.advance = advance * scale;
+        int w = 0, h = 0, xoff = 0, yoff = 0;
+        unsigned char* field = stbtt_GetCodepointSDF(&font, scale, kFirst + i, kPadding, static_cast<unsigned char>(kOnEdge),
+                                                     kFieldSpread, &w, &h, &xoff, &yoff);
+        if (!field) continue;  // a space
+        if (x + w > atlasSize_) {
+            x = 0;
+            y += shelf + 1;
+            shelf = 0;
+        }
+        if (y + h <= atlasSize_) {
+            for (int row = 0; row < h; ++row)
+                std::copy_n(field + row * w, w, pixels.begin() + static_cast<std::ptrdiff_t>(y + row) * atlasSize_ + x);
+            g.x0 = float(x);
+            g.y0 = float(y);
+            g.x1 = float(x + w);
+            g.y1 = float(y + h);
+            g.xoff = float(xoff);
+            g.yoff = float(yoff);
+            g.xoff2 = float(xoff + w);
+            g.yoff2 = float(yoff + h);
+            x += w + 1;
+            shelf = std::max(shelf, h);
+        }
+        stbtt_FreeSDF(field, nullptr);
     }
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -82,7 +109,7 @@ float FontAtlas::Measure(std::string_view text) const {
 }
 
 void FontAtlas::AppendText(std::vector<BatchVertex>& out, std::string_view text, glm::vec2 origin, float scale,
-                           const glm::vec4& color) const {
+                           const glm::vec4& color, float outline) const {
     const float inv = 1.0f / atlasSize_;
     glm::vec2 pen = origin;
     for (std::size_t i = 0; i < text.size();) {
@@ -97,8 +124,8 @@ void FontAtlas::AppendText(std::vector<BatchVertex>& out, std::string_view text,
         const float x0 = pen.x + g.xoff * scale, x1 = pen.x + g.xoff2 * scale;
         const float y0 = pen.y - g.yoff2 * scale, y1 = pen.y - g.yoff * scale;
         const glm::vec2 uv0{g.x0 * inv, g.y1 * inv}, uv1{g.x1 * inv, g.y0 * inv};
-        const BatchVertex a{{x0, y0, 0}, uv0, color}, b{{x1, y0, 0}, {uv1.x, uv0.y}, color},
-            cc{{x1, y1, 0}, uv1, color}, d{{x0, y1, 0}, {uv0.x, uv1.y}, color};
+        const BatchVertex a{{x0, y0, 0}, uv0, color, outline}, b{{x1, y0, 0}, {uv1.x, uv0.y}, color, outline},
+            cc{{x1, y1, 0}, uv1, color, outline}, d{{x0, y1, 0}, {uv0.x, uv1.y}, color, outline};
         out.insert(out.end(), {a, b, cc, a, cc, d});
         pen.x += g.advance * scale;
     }

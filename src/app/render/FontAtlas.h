@@ -1,6 +1,7 @@
 #pragma once
-// Text through a glyph atlas baked with stb_truetype from a TrueType font found at run time
-// (DejaVu Sans from Debian's fonts-dejavu-core by default).
+// Text through an atlas of signed distance fields baked with stb_truetype from a TrueType font
+// found at run time (DejaVu Sans from Debian's fonts-dejavu-core by default): sharp at any size,
+// and able to draw an outline.
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -21,7 +22,8 @@ public:
     // The first readable font of the usual places; nothing when there is none.
     static std::optional<std::filesystem::path> FindFont(std::string_view preferred = "DejaVuSans.ttf");
 
-    // Bakes printable ASCII and Latin-1 at `pixelHeight`; `ok()` is false when the font is unreadable.
+    // Bakes printable ASCII and Latin-1 at `pixelHeight` (the size it measures in); `ok()` is false
+    // when the font is unreadable.
     FontAtlas(const std::filesystem::path& fontFile, float pixelHeight);
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
@@ -34,9 +36,10 @@ public:
     // Width of one line of `text` at the baked size, in pixels.
     float Measure(std::string_view text) const;
     // Appends quads for `text` with its baseline starting at `origin` (pixels, y up), scaled by
-    // `scale`; line breaks move down one line.
+    // `scale`; line breaks move down one line. `outline` > 0 rims each glyph in near-black (0.15 is
+    // about two pixels at the baked size), for text that stands over the scene.
     void AppendText(std::vector<BatchVertex>& out, std::string_view text, glm::vec2 origin, float scale,
-                    const glm::vec4& color) const;
+                    const glm::vec4& color, float outline = 0.0f) const;
 
 private:
     struct Glyph {

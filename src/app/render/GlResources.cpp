@@ -1,33 +1,44 @@
 #include "render/GlResources.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "render/ShaderDialect.h"
+
 namespace desktop {
 
 namespace {
 
-GLuint Compile(GLenum kind, const char* source) {
+int drawCalls = 0;
+
+GLuint Compile(GLenum kind, const std::string& source, std::string& log) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "shader does not compile: %s\n", log);
+        char message[2048] = {};
+        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+        log += std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader does not compile: " + message;
     }
     return shader;
 }
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSource) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+void DrawCalls::Reset() { drawCalls = 0; }
+void DrawCalls::Add() { ++drawCalls; }
+int DrawCalls::count() { return drawCalls; }
+
+ShaderProgram::ShaderProgram(const char* vertexBody, const char* fragmentBody) {
+    const GlslDialect dialect = CurrentGlslDialect();
+    GLuint vs = Compile(GL_VERTEX_SHADER, ShaderText(dialect, vertexBody), log_);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, ShaderText(dialect, fragmentBody), log_);
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
@@ -35,10 +46,12 @@ ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSourc
     GLint ok = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-        std::fprintf(stderr, "shader program does not link: %s\n", log);
+        char message[2048] = {};
+        glGetProgramInfoLog(program_, sizeof message, nullptr, message);
+        log_ += std::string("shader program does not link: ") + message;
     }
+    linked_ = ok && log_.empty();
+    if (!log_.empty()) std::fprintf(stderr, "%s\n", log_.c_str());
     glDeleteShader(vs);
     glDeleteShader(fs);
 }
@@ -46,14 +59,18 @@ ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSourc
 ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
-ShaderProgram::ShaderProgram(ShaderProgram&& other) noexcept : program_(std::exchange(other.program_, 0)) {}
+ShaderProgram::ShaderProgram(ShaderProgram&& other) noexcept
+    : program_(std::exchange(other.program_, 0)), linked_(other.linked_), log_(std::move(other.log_)) {}
 ShaderProgram& ShaderProgram::operator=(ShaderProgram&& other) noexcept {
     std::swap(program_, other.program_);
+    std::swap(linked_, other.linked_);
+    std::swap(log_, other.log_);
     return *this;
 }
 void ShaderProgram::Set(const char* name, const glm::mat4& m) const { glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(m)); }
 void ShaderProgram::Set(const char* name, const glm::vec4& v) const { glUniform4fv(Uniform(name), 1, glm::value_ptr(v)); }
 void ShaderProgram::Set(const char* name, const glm::vec3& v) const { glUniform3fv(Uniform(name), 1, glm::value_ptr(v)); }
+void ShaderProgram::Set(const char* name, const glm::vec2& v) const { glUniform2fv(Uniform(name), 1, glm::value_ptr(v)); }
 void ShaderProgram::Set(const char* name, float v) const { glUniform1f(Uniform(name), v); }
 void ShaderProgram::Set(const char* name, int v) const { glUniform1i(Uniform(name), v); }
 
@@ -71,6 +88,10 @@ GpuMesh::GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<unsi
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    for (GLuint attribute = 2; attribute <= 7; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
+    }
     glBindVertexArray(0);
 }
 
@@ -88,9 +109,30 @@ GpuMesh& GpuMesh::operator=(GpuMesh&& o) noexcept {
     std::swap(count_, o.count_);
     return *this;
 }
-void GpuMesh::Draw() const {
+void GpuMesh::DrawInstances(const InstanceBuffer& instances, std::size_t first, std::size_t count) const {
+    if (count == 0) return;
     glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instances.buffer());
+    // The instance attributes point at this run of the buffer (no base instance in GL 3.3 / ES 3.0).
+    const std::size_t base = first * sizeof(Instance);
+    for (int column = 0; column < 4; ++column)
+        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + offsetof(Instance, model) + column * sizeof(glm::vec4)));
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offsetof(Instance, color)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offsetof(Instance, params)));
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    DrawCalls::Add();
+}
+
+InstanceBuffer::InstanceBuffer() { glGenBuffers(1, &vbo_); }
+InstanceBuffer::~InstanceBuffer() { glDeleteBuffers(1, &vbo_); }
+
+void InstanceBuffer::Upload(const std::vector<Instance>& instances) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const std::size_t bytes = std::max<std::size_t>(instances.size(), 1) * sizeof(Instance);
+    if (bytes > capacity_) capacity_ = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);  // orphan last frame's
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data());
 }
 
 StreamBuffer::StreamBuffer() {
@@ -104,6 +146,8 @@ StreamBuffer::StreamBuffer() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, outline)));
     glBindVertexArray(0);
 }
 
@@ -123,6 +167,7 @@ void StreamBuffer::Draw(const std::vector<BatchVertex>& vertices, GLenum mode) {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
     glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+    DrawCalls::Add();
 }
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #pragma once
-// Small owners of OpenGL objects: shader programs, meshes with position and normal, and a streaming
-// buffer for screen-space quads and lines. The renderer keeps one of each kind it needs.
+// Small owners of OpenGL objects: shader programs, meshes with position and normal drawn as many
+// instances at once, and a streaming buffer for screen-space quads and lines. Every draw call goes
+// through them, so the frame's count of draw calls is kept here.
 #include <string>
 #include <vector>
 
@@ -12,24 +13,61 @@
 
 namespace desktop {
 
+// Draw calls since the last Reset (the renderer resets it once a frame).
+struct DrawCalls {
+    static void Reset();
+    static void Add();
+    static int count();
+};
+
 class ShaderProgram {
 public:
     ShaderProgram() = default;
-    ShaderProgram(const char* vertexSource, const char* fragmentSource);
+    // Bodies without a version line; the current context's dialect header goes in front. A
+    // shader that does not compile or link is reported on stderr and `ok()` is false.
+    ShaderProgram(const char* vertexBody, const char* fragmentBody);
     ~ShaderProgram();
     ShaderProgram(ShaderProgram&& other) noexcept;
     ShaderProgram& operator=(ShaderProgram&& other) noexcept;
 
+    bool ok() const { return linked_; }
+    // The compiler's and linker's complaints, empty when it built.
+    const std::string& log() const { return log_; }
     void Use() const { glUseProgram(program_); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
     void Set(const char* name, const glm::mat4& m) const;
     void Set(const char* name, const glm::vec4& v) const;
     void Set(const char* name, const glm::vec3& v) const;
+    void Set(const char* name, const glm::vec2& v) const;
     void Set(const char* name, float v) const;
     void Set(const char* name, int v) const;
 
 private:
     GLuint program_ = 0;
+    bool linked_ = false;
+    std::string log_;
+};
+
+// What each drawn copy of a mesh carries (the world shaders' per-instance attributes).
+struct Instance {
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f};
+    glm::vec4 params{0.0f, 0.0f, -1.0f, 2.0f};  // look, flash, surface layer (-1 none), repeat (world units)
+};
+
+// A buffer of instances filled once a frame; meshes draw runs of it.
+class InstanceBuffer {
+public:
+    InstanceBuffer();
+    ~InstanceBuffer();
+    InstanceBuffer(const InstanceBuffer&) = delete;
+    InstanceBuffer& operator=(const InstanceBuffer&) = delete;
+    void Upload(const std::vector<Instance>& instances);
+    GLuint buffer() const { return vbo_; }
+
+private:
+    GLuint vbo_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 struct MeshVertex {
@@ -45,7 +83,8 @@ public:
     ~GpuMesh();
     GpuMesh(GpuMesh&& other) noexcept;
     GpuMesh& operator=(GpuMesh&& other) noexcept;
-    void Draw() const;
+    // Draws `count` copies, the instances from `first` on in `instances`.
+    void DrawInstances(const InstanceBuffer& instances, std::size_t first, std::size_t count) const;
 
 private:
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
@@ -53,10 +92,12 @@ private:
 };
 
 // Vertices of coloured, optionally textured 2D/3D quads and lines, rebuilt every frame.
+// A u below 0 draws the plain colour; text vertices carry the atlas position and an outline width.
 struct BatchVertex {
     glm::vec3 position;
-    glm::vec2 uv;
+    glm::vec2 uv{-1.0f, -1.0f};
     glm::vec4 color;
+    float outline = 0.0f;
 };
 
 class StreamBuffer {

@@ -1,77 +1,315 @@
 #pragma once
-// The renderer's shader sources (GLSL 3.30 core).
+// The renderer's shader bodies, written once for GLSL 3.30 core and GLSL ES 3.00; ShaderText()
+// puts the version and precision lines in front.
 
 namespace desktop::shaders {
 
-// Lit primitives: one directional light, ambient light from above and below, a highlight on shiny
-// materials, emissive materials unlit, fog towards the far plane. Everything is worked out per
-// vertex: the shapes are low-poly with flat faces, and the software rasteriser the game also runs
-// on pays for every instruction per pixel.
-inline constexpr const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+// The per-instance attributes every world shader reads: the model matrix, the colour (alpha is
+// the material's times the renderer's fade) and the parameters: look (0 matte, 1 shiny,
+// 2 emissive, 3 transparent), hit flash, surface layer (-1: plain colour), texture repeat in
+// world units.
+#define CELLBREAK_INSTANCE_INPUTS                 \
+    "layout(location = 0) in vec3 aPosition;\n"   \
+    "layout(location = 1) in vec3 aNormal;\n"     \
+    "layout(location = 2) in vec4 aModel0;\n"     \
+    "layout(location = 3) in vec4 aModel1;\n"     \
+    "layout(location = 4) in vec4 aModel2;\n"     \
+    "layout(location = 5) in vec4 aModel3;\n"     \
+    "layout(location = 6) in vec4 aColor;\n"      \
+    "layout(location = 7) in vec4 aParams;\n"
+
+// Lit shapes. Textures are box-mapped in the object's own frame at world size, so a door keeps
+// its grain as it swings; the detail texture holds the surface's normal (xy) and roughness (z).
+inline constexpr const char* kWorldVertex = CELLBREAK_INSTANCE_INPUTS R"(
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform vec4 uColor;
-uniform int uLook;          // 0 matte, 1 shiny, 2 emissive, 3 transparent
-uniform vec3 uLightDirection;
-uniform vec3 uEye;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform float uFogFar;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vTangent;
+out vec3 vBitangent;
+out vec2 vUv;
+out vec4 vShadow;
 out vec4 vColor;
+flat out vec4 vParams;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 m = mat3(model);
+    vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
+    vNormal = m * (aNormal / scale2);  // the inverse transpose of a rotation times a scale
+    vec3 p = aPosition * sqrt(scale2) / max(aParams.w, 0.01);
+    vec3 n = abs(aNormal);
+    vec3 t, b;
+    if (n.x >= n.y && n.x >= n.z) { vUv = p.zy; t = vec3(0.0, 0.0, 1.0); b = vec3(0.0, 1.0, 0.0); }
+    else if (n.y >= n.z)          { vUv = p.xz; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 0.0, 1.0); }
+    else                          { vUv = p.xy; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 1.0, 0.0); }
+    vTangent = m * t;
+    vBitangent = m * b;
+    vWorld = world.xyz;
+    vShadow = uLightViewProjection * world;
+    vColor = aColor;
+    vParams = aParams;
     gl_Position = uViewProjection * world;
-    if (uLook == 2) { vColor = uColor; return; }
-    vec3 n = normalize(uNormalMatrix * aNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 color = uColor.rgb * (ambient + vec3(0.85) * diffuse);
-    if (uLook == 1) {
-        vec3 halfway = normalize(normalize(uEye - world.xyz) - uLightDirection);
-        color += vec3(0.5) * pow(max(dot(n, halfway), 0.0), 32.0);
-    }
-    float fog = clamp(length(uEye - world.xyz) / uFogFar, 0.0, 1.0);
-    color = mix(color, uSkyAmbient, fog * fog * 0.6);
-    vColor = vec4(pow(color, vec3(1.0 / 2.2)), uColor.a);
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+inline constexpr const char* kWorldFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vTangent;
+in vec3 vBitangent;
+in vec2 vUv;
+in vec4 vShadow;
 in vec4 vColor;
+flat in vec4 vParams;
+uniform sampler2DArray uAlbedo;
+uniform sampler2DArray uDetail;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadows;           // 0 none, 1 one filtered tap, 4 four of them
+uniform float uShadowTexel;
+uniform vec3 uLightDirection;   // towards the ground
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uEye;
+uniform vec3 uFogColor;         // display colour: the sky at the horizon
+uniform vec2 uFog;              // start and end distance
+uniform float uExposure;
+uniform int uPointCount;
+uniform vec4 uPointPosition[8]; // xyz and reach
+uniform vec3 uPointColor[8];
 out vec4 fragColor;
-void main() { fragColor = vColor; }
+
+vec3 ToneMap(vec3 c) {
+    c *= uExposure;
+    return clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+}
+vec3 ToSrgb(vec3 c) {
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
+float SunShadow(float facing) {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    p.z -= uShadowTexel * (1.5 + 2.0 * (1.0 - facing));  // slope-scaled bias
+    // Each filtered tap is already a 2x2 comparison blend; four of them soften the edge further.
+    if (uShadows == 1) return texture(uShadowMap, p);
+    float d = uShadowTexel * 0.75, s = 0.0;
+    s += texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z));
+    s += texture(uShadowMap, vec3(p.xy + vec2( d, -d), p.z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(-d,  d), p.z));
+    s += texture(uShadowMap, vec3(p.xy + vec2( d,  d), p.z));
+    return s * 0.25;
+}
+void main() {
+    int look = int(vParams.x + 0.5);
+    float flash = vParams.y;
+    if (look == 2) {  // emissive: its own colour as it stands, unlit
+        fragColor = vec4(mix(vColor.rgb, vec3(1.0), flash), vColor.a);
+        return;
+    }
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 albedo = vColor.rgb;
+    float roughness = look == 1 ? 0.3 : 0.85;
+    if (vParams.z >= 0.0) {
+        vec3 uvw = vec3(vUv, vParams.z);
+        albedo *= texture(uAlbedo, uvw).rgb * 2.0;
+        vec3 detail = texture(uDetail, uvw).rgb;
+        n = normalize(n + (detail.x * 2.0 - 1.0) * normalize(vTangent) + (detail.y * 2.0 - 1.0) * normalize(vBitangent));
+        roughness = detail.z;
+        // The tops of walls darker than the floor between them, so the plan reads from above.
+        if (n.y > 0.7 && vWorld.y > 1.2) albedo = albedo * 0.12 + vec3(0.05, 0.05, 0.06);
+    }
+    vec3 toEye = uEye - vWorld;
+    float distance = length(toEye);
+    vec3 v = toEye / max(distance, 1e-4);
+    float facing = max(dot(n, -uLightDirection), 0.0);
+    vec3 halfway = normalize(v - uLightDirection);
+    float shininess = mix(80.0, 6.0, roughness);
+    float specular = pow(max(dot(n, halfway), 0.0), shininess) * (1.0 - roughness) * 0.8;
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 sun = uSunColor * SunShadow(facing);
+    vec3 color = albedo * (light + sun * facing) + sun * specular * step(0.0, facing);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 l = uPointPosition[i].xyz - vWorld;
+        float d = length(l);
+        float reach = max(1.0 - d / uPointPosition[i].w, 0.0);
+        color += albedo * uPointColor[i] * reach * reach * max(dot(n, l / max(d, 1e-4)), 0.0);
+    }
+    color = mix(color, vec3(1.0, 0.3, 0.25) * 1.5, flash * 0.7);
+    vec3 display = ToSrgb(ToneMap(color));
+    float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    fragColor = vec4(mix(display, uFogColor, fog * fog), vColor.a);
+}
 )";
 
-// Coloured and textured quads and lines: UI, sprites, text (the atlas is one red channel), pictures
-// and the debug view.
-inline constexpr const char* kBatchVertex = R"(#version 330 core
+// Depth only, from the sun, for the shadow map.
+inline constexpr const char* kShadowVertex = CELLBREAK_INSTANCE_INPUTS R"(
+uniform mat4 uLightViewProjection;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    gl_Position = uLightViewProjection * model * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// A triangle over the whole screen; the passes below read their position from it.
+inline constexpr const char* kFullScreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+// The sky behind a perspective camera: the level's sky colour at the horizon, deeper overhead,
+// brighter around the sun, darker below.
+inline constexpr const char* kSkyFragment = R"(
+in vec2 vUv;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+uniform vec3 uHorizon;
+uniform vec3 uSunDirection;   // towards the sun
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uEye);
+    float up = dir.y;
+    vec3 zenith = uHorizon * vec3(0.55, 0.7, 0.95);
+    vec3 color = up > 0.0 ? mix(uHorizon, zenith, sqrt(up)) : uHorizon * mix(1.0, 0.7, min(-up * 3.0, 1.0));
+    float sun = max(dot(dir, uSunDirection), 0.0);
+    color += vec3(1.0, 0.9, 0.7) * (pow(sun, 400.0) * 0.8 + pow(sun, 12.0) * 0.12);
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+// The scene picture onto the screen: fast approximate anti-aliasing on its edges, and the
+// fade to black between scenes.
+inline constexpr const char* kPostFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+uniform int uAntiAlias;
+uniform float uBrightness;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 m = texture(uScene, vUv).rgb;
+    vec3 color = m;
+    if (uAntiAlias == 1) {
+        vec3 nw = texture(uScene, vUv + vec2(-1.0, -1.0) * uTexel).rgb;
+        vec3 ne = texture(uScene, vUv + vec2( 1.0, -1.0) * uTexel).rgb;
+        vec3 sw = texture(uScene, vUv + vec2(-1.0,  1.0) * uTexel).rgb;
+        vec3 se = texture(uScene, vUv + vec2( 1.0,  1.0) * uTexel).rgb;
+        float lm = Luma(m), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
+        float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
+        float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
+        if (hi - lo > max(0.04, hi * 0.12)) {  // an edge: blend along it
+            vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+            float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
+            dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0)) * uTexel;
+            vec3 a = 0.5 * (texture(uScene, vUv - dir / 6.0).rgb + texture(uScene, vUv + dir / 6.0).rgb);
+            vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
+            float lb = Luma(b);
+            color = lb < lo || lb > hi ? a : b;
+        }
+    }
+    fragColor = vec4(color * uBrightness, 1.0);
+}
+)";
+
+// Soft round particles facing the camera: sparks, fire and flashes added to the light, dust,
+// smoke and blood blended over the scene.
+inline constexpr const char* kParticleVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uProjection;
+uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float r = length(vUv * 2.0 - 1.0);
+    float a = vColor.a * clamp((1.0 - r) * 2.5, 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, a);
+}
+)";
+
+// Coloured and textured quads and lines: UI, sprites, text and the debug view. Text comes from a
+// signed distance field (one red channel, 0.5 on the outline of a glyph) and stays sharp at any
+// size; `aOutline` > 0 draws a dark rim of that width (in field units) round it. A negative u
+// marks an untextured vertex, so solid shapes and text share one draw.
+inline constexpr const char* kBatchVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aOutline;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+out float vOutline;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vOutline = aOutline;
     gl_Position = uProjection * vec4(aPosition, 1.0);
 }
 )";
 
-inline constexpr const char* kBatchFragment = R"(#version 330 core
+inline constexpr const char* kBatchFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+in float vOutline;
 uniform sampler2D uAtlas;
-uniform int uTextured;       // 0 plain, 1 the font atlas, 2 a picture
 out vec4 fragColor;
 void main() {
-    if (uTextured == 2) { fragColor = texture(uAtlas, vUv) * vColor; return; }
-    float coverage = uTextured == 1 ? texture(uAtlas, vUv).r : 1.0;
-    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+    if (vUv.x < 0.0) {
+        fragColor = vColor;
+        return;
+    }
+    if (vOutline < 0.0) {  // a picture, tinted
+        fragColor = texture(uAtlas, vUv) * vColor;
+        return;
+    }
+    float d = texture(uAtlas, vUv).r;
+    float w = max(fwidth(d) * 0.75, 1e-3);
+    float ink = smoothstep(0.5 - w, 0.5 + w, d);
+    if (vOutline > 0.0) {
+        float rim = smoothstep(0.5 - vOutline - w, 0.5 - vOutline + w, d);
+        fragColor = vec4(mix(vec3(0.02), vColor.rgb, ink), vColor.a * rim);
+    } else {
+        fragColor = vec4(vColor.rgb, vColor.a * ink);
+    }
 }
 )";
+
+#undef CELLBREAK_INSTANCE_INPUTS
+
+// Every program the renderer links, for checks that they build in both dialects.
+struct ProgramSource {
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+};
+inline constexpr ProgramSource kAllPrograms[] = {
+    {"world", kWorldVertex, kWorldFragment},       {"shadow", kShadowVertex, kShadowFragment},
+    {"sky", kFullScreenVertex, kSkyFragment},      {"post", kFullScreenVertex, kPostFragment},
+    {"particles", kParticleVertex, kParticleFragment}, {"batch", kBatchVertex, kBatchFragment},
+};
 
 }  // namespace desktop::shaders

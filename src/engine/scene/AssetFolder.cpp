@@ -103,6 +103,21 @@ MaterialLook LookNamed(const std::string& name, const Reader& r) {
     return it->second;
 }
 
+MaterialSurface SurfaceNamed(const std::string& name, const Reader& r) {
+    static const std::map<std::string, MaterialSurface> surfaces = {
+        {"none", MaterialSurface::None},       {"concrete", MaterialSurface::Concrete},
+        {"painted", MaterialSurface::PaintedBlock}, {"tiles", MaterialSurface::Tiles},
+        {"bars", MaterialSurface::Bars},       {"steel", MaterialSurface::Steel},
+        {"wood", MaterialSurface::Wood},       {"grass", MaterialSurface::Grass},
+        {"asphalt", MaterialSurface::Asphalt}, {"cracked", MaterialSurface::Cracked},
+        {"brick", MaterialSurface::Brick}};
+    auto it = surfaces.find(name);
+    if (it == surfaces.end())
+        r.Fail("unknown surface \"" + name +
+               "\" (none, concrete, painted, tiles, bars, steel, wood, grass, asphalt, cracked or brick)");
+    return it->second;
+}
+
 void LoadFile(const std::filesystem::path& file, std::vector<std::string>& errors, const auto& load) {
     try {
         load(ReadTextFile(file), file.string());
@@ -127,13 +142,14 @@ std::vector<Material> ParseMaterials(std::string_view text, const std::string& f
     json doc = Parse(text, file);
     for (auto& [name, value] : TopObject(doc, file).items()) {
         Reader r(value, file + ": material \"" + name + "\"");
-        r.Only({"color", "look"});
+        r.Only({"color", "look", "surface"});
         Material m;
         m.name = name;
         const json& c = r.Array("color");
         if (c.size() != 3 && c.size() != 4) r.Fail("\"color\" must be [r, g, b] or [r, g, b, a]");
         for (std::size_t i = 0; i < c.size(); ++i) m.color[static_cast<int>(i)] = r.Float(c[i], "\"color\"");
         m.look = LookNamed(r.String("look", "Matte"), r);
+        m.surface = SurfaceNamed(r.String("surface", "none"), r);
         out.push_back(std::move(m));
     }
     return out;

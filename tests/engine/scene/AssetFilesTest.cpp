@@ -16,6 +16,8 @@ TEST(AssetFiles, MaterialsAndControllersReadAsWritten) {
     EXPECT_FLOAT_EQ(materials[0].color.w, 0.3f);
     EXPECT_EQ(materials[1].look, MaterialLook::Matte);
     EXPECT_FLOAT_EQ(materials[1].color.w, 1.0f);
+    EXPECT_EQ(materials[1].surface, MaterialSurface::None);
+    EXPECT_EQ(ParseMaterials(R"({"Bars": {"color": [1, 1, 1], "surface": "bars"}})", "m.json")[0].surface, MaterialSurface::Bars);
 
     AnimationController c = ParseAnimationController(R"({
       "clips": [{"name": "punch", "length": 0.5}],
@@ -50,6 +52,9 @@ TEST(AssetFiles, BadAssetFilesGiveOneLine) {
     const Case cases[] = {
         {[] { ParseMaterials(R"({"A": {"color": [1, 1]}})", "m.json"); }, "m.json: material \"A\": \"color\" must be [r, g, b] or [r, g, b, a]"},
         {[] { ParseMaterials(R"({"A": {"color": [1, 1, 1], "look": "Furry"}})", "m.json"); }, "m.json: material \"A\": unknown look \"Furry\""},
+        {[] { ParseMaterials(R"({"A": {"color": [1, 1, 1], "surface": "marble"}})", "m.json"); },
+         "m.json: material \"A\": unknown surface \"marble\" (none, concrete, painted, tiles, bars, steel, wood, grass, "
+         "asphalt, cracked or brick)"},
         {[] { ParseMaterials(R"({"A": )", "m.json"); }, "m.json: malformed JSON"},
         // Numbers no double holds are the parser's out_of_range, not a parse_error; floats past a float's range.
         {[] { ParseMaterials(R"({"A": {"color": [1e999, 1, 1]}})", "m.json"); }, "m.json: malformed JSON"},

@@ -52,6 +52,8 @@ public:
     // Requests a load for the next frame (the last request of a frame wins).
     void RequestLoad(int index);
     void RequestLoad(std::string_view name);
+    // Whether the next frame starts by loading a scene.
+    bool loadPending() const { return pendingLoad_.has_value(); }
 
     // Runs one frame. `frameSeconds` is ignored when a fixed frame time is set; the desktop passes
     // measured time, clamped to 0.1 s.
@@ -87,6 +89,7 @@ public:
     double unscaledTime() const { return unscaledTime_; }
     double realtimeSinceStartup() const { return realtime_; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
+    double fixedFrameTime() const { return fixedFrameTime_; }  // 0 when frames are timed
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     std::uint64_t frameCount() const { return frame_; }

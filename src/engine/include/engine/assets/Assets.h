@@ -19,10 +19,16 @@ namespace engine {
 // How a surface looks; the renderer maps each to its shading.
 enum class MaterialLook { Matte, Shiny, Emissive, Transparent };
 
+// The texture a surface wears, tinted by its material's colour; the desktop renderer makes them
+// from noise at start (headless runs make none). None is the plain colour.
+enum class MaterialSurface { None, Concrete, PaintedBlock, Tiles, Bars, Steel, Wood, Grass, Asphalt, Cracked, Brick };
+inline constexpr int kMaterialSurfaceCount = 11;
+
 struct Material {
     std::string name;
     glm::vec4 color{1.0f};  // linear RGBA
     MaterialLook look = MaterialLook::Matte;
+    MaterialSurface surface = MaterialSurface::None;
     static constexpr const char* kCategory = "material";
 };
 

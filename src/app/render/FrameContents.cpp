@@ -1,0 +1,98 @@
+#include "render/FrameContents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Radar.h"
+#include "engine/ui/ScreenRect.h"
+
+namespace desktop {
+
+namespace {
+
+// The materials whose shapes are lamps: their light, its reach and how fast it blinks (0: steady).
+struct LampLook {
+    std::string_view material;
+    glm::vec3 color;
+    float reach;
+    float blinksPerSecond;
+};
+constexpr LampLook kLamps[] = {
+    {"Alarm", {3.0f, 0.25f, 0.15f}, 9.0f, 1.5f},
+    {"Lamp", {1.6f, 1.4f, 0.9f}, 7.0f, 0.0f},
+};
+
+void AddLamp(FrameContents& contents, const engine::MeshRenderer& mesh, double time) {
+    if (!mesh.material) return;
+    for (const LampLook& lamp : kLamps) {
+        if (mesh.material->name != lamp.material) continue;
+        float strength = 1.0f;
+        if (lamp.blinksPerSecond > 0)  // a beacon: bright half the beat, dim the other
+            strength = 0.15f + 0.85f * float(std::sin(time * lamp.blinksPerSecond * 6.2831853) > 0.0);
+        contents.lights.push_back({mesh.transform().position(), lamp.reach, lamp.color * strength});
+        return;
+    }
+}
+
+// The spawn points' tags and the colour of their rings.
+struct SpawnLook {
+    std::string_view tag;
+    glm::vec3 color;
+};
+constexpr SpawnLook kSpawnPoints[] = {{"CellMate", {0.95f, 0.55f, 0.1f}}, {"PolicePos", {0.2f, 0.45f, 0.95f}}};
+
+void AddSpawnMark(FrameContents& contents, const engine::GameObject& object) {
+    for (const SpawnLook& spawn : kSpawnPoints)
+        if (object.tag() == spawn.tag) contents.spawnMarks.push_back({object.transform().position(), spawn.color});
+}
+
+// A soft round shadow on the ground under a character, for when the sun casts none.
+void AddBlobShadow(FrameContents& contents, const engine::CharacterController& controller) {
+    const glm::vec3 feet = controller.transform().position();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(feet + glm::vec3(0, 0.1f, 0), {0, -1, 0}, hit, 6.0f)) return;
+    if (hit.collider.get() == &controller) return;
+    const float size = controller.radius * 2.4f * (1.0f - std::min(hit.distance / 6.0f, 0.8f));
+    contents.blobShadows.push_back(glm::scale(glm::translate(glm::mat4(1.0f), hit.point + glm::vec3(0, 0.02f, 0)),
+                                              glm::vec3(size, 0.01f, size)));
+}
+
+}  // namespace
+
+void FrameContents::Gather(const engine::Scene& scene, double time) {
+    *this = {};
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        if (object->GetComponent<engine::ScreenRect>()) {
+            screenElements.push_back(object.get());
+            continue;
+        }
+        AddSpawnMark(*this, *object);
+        for (const auto& component : object->components()) {
+            const engine::Component* c = component.get();
+            if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(c); mesh && mesh->enabled()) {
+                meshes.push_back(mesh);
+                AddLamp(*this, *mesh, time);
+            } else if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(c); sprite && sprite->enabled()) {
+                sprites.push_back(sprite);
+            } else if (auto* text = dynamic_cast<const engine::TextMesh*>(c)) {
+                texts.push_back(text);
+            } else if (auto* controller = dynamic_cast<const engine::CharacterController*>(c); controller && controller->enabled()) {
+                AddBlobShadow(*this, *controller);
+            } else if (auto* radar = dynamic_cast<const engine::Radar*>(c); radar && radar->enabled()) {
+                radars.push_back(radar);
+            }
+        }
+    }
+}
+
+}  // namespace desktop

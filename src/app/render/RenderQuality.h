@@ -1,0 +1,30 @@
+#pragma once
+// How much the renderer does, for machines of every speed: shadows, effects and the share of the
+// window's resolution the scene is drawn at. The program picks a level from the frame time it
+// measures on its first run and keeps it in its settings.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace desktop {
+
+enum class RenderQuality { Low, Medium, High };
+
+struct QualityLevel {
+    int shadowMapSize;      // texels a side; 0 casts no sun shadows (soft blobs under figures instead)
+    int shadowTaps;         // filtered taps a pixel reads of the map: 1 or 4
+    bool antiAlias;
+    float resolutionScale;  // of the window's size, for the scene (the UI is always sharp)
+    int maxParticles;
+    int maxPointLights;
+};
+
+QualityLevel LevelOf(RenderQuality quality);
+
+std::string_view QualityName(RenderQuality quality);
+std::optional<RenderQuality> QualityNamed(std::string_view name);
+
+// The quality a machine that takes `medianFrameMs` at High should play at.
+RenderQuality QualityForFrameTime(double medianFrameMs);
+
+}  // namespace desktop

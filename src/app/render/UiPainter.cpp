@@ -1,0 +1,214 @@
+#include "render/UiPainter.h"
+
+#include <algorithm>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/ads/HouseAdProvider.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/ModalDialog.h"
+#include "engine/ui/ModalLayer.h"
+#include "engine/ui/Radar.h"
+#include "engine/ui/ScreenRect.h"
+#include "render/BatchPainter.h"
+#include "render/ButtonIcons.h"
+
+namespace desktop {
+
+namespace {
+constexpr float kSceneOutline = 0.12f;  // text standing over the scene gets a dark rim
+}
+
+void UiPainter::Begin(int width, int height) {
+    width_ = width;
+    height_ = height;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    screen_ = glm::ortho(0.0f, float(width), 0.0f, float(height));
+}
+
+void UiPainter::Flush() { painter_.Flush(screen_); }
+
+// Reference units (1280 × 720, origin bottom left) to this frame's pixels.
+glm::vec2 UiPainter::ToPixels(glm::vec2 reference) const {
+    return reference * glm::vec2(width_, height_) / engine::UiRect::kReference;
+}
+
+void UiPainter::AppendUiRect(const engine::UiRect& r, glm::vec4 color) {
+    painter_.AppendRect(ToPixels({r.x, r.y}), ToPixels({r.x + r.width, r.y + r.height}), color);
+}
+
+void UiPainter::Element(const engine::GameObject& object) {
+    const auto rect = object.GetComponent<engine::ScreenRect>();
+    glm::vec2 centre = rect->centerPixels(), size = rect->sizePixels();
+    const auto button = object.GetComponent<engine::Button>();
+    const bool pressed = button && button->pressed();
+    const ButtonIcon icon = button ? IconForButton(object.name()) : ButtonIcon::None;
+    const auto image = object.GetComponent<engine::Image>();
+    const bool hasImage = image && image->enabled() && image->color.w > 0.4f;  // a faint one leaves the text over the scene
+    if (hasImage) {
+        glm::vec4 color = image->color;
+        if (pressed) {  // pushed in: a little smaller and darker, a rim of light round it
+            painter_.AppendRect(centre - size * 0.5f, centre + size * 0.5f, {1.0f, 1.0f, 1.0f, 0.5f * color.w});
+            size *= 0.92f;
+            color = glm::vec4(glm::vec3(color) * 0.65f, color.w);
+        }
+        painter_.AppendRect(centre - size * 0.5f, centre + size * 0.5f, color);
+    }
+    if (icon != ButtonIcon::None) {
+        const float iconSize = std::min(size.x, size.y) * 0.5f;
+        const glm::vec2 iconCentre = centre + glm::vec2(0, size.y * 0.14f);
+        AppendButtonIcon(painter_, icon, iconCentre + glm::vec2(iconSize * 0.04f, -iconSize * 0.04f), iconSize, {0, 0, 0, 0.35f});
+        AppendButtonIcon(painter_, icon, iconCentre, iconSize, {1.0f, 1.0f, 1.0f, 0.95f});
+    }
+    if (auto joystick = object.GetComponent<engine::Joystick>(); joystick && joystick->enabled()) Joystick(*joystick, centre, size);
+    const auto text = object.GetComponent<engine::TextMesh>();
+    const FontAtlas* font = painter_.font();
+    if (!text || text->text.empty() || !font) return;
+    float scale = std::min(size.y * 0.6f, text->lineHeight() * 24.0f) / font->pixelHeight();
+    glm::vec2 textCentre = centre;
+    if (icon != ButtonIcon::None) {  // the label goes under the icon
+        scale = std::min(scale, size.y * 0.22f / font->pixelHeight());
+        textCentre.y -= size.y * 0.3f;
+    }
+    if (const float room = size.x * 0.9f, wide = font->Measure(text->text) * scale; wide > room)
+        scale *= room / wide;  // a label stays inside its button on a narrow screen
+    const float textWidth = font->Measure(text->text) * scale;
+    painter_.AppendText(text->text, {textCentre.x - textWidth * 0.5f, textCentre.y - font->pixelHeight() * scale * 0.3f}, scale,
+                        text->color, hasImage ? 0.0f : kSceneOutline);
+}
+
+void UiPainter::Joystick(const engine::Joystick& joystick, glm::vec2 centre, glm::vec2 size) {
+    const float radius = std::min(size.x, size.y) * 0.5f;
+    painter_.AppendDisc(centre, radius, {1.0f, 1.0f, 1.0f, 0.18f});
+    painter_.AppendRing(centre, radius * 0.94f, radius, {1.0f, 1.0f, 1.0f, 0.4f}, 48);
+    painter_.AppendDisc(centre + joystick.axis() * radius * 0.6f, radius * 0.38f, {1.0f, 1.0f, 1.0f, 0.55f});
+}
+
+// A switched-on radar: a round screen at the right under the pause button, ahead pointing up,
+// a blip for each target in range.
+void UiPainter::Radars(const std::vector<const engine::Radar*>& radars) {
+    if (radars.empty()) return;
+    const glm::vec2 centre = ToPixels({1280.0f - 110.0f, 720.0f - 250.0f});
+    const float radius = ToPixels({0, 85.0f}).y;
+    painter_.AppendDisc(centre, radius, {0.05f, 0.2f, 0.1f, 0.7f});
+    painter_.AppendRing(centre, radius * 0.5f, radius * 0.52f, {0.3f, 0.9f, 0.4f, 0.35f});
+    painter_.AppendDisc(centre, radius * 0.06f, {0.9f, 0.9f, 0.9f, 1.0f});
+    for (const engine::Radar* radar : radars)
+        for (const glm::vec2 blip : radar->blips())
+            if (glm::length(blip) <= 1.0f) painter_.AppendDisc(centre + blip * radius, radius * 0.07f, {0.95f, 0.2f, 0.15f, 1.0f});
+    Flush();
+}
+
+// Text centred on a reference point, `height` reference units tall, shrunk to fit `maxWidth`.
+void UiPainter::UiText(const std::string& text, glm::vec2 centre, float height, float maxWidth, glm::vec4 color, float outline) {
+    const FontAtlas* font = painter_.font();
+    if (text.empty() || !font) return;
+    float scale = ToPixels({0, height}).y / font->pixelHeight();
+    const float width = font->Measure(text) * scale, room = ToPixels({maxWidth, 0}).x;
+    if (width > room && width > 0) scale *= room / width;
+    const glm::vec2 c = ToPixels(centre);
+    painter_.AppendText(text, {c.x - font->Measure(text) * scale * 0.5f, c.y - font->pixelHeight() * scale * 0.3f}, scale, color,
+                        outline);
+}
+
+// The house adverts' banner strips.
+void UiPainter::Banners() {
+    const auto* house = engine::HouseAdProvider::Find();
+    if (!house || house->banners().empty()) return;
+    for (const auto& [id, strip] : house->banners()) {
+        AppendUiRect(strip.rect, {0.95f, 0.75f, 0.25f, 0.95f});
+        const engine::UiRect& r = strip.rect;
+        UiText(strip.text, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}, r.height * 0.45f, r.width * 0.92f, {0.1f, 0.08f, 0.05f, 1.0f});
+    }
+    Flush();
+}
+
+// Modal dialogs (the exit question) and full-screen advert cards, bottom to top.
+void UiPainter::ModalDialogs() {
+    const auto* layer = engine::ModalLayer::Find();
+    if (!layer || !layer->anyShowing()) return;
+    for (const engine::ModalDialog* dialog : layer->showing()) {
+        const bool card = dialog->style() == engine::ModalStyle::FullScreenCard;
+        const engine::UiRect& panel = dialog->panel();
+        if (!card) painter_.AppendRect({0, 0}, {float(width_), float(height_)}, {0.0f, 0.0f, 0.0f, 0.55f});  // dim behind
+        AppendUiRect(panel, card ? glm::vec4(0.12f, 0.16f, 0.28f, 1.0f) : glm::vec4(0.93f, 0.93f, 0.9f, 1.0f));
+        for (const auto& button : dialog->buttons())
+            AppendUiRect(button.rect, card ? glm::vec4(0.85f, 0.25f, 0.2f, 1.0f) : glm::vec4(0.2f, 0.45f, 0.8f, 1.0f));
+        const glm::vec4 ink = card ? glm::vec4(1.0f) : glm::vec4(0.1f, 0.1f, 0.12f, 1.0f);
+        const glm::vec2 centre{panel.x + panel.width * 0.5f, panel.y + panel.height * 0.5f};
+        if (dialog->style() == engine::ModalStyle::List) {  // title and message above the column
+            const glm::vec2 top{centre.x, panel.y + panel.height};
+            UiText(dialog->title(), top - glm::vec2(0, 34), 34.0f, panel.width * 0.9f, ink);
+            UiText(dialog->message(), top - glm::vec2(0, 72), 20.0f, panel.width * 0.9f, ink);
+        } else {
+            UiText(dialog->title(), centre + glm::vec2(0, panel.height * (card ? 0.12f : 0.25f)), card ? 64.0f : 34.0f,
+                   panel.width * 0.9f, ink);
+            UiText(dialog->message(), centre + glm::vec2(0, card ? -panel.height * 0.02f : panel.height * 0.05f),
+                   card ? 30.0f : 24.0f, panel.width * 0.9f, ink);
+        }
+        for (const auto& button : dialog->buttons())
+            UiText(button.label, {button.rect.x + button.rect.width * 0.5f, button.rect.y + button.rect.height * 0.5f},
+                   button.rect.height * 0.5f, button.rect.width * 0.9f, glm::vec4(1.0f));
+    }
+    Flush();
+}
+
+// The keyboard and pad focus: a bright frame around the focused button.
+void UiPainter::FocusRing() {
+    const auto ring = engine::FocusNavigator::ring();
+    if (!ring) return;
+    const float t = std::max(3.0f, height_ / 180.0f);
+    const glm::vec2 lo = ring->centre - ring->size * 0.5f - t, hi = ring->centre + ring->size * 0.5f + t;
+    const glm::vec4 colour{1.0f, 0.85f, 0.2f, 1.0f};
+    painter_.AppendRect(lo, {hi.x, lo.y + t}, colour);
+    painter_.AppendRect({lo.x, hi.y - t}, hi, colour);
+    painter_.AppendRect(lo, {lo.x + t, hi.y}, colour);
+    painter_.AppendRect({hi.x - t, lo.y}, hi, colour);
+    Flush();
+}
+
+void UiPainter::CentredText(const std::string& text, glm::vec2 baseline, float scale) {
+    const FontAtlas* font = painter_.font();
+    if (!font) return;
+    painter_.AppendText(text, {baseline.x - font->Measure(text) * scale * 0.5f, baseline.y}, scale, {1.0f, 1.0f, 1.0f, 1.0f},
+                        kSceneOutline);
+}
+
+void UiPainter::SuspendedOverlay() {
+    painter_.AppendRect({0, 0}, {float(width_), float(height_)}, {0.0f, 0.0f, 0.0f, 0.6f});
+    CentredText("Paused", {width_ * 0.5f, height_ * 0.55f}, 1.4f);
+    CentredText("Click the window or reconnect the controller to go on", {width_ * 0.5f, height_ * 0.45f}, 0.5f);
+    Flush();
+}
+
+void UiPainter::Notice(const std::string& notice) {
+    painter_.AppendRect({0, 0}, {float(width_), 40.0f}, {0.0f, 0.0f, 0.0f, 0.55f});
+    CentredText(notice, {width_ * 0.5f, 12.0f}, 0.45f);
+    Flush();
+}
+
+void UiPainter::Loading() {
+    painter_.AppendRect({0, 0}, {float(width_), float(height_)}, {0.03f, 0.035f, 0.05f, 1.0f});
+    const glm::vec2 bar = ToPixels({1280.0f * 0.5f, 720.0f * 0.4f});
+    const float half = ToPixels({160.0f, 0}).x, thick = ToPixels({0, 6.0f}).y;
+    painter_.AppendRect({bar.x - half, bar.y - thick}, {bar.x + half, bar.y + thick}, {0.2f, 0.22f, 0.28f, 1.0f});
+    for (int i = 0; i < 7; ++i) {  // the cell bars of the game's sign
+        const float x = bar.x - half + (i + 0.5f) * half * 2 / 7;
+        painter_.AppendRect({x - thick * 0.6f, bar.y + thick}, {x + thick * 0.6f, bar.y + thick * 12}, {0.55f, 0.57f, 0.62f, 1.0f});
+    }
+    CentredText("Loading...", {width_ * 0.5f, height_ * 0.3f}, ToPixels({0, 40.0f}).y / 48.0f);
+    Flush();
+}
+
+}  // namespace desktop

@@ -1,0 +1,56 @@
+#pragma once
+// The screen's layer over the scene: the scene's UI elements (images, buttons with their icons and
+// pressed state, texts, joysticks), the radar, advert banners, modal dialogs and the program's own
+// overlays (paused, notices, loading). Drawn at the window's full resolution.
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+class GameObject;
+class Joystick;
+class Radar;
+}  // namespace engine
+
+namespace desktop {
+
+class BatchPainter;
+
+class UiPainter {
+public:
+    explicit UiPainter(BatchPainter& painter) : painter_(painter) {}
+
+    // Sets up drawing over the whole window of `width` × `height` pixels.
+    void Begin(int width, int height);
+    // One UI element (an object with a ScreenRect): its image, icon, joystick and text.
+    void Element(const engine::GameObject& object);
+    // Draws what the elements appended (before something else draws in between, the minimap).
+    void Flush();
+
+    void Radars(const std::vector<const engine::Radar*>& radars);
+    void Banners();
+    void ModalDialogs();
+    void FocusRing();
+    void SuspendedOverlay();
+    void Notice(const std::string& notice);
+    // A plain card with the words "Loading..." while the next scene is made.
+    void Loading();
+
+private:
+    glm::vec2 ToPixels(glm::vec2 reference) const;
+    void AppendUiRect(const engine::UiRect& r, glm::vec4 color);
+    void UiText(const std::string& text, glm::vec2 centre, float height, float maxWidth, glm::vec4 color, float outline = 0.0f);
+    void CentredText(const std::string& text, glm::vec2 baseline, float scale);
+    void Joystick(const engine::Joystick& joystick, glm::vec2 centre, glm::vec2 size);
+
+    BatchPainter& painter_;
+    glm::mat4 screen_{1.0f};
+    int width_ = 1, height_ = 1;
+};
+
+}  // namespace desktop

@@ -1,0 +1,306 @@
+#include "render/WorldPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/DebugDraw.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LayerMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "render/BatchPainter.h"
+#include "render/Particles.h"
+#include "render/PrimitiveMeshes.h"
+#include "render/PropLooks.h"
+#include "render/Shaders.h"
+#include "render/ShadowMap.h"
+#include "render/SurfaceTextures.h"
+
+namespace desktop {
+
+namespace {
+
+using engine::MaterialLook;
+using engine::MaterialSurface;
+using engine::PrimitiveShape;
+
+// The key light (the sun, or the ceiling's lamps indoors) and the sky and ground light.
+const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.35f, -0.85f, 0.4f));
+constexpr glm::vec3 kSunColor{1.0f, 0.95f, 0.85f};
+constexpr glm::vec3 kSkyAmbient{0.3f, 0.33f, 0.4f};
+constexpr glm::vec3 kGroundAmbient{0.14f, 0.12f, 0.1f};
+constexpr float kShadowReach = 45.0f;  // world units from the camera that get sun shadows
+
+// Lamps cast no shadow, nor does the floor: nothing lies under it to be shaded, and leaving it out
+// spares the shadow pass most of its pixels.
+constexpr float kNoShadow = 1e6f;
+bool CastsShadow(const glm::mat4& model, MaterialLook look) {
+    if (look == MaterialLook::Emissive) return false;
+    const float top = model[3].y + 0.5f * (std::abs(model[0].y) + std::abs(model[1].y) + std::abs(model[2].y));
+    return top > 0.05f;
+}
+
+glm::vec2 TextAnchorOffset(engine::TextAnchor anchor, float width, float height) {
+    const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
+    return {-width * 0.5f * column, height * 0.5f * row};
+}
+
+}  // namespace
+
+WorldPass::WorldPass(const SurfaceTextures& surfaces, BatchPainter& painter)
+    : surfaces_(surfaces),
+      painter_(painter),
+      lit_(shaders::kWorldVertex, shaders::kWorldFragment),
+      shadow_(shaders::kShadowVertex, shaders::kShadowFragment),
+      sky_(shaders::kFullScreenVertex, shaders::kSkyFragment) {
+    // In the order of engine::PrimitiveShape.
+    const MeshData shapes[] = {MakeBox(), MakeSphere(), MakeCapsule(), MakeCylinder(), MakeQuad()};
+    for (const MeshData& m : shapes) meshes_.push_back(GpuMesh(m.vertices, m.indices));
+    glGenVertexArrays(1, &emptyVao_);
+}
+
+WorldPass::~WorldPass() { glDeleteVertexArrays(1, &emptyVao_); }
+
+void WorldPass::SetQuality(const QualityLevel& level) {
+    quality_ = level;
+    if (level.shadowMapSize <= 0) shadowMap_.reset();
+    else if (!shadowMap_ || shadowMap_->size() != level.shadowMapSize) shadowMap_ = std::make_unique<ShadowMap>(level.shadowMapSize);
+}
+
+void WorldPass::Add(PrimitiveShape shape, const glm::mat4& model, glm::vec4 color, MaterialLook look, MaterialSurface surface,
+                    float flash, glm::vec3 eye) {
+    Instance instance;
+    instance.model = model;
+    instance.color = color;
+    instance.params = {float(static_cast<int>(look)), flash, float(SurfaceLayer(surface)), SurfaceRepeat(surface)};
+    const float distance = glm::distance(eye, glm::vec3(model[3]));
+    if (look == MaterialLook::Transparent || color.w < 0.999f)
+        transparent_.push_back({distance, {shape, instance}});
+    else  // shapes that cast no shadow last in their run, so the shadow pass can stop before them
+        opaque_[static_cast<int>(shape)].push_back({distance + (CastsShadow(model, look) ? 0.0f : kNoShadow), instance});
+}
+
+void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double time) {
+    const engine::Material* material = mesh.material.get();
+    glm::vec4 color = material ? material->color : glm::vec4(1.0f);
+    MaterialLook look = material ? material->look : MaterialLook::Matte;
+    MaterialSurface surface = material ? material->surface : MaterialSurface::None;
+    if (mesh.fade < 1.0f) {
+        color.w *= std::max(mesh.fade, 0.0f);
+        if (look != MaterialLook::Emissive) look = MaterialLook::Transparent;
+    }
+    const glm::mat4 model = mesh.transform().localToWorldMatrix();
+    const PropLook* prop = FindPropLook(mesh.gameObject().name());
+    if (!prop) {
+        // The pieces of a thing wear its surface (a breakable wall's three pieces its cracks).
+        const engine::Transform* parent = mesh.transform().parent();
+        if (const PropLook* whole = parent ? FindPropLook(parent->gameObject().name()) : nullptr; whole && whole->surface)
+            surface = *whole->surface;
+        return Add(mesh.shape, model, color, look, surface, mesh.flash, eye);
+    }
+    if (!prop->replacesShape) Add(mesh.shape, model, color, look, prop->surface.value_or(surface), mesh.flash, eye);
+    const glm::mat4 frame = PropFrame(*prop, model, time);
+    const glm::vec3 scale{glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))};
+    const float glint = std::max(PropGlint(*prop, glm::vec3(model[3]), time), mesh.flash);
+    for (const PropPart& part : prop->parts) {
+        glm::vec4 partColor = part.color;
+        partColor.w *= color.w;
+        Add(part.shape, PartModel(part, frame, scale), partColor, color.w < 1.0f ? MaterialLook::Transparent : part.look,
+            MaterialSurface::None, glint, eye);
+    }
+}
+
+void WorldPass::Collect(const FrameContents& contents, const WorldView& view, double time) {
+    for (auto& bucket : opaque_) bucket.clear();
+    transparent_.clear();
+    const auto drawn = [&](const engine::GameObject& object) {
+        return engine::LayerMask::Contains(static_cast<std::uint32_t>(view.layers), object.layer());
+    };
+    for (const auto* mesh : contents.meshes)
+        if (drawn(mesh->gameObject())) AddMesh(*mesh, view.eye, time);
+    pictureSprites_.clear();
+    for (const auto* sprite : contents.sprites) {
+        if (!drawn(sprite->gameObject())) continue;
+        const glm::mat4 model = sprite->transform().localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(sprite->size, 1.0f));
+        if (const GLuint picture = pictures_.Find(sprite->sprite)) {
+            pictureSprites_.push_back({picture, model, sprite->color});
+            continue;
+        }
+        Add(PrimitiveShape::Quad, model, sprite->color * sprite->materialColor(), MaterialLook::Emissive, MaterialSurface::None, 0.0f,
+            view.eye);
+    }
+    for (const SpawnMark& mark : contents.spawnMarks) {  // a dark ring with the colour inside
+        const glm::mat4 at = glm::translate(glm::mat4(1.0f), glm::vec3(mark.position.x, 0.02f, mark.position.z));
+        Add(PrimitiveShape::Cylinder, glm::scale(at, {1.5f, 0.01f, 1.5f}), {0.05f, 0.05f, 0.06f, 1.0f}, MaterialLook::Matte,
+            MaterialSurface::None, 0.0f, view.eye);
+        Add(PrimitiveShape::Cylinder, glm::scale(at, {1.2f, 0.015f, 1.2f}), glm::vec4(mark.color, 1.0f), MaterialLook::Matte,
+            MaterialSurface::None, 0.0f, view.eye);
+        Add(PrimitiveShape::Cylinder, glm::scale(at, {0.8f, 0.02f, 0.8f}), {0.05f, 0.05f, 0.06f, 1.0f}, MaterialLook::Matte,
+            MaterialSurface::None, 0.0f, view.eye);
+    }
+    if (!shadowMap_ || !view.lit)
+        for (const glm::mat4& blob : contents.blobShadows)
+            Add(PrimitiveShape::Sphere, blob, {0.0f, 0.0f, 0.0f, 0.35f}, MaterialLook::Emissive, MaterialSurface::None, 0.0f, view.eye);
+
+    // One buffer: the opaque runs by shape, then the see-through ones far to near in runs of a shape.
+    instances_.clear();
+    opaqueRuns_.clear();
+    casterRuns_.clear();
+    transparentRuns_.clear();
+    for (int shape = 0; shape < 5; ++shape) {
+        auto& bucket = opaque_[shape];
+        std::sort(bucket.begin(), bucket.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const std::size_t first = instances_.size();
+        std::size_t casters = 0;
+        for (const auto& [distance, instance] : bucket) {
+            instances_.push_back(instance);
+            if (distance < kNoShadow) ++casters;
+        }
+        opaqueRuns_.push_back({static_cast<PrimitiveShape>(shape), first, bucket.size()});
+        casterRuns_.push_back({static_cast<PrimitiveShape>(shape), first, casters});
+    }
+    std::sort(transparent_.begin(), transparent_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [distance, item] : transparent_) {
+        if (transparentRuns_.empty() || transparentRuns_.back().shape != item.first)
+            transparentRuns_.push_back({item.first, instances_.size(), 0});
+        instances_.push_back(item.second);
+        ++transparentRuns_.back().count;
+    }
+    instanceBuffer_.Upload(instances_);
+
+    // The lamps nearest the eye light the view.
+    lights_ = view.lit ? contents.lights : std::vector<PointLight>{};
+    std::sort(lights_.begin(), lights_.end(), [&](const PointLight& a, const PointLight& b) {
+        return glm::distance(a.position, view.eye) < glm::distance(b.position, view.eye);
+    });
+    if (lights_.size() > static_cast<std::size_t>(quality_.maxPointLights)) lights_.resize(quality_.maxPointLights);
+}
+
+void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::ivec4 viewport, GLuint framebuffer, double time,
+                     const Particles* particles) {
+    Collect(contents, view, time);
+    glm::mat4 lightViewProjection(1.0f);
+    const bool shadows = shadowMap_ && view.lit;
+    if (shadows) {
+        lightViewProjection = shadowMap_->Fit(view.view, view.projection, view.nearPlane, view.farPlane, kShadowReach, kLightDirection);
+        DrawShadows(lightViewProjection);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);  // the engine's world is left-handed
+    glDisable(GL_BLEND);
+    SetLighting(view, lightViewProjection);
+    for (const Run& run : opaqueRuns_) {
+        if (run.shape == PrimitiveShape::Quad) glDisable(GL_CULL_FACE);  // quads are seen from both sides
+        meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
+    }
+    glDisable(GL_CULL_FACE);
+    if (view.sky) DrawSky(view);  // after the opaque shapes: only the pixels they left open
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Run& run : transparentRuns_) meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
+    const glm::mat4 viewProjection = view.projection * view.view;
+    for (const PictureSprite& sprite : pictureSprites_) painter_.DrawPicture(sprite.texture, viewProjection * sprite.model, sprite.tint);
+    if (particles) particles->Draw(viewProjection, view.view);
+    if (view.camera) {
+        DrawTexts(contents, view);
+        DrawDebugLines(viewProjection);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void WorldPass::DrawSky(const WorldView& view) {
+    glDepthMask(GL_FALSE);  // it lies on the far plane: the depth test keeps it behind everything
+    glDisable(GL_BLEND);
+    sky_.Use();
+    sky_.Set("uInverseViewProjection", glm::inverse(view.projection * view.view));
+    sky_.Set("uEye", view.eye);
+    sky_.Set("uHorizon", view.background);
+    sky_.Set("uSunDirection", -kLightDirection);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    DrawCalls::Add();
+}
+
+void WorldPass::DrawShadows(const glm::mat4& lightViewProjection) {
+    shadowMap_->BeginDrawing();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // thin walls and quads cast from both sides
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    shadow_.Use();
+    shadow_.Set("uLightViewProjection", lightViewProjection);
+    for (const Run& run : casterRuns_) meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void WorldPass::SetLighting(const WorldView& view, const glm::mat4& lightViewProjection) {
+    lit_.Use();
+    lit_.Set("uViewProjection", view.projection * view.view);
+    lit_.Set("uLightViewProjection", lightViewProjection);
+    lit_.Set("uLightDirection", kLightDirection);
+    lit_.Set("uSunColor", kSunColor);
+    lit_.Set("uSkyAmbient", kSkyAmbient);
+    lit_.Set("uGroundAmbient", kGroundAmbient);
+    lit_.Set("uEye", view.eye);
+    lit_.Set("uFogColor", view.background);
+    const float fogEnd = std::min(view.farPlane, 120.0f);
+    lit_.Set("uFog", view.fog ? glm::vec2(fogEnd * 0.3f, fogEnd) : glm::vec2(1e5f, 2e5f));
+    lit_.Set("uExposure", 0.8f);
+    const bool shadows = shadowMap_ && view.lit;
+    lit_.Set("uShadows", shadows ? quality_.shadowTaps : 0);
+    lit_.Set("uShadowTexel", shadows ? 1.0f / shadowMap_->size() : 0.0f);
+    surfaces_.Bind(GL_TEXTURE1, GL_TEXTURE2);
+    lit_.Set("uAlbedo", 1);
+    lit_.Set("uDetail", 2);
+    if (shadows) shadowMap_->Bind(GL_TEXTURE3);
+    lit_.Set("uShadowMap", 3);
+    lit_.Set("uPointCount", static_cast<int>(lights_.size()));
+    for (std::size_t i = 0; i < lights_.size(); ++i) {
+        const std::string index = "[" + std::to_string(i) + "]";
+        glUniform4f(lit_.Uniform(("uPointPosition" + index).c_str()), lights_[i].position.x, lights_[i].position.y,
+                    lights_[i].position.z, lights_[i].reach);
+        lit_.Set(("uPointColor" + index).c_str(), lights_[i].color);
+    }
+}
+
+void WorldPass::DrawTexts(const FrameContents& contents, const WorldView& view) {
+    const FontAtlas* font = painter_.font();
+    if (!font) return;
+    for (const auto* text : contents.texts) {
+        if (text->text.empty() || !view.camera->Draws(text->gameObject())) continue;
+        const float scale = text->lineHeight() / font->pixelHeight();
+        auto& vertices = painter_.vertices();
+        const std::size_t first = vertices.size();
+        const int lines = 1 + static_cast<int>(std::count(text->text.begin(), text->text.end(), '\n'));
+        const float blockHeight = lines * font->pixelHeight() * 1.2f;
+        const glm::vec2 offset = TextAnchorOffset(text->anchor, font->Measure(text->text), blockHeight);
+        painter_.AppendText(text->text, {offset.x, offset.y - font->pixelHeight() * 0.8f}, 1.0f, text->color);
+        const glm::mat4 model = text->transform().localToWorldMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(scale));
+        for (std::size_t i = first; i < vertices.size(); ++i) vertices[i].position = glm::vec3(model * glm::vec4(vertices[i].position, 1.0f));
+    }
+    painter_.Flush(view.projection * view.view);
+}
+
+void WorldPass::DrawDebugLines(const glm::mat4& viewProjection) {
+    if (!engine::DebugDraw::enabled() || engine::DebugDraw::lines().empty()) return;
+    auto& vertices = painter_.vertices();
+    for (const auto& line : engine::DebugDraw::lines()) {
+        vertices.push_back({line.from, {-1, -1}, line.color});
+        vertices.push_back({line.to, {-1, -1}, line.color});
+    }
+    glDisable(GL_DEPTH_TEST);  // the debug view shows what walls hide
+    painter_.Flush(viewProjection, GL_LINES);
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace desktop

@@ -1,0 +1,92 @@
+// The renderer's parts that work without a GPU: the surfaces made from noise, the looks of the
+// level's things, the fight buttons' icons and the choice of quality.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "desktop/QualityProbe.h"
+#include "render/ButtonIcons.h"
+#include "render/PropLooks.h"
+#include "render/RenderQuality.h"
+#include "render/SurfaceTextures.h"
+
+namespace {
+
+using desktop::RenderQuality;
+using engine::MaterialSurface;
+
+// Every surface tiles without a seam (its edge columns differ no more than neighbours inside do)
+// and keeps its material's colour on average (0.5 stands for 1).
+TEST(RenderPartsTest, EverySurfaceTilesSeamlesslyAndKeepsItsMaterialsColour) {
+    constexpr int kSize = 64;
+    for (int kind = 1; kind < engine::kMaterialSurfaceCount; ++kind) {
+        SCOPED_TRACE(kind);
+        const desktop::SurfaceImage image = desktop::MakeSurfaceImage(static_cast<MaterialSurface>(kind), kSize);
+        ASSERT_EQ(image.albedo.size(), std::size_t(kSize * kSize * 4));
+        auto grey = [&](int x, int y) {
+            const std::size_t i = (static_cast<std::size_t>(y) * kSize + x) * 4;
+            return (image.albedo[i] + image.albedo[i + 1] + image.albedo[i + 2]) / 3.0;
+        };
+        double mean = 0, seam = 0, inside = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) mean += grey(x, y) / (kSize * kSize);
+            seam += std::abs(grey(0, y) - grey(kSize - 1, y)) / kSize;
+            for (int x = 0; x + 1 < kSize; ++x) inside += std::abs(grey(x, y) - grey(x + 1, y)) / (kSize * (kSize - 1));
+        }
+        EXPECT_GT(mean, 80.0);
+        EXPECT_LT(mean, 170.0);
+        EXPECT_LE(seam, inside * 3.0 + 6.0);
+    }
+}
+
+TEST(RenderPartsTest, ThingsAreKnownByTheirNamesNumberedOrNot) {
+    struct Case {
+        const char* name;
+        bool known, bobs;
+    } cases[] = {
+        {"Rod", true, true},           {"Key", true, true},          {"cash", true, true},
+        {"Breakable wall", true, false}, {"Breakable wall (12)", true, false}, {"Locked door (1)", true, false},
+        {"Wall", false, false},        {"Rod (x", false, false},     {"", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const desktop::PropLook* look = desktop::FindPropLook(c.name);
+        ASSERT_EQ(look != nullptr, c.known);
+        if (look) {
+            EXPECT_EQ(look->bobs, c.bobs);
+        }
+    }
+    EXPECT_EQ(desktop::FindPropLook("Breakable wall (3)")->surface, MaterialSurface::Cracked);
+}
+
+TEST(RenderPartsTest, FightAndToolButtonsGetTheirIcons) {
+    using desktop::ButtonIcon;
+    struct Case {
+        const char* name;
+        ButtonIcon icon;
+    } cases[] = {
+        {"btn_punchBtn2", ButtonIcon::Fist}, {"kickbtn", ButtonIcon::Boot},  {"stickbtn", ButtonIcon::Rod},
+        {"btn_Rod", ButtonIcon::Rod},        {"btn_WallBreak", ButtonIcon::Hammer}, {"hammerbtn", ButtonIcon::Hammer},
+        {"keybtn", ButtonIcon::Key},         {"pausebtn", ButtonIcon::None}, {"Key", ButtonIcon::None},
+    };
+    for (const Case& c : cases) EXPECT_EQ(desktop::IconForButton(c.name), c.icon) << c.name;
+}
+
+// The probe waits out the settling frames, then takes the median, so a few slow frames (a level
+// loading its navigation mesh) do not lower the quality.
+TEST(RenderPartsTest, TheQualityIsChosenFromTheMedianFrameAfterSettling) {
+    desktop::QualityProbe probe;
+    for (int i = 0; i < desktop::QualityProbe::kSettleFrames; ++i) EXPECT_FALSE(probe.Add(500.0));
+    for (int i = 0; i + 1 < desktop::QualityProbe::kSampleFrames; ++i) EXPECT_FALSE(probe.Add(i % 10 == 0 ? 90.0 : 14.0));
+    EXPECT_EQ(probe.Add(14.0), RenderQuality::Medium);
+
+    EXPECT_EQ(desktop::QualityForFrameTime(6.0), RenderQuality::High);
+    EXPECT_EQ(desktop::QualityForFrameTime(45.0), RenderQuality::Low);
+    for (RenderQuality q : {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High})
+        EXPECT_EQ(desktop::QualityNamed(desktop::QualityName(q)), q);
+    EXPECT_FALSE(desktop::QualityNamed("auto"));
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Every shader of the renderer compiles and links both as OpenGL 3.3 core and as OpenGL ES 3.0,
+// each in a real context of that kind on an offscreen window (Mesa).
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "render/GlResources.h"
+#include "render/ShaderDialect.h"
+#include "render/Shaders.h"
+
+namespace {
+
+struct Context {
+    SDL_Window* window = nullptr;
+    SDL_GLContext gl = nullptr;
+    Context(int profile, int major, int minor) {
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
+        window = SDL_CreateWindow("shaders", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window) gl = SDL_GL_CreateContext(window);
+    }
+    ~Context() {
+        if (gl) SDL_GL_DeleteContext(gl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+void ExpectEveryProgramBuilds(desktop::GlslDialect expected) {
+    ASSERT_EQ(desktop::CurrentGlslDialect(), expected);
+    for (const auto& source : desktop::shaders::kAllPrograms) {
+        desktop::ShaderProgram program(source.vertex, source.fragment);
+        EXPECT_TRUE(program.ok()) << source.name << ": " << program.log();
+    }
+}
+
+TEST(ShaderDialectTest, EveryShaderBuildsAsDesktopCoreProfile) {
+    Context context(SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
+    if (!context.gl) GTEST_SKIP() << "no OpenGL 3.3 core context here: " << SDL_GetError();
+    ExpectEveryProgramBuilds(desktop::GlslDialect::Core330);
+}
+
+TEST(ShaderDialectTest, EveryShaderBuildsAsOpenGlEs) {
+    Context context(SDL_GL_CONTEXT_PROFILE_ES, 3, 0);
+    if (!context.gl) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << SDL_GetError();
+    ExpectEveryProgramBuilds(desktop::GlslDialect::Es300);
+}
+
+}  // namespace
