@@ -61,8 +61,8 @@ int Run(int argc, char** argv) {
     sim.Step(frames > 0 ? frames - 1 : 0);
 
     engine::Scene& s = sim.scene();
-    std::printf("scene %d \"%s\": %d frames, %.3f s of game time, %zu objects, %zu log lines\n", s.buildIndex(),
-                s.name().c_str(), frames, sim.engine().time(), s.objects().size(), sim.log().written());
+    std::printf("scene %d \"%s\": %d frames, %.3f s of game time, %zu objects, %llu log lines\n", s.buildIndex(),
+                s.name().c_str(), frames, sim.engine().time(), s.objects().size(), static_cast<unsigned long long>(sim.log().written()));
     return 0;
 }
 

@@ -54,7 +54,7 @@ void DressDialogs(LevelBuild& b) {
             AddChild(dialog, Obj("Button_options", nullptr,
                                  json::array({Comp("OptionsMenu"),
                                               Comp("Button", {{"target", Path("dialogs/paused/Button_options")}, {"method", "Open"}}),
-                                              Comp("ScreenRect", {{"position", {0, -80}}, {"size", {200, 44}}}),
+                                              Comp("ScreenRect", {{"position", {0, -150}}, {"size", {200, 44}}}),
                                               Comp("Image", {{"color", {0.35, 0.38, 0.45, 1}}}),
                                               Text("Options", 0.75, kMiddleCenter)})));
         DressButtons(dialog);

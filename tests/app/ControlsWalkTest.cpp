@@ -16,7 +16,8 @@
 #include "engine/ui/ModalLayer.h"
 #include "engine/ui/ScreenRect.h"
 #include "hero/HeroController.h"
-#include "level/LevelFrame.h"
+#include "support/Game.h"
+#include "support/LevelFixture.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
 #include "support/StoryPlans.h"
@@ -42,11 +43,7 @@ std::vector<KeyCode> KeysOf(Move move, bool pad) {
 
 class ControlsWalk : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override {
-        level_testing::InstallTestAdverts();
-        Time::SetTimeScale(1);
-        ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
-    }
+    void SetUp() override { Time::SetTimeScale(1); }
     void TearDown() override { Time::SetTimeScale(1); }
 
     int Scene() { return sim.scene().buildIndex(); }
@@ -80,7 +77,8 @@ protected:
         return ring && o && glm::distance(o->GetComponent<ScreenRect>()->centerPixels(), ring->centre) < 1.0f;
     }
 
-    Simulation sim;
+    testkit::Game game;
+    Simulation& sim = game.sim;
 };
 
 TEST_P(ControlsWalk, FromTheMainMenuThroughAWonLevelOneAndBackByKeysAlone) {
@@ -130,7 +128,8 @@ TEST_P(ControlsWalk, FromTheMainMenuThroughAWonLevelOneAndBackByKeysAlone) {
                        return r.scene == scenes::kFirstStoryLevel && r.ending == bot::Ending::Success;
                    })->plan;
         }());
-        while (!Shown("dialogs/success") && Time::time() < 200) player.Step();
+        // Bounded by frames too: a level left paused would never see its clock reach the end.
+        for (int frame = 0; frame < 200 * 60 && !Shown("dialogs/success") && Time::time() < 200; ++frame) player.Step();
     }
     ASSERT_TRUE(Shown("dialogs/success")) << "kills " << HeroController::KilledEnemyCount;
     EXPECT_EQ(sim.store().GetInt("LevelOpen", 0), 2);

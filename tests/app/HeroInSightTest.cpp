@@ -19,7 +19,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
-#include "level/LevelFrame.h"
+#include "support/Game.h"
+#include "support/LevelFixture.h"
 #include "level/TimeController.h"
 #include "app/GlChild.h"
 #include "support/StoryPlans.h"
@@ -94,7 +95,7 @@ TEST_P(HeroInSightTest, TheHeroShowsAtTheStartAndTenSecondsLater) {
     const std::string report = bot::InGlChild(kWidth, kHeight, [&] {
         Screen::SetSize(kWidth, kHeight);
         Simulation sim;
-        level_testing::InstallTestAdverts();
+        testkit::InstallTestAdverts();
         Time::SetTimeScale(1);
         game::TimeController::isTimeOver = false;
         if (!game::RegisterBuildOrder(sim.engine()).empty()) return std::string("no build order");

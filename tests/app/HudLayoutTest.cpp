@@ -32,7 +32,8 @@
 #include "engine/ui/Minimap.h"
 #include "engine/ui/ScreenRect.h"
 #include "level/GameDialogs.h"
-#include "level/LevelFrame.h"
+#include "support/Game.h"
+#include "support/LevelFixture.h"
 #include "level/TimeController.h"
 #include "render/FontAtlas.h"
 #include "app/GlChild.h"
@@ -156,7 +157,7 @@ TEST_P(HudLayoutTest, EveryHudElementIsWholeOnTheScreenAndClearOfTheOthers) {
         game::TimeController::isTimeOver = false;
         if (!game::RegisterBuildOrder(sim.engine()).empty()) return std::string("no build order");
         // House adverts (a banner, and a full-screen card over a result dialog) unless the dialog is looked at.
-        if (layout.won) level_testing::InstallTestAdverts();
+        if (layout.won) testkit::InstallTestAdverts();
         else game::UseHouseAdverts(sim.engine());
         sim.store().SetInt("myCash", 123456);  // a long value must not run into its label
         sim.LoadScene(layout.scene);

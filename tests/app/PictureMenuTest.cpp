@@ -11,7 +11,8 @@
 #include "engine/Simulation.h"
 #include "engine/Time.h"
 #include "engine/render/Screen.h"
-#include "level/LevelFrame.h"
+#include "support/Game.h"
+#include "support/LevelFixture.h"
 #include "render/PictureTextures.h"
 
 using namespace engine;
@@ -27,7 +28,7 @@ TEST(PictureMenu, TheFirstTileShowsThePictureOfLevelOneAndOnlyPlainNamesAreRead)
             << ' ';
         Screen::SetSize(1280, 720);
         Simulation sim;
-        level_testing::InstallTestAdverts();
+        testkit::InstallTestAdverts();
         Time::SetTimeScale(1);
         if (!game::RegisterBuildOrder(sim.engine()).empty()) return std::string("no build order");
         sim.LoadScene(25);

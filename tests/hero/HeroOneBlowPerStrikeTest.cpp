@@ -1,4 +1,4 @@
-#include "JoystickLevel.h"
+#include "support/JoystickLevel.h"
 
 #include "engine/render/Renderer.h"
 

@@ -4,7 +4,7 @@
 #include "engine/audio/MusicTrack.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneFile.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 
 using namespace level_testing;
 

@@ -4,6 +4,7 @@
 #include "support/LevelFixture.h"
 #include "level/LevelStart.h"
 #include "level/MessageText.h"
+#include "level/MissionTexts.h"
 #include "level/Missions.h"
 #include "level/dialoge1.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/ProgressStore.h"
 #include "engine/render/TextMesh.h"
-#include "level/LevelFrame.h"
+#include "support/LevelFixture.h"
 
 using namespace engine;
 using namespace game;

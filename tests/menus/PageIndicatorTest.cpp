@@ -7,17 +7,16 @@
 #include "engine/Time.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/PageMenu.h"
-#include "level/LevelFrame.h"
+#include "support/Game.h"
+#include "support/LevelFixture.h"
 
 using namespace engine;
 
 namespace {
 
 TEST(PageIndicator, ASwipeLowOnTheScreenTurnsThePageAndTheIndicatorFollows) {
-    Simulation sim;
-    level_testing::InstallTestAdverts();
-    Time::SetTimeScale(1);
-    ASSERT_TRUE(game::RegisterBuildOrder(sim.engine()).empty());
+    testkit::Game game;
+    Simulation& sim = game.sim;
     sim.LoadScene(24);
     sim.Step();
     auto text = [] { return GameObject::Find("Canvas/page indicator")->GetComponent<TextMesh>()->text; };

@@ -9,7 +9,8 @@
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
-#include "level/LevelFrame.h"
+#include "support/Game.h"
+#include "support/LevelFixture.h"
 
 using namespace engine;
 using namespace game;
@@ -17,12 +18,11 @@ using namespace game;
 namespace {
 
 struct Shop {
-    Simulation sim;
+    testkit::Game game;
+    Simulation& sim = game.sim;
 
     explicit Shop(int scene, int cash, int score) {
-        level_testing::InstallTestAdverts();
         Time::SetTimeScale(1);
-        EXPECT_TRUE(RegisterBuildOrder(sim.engine()).empty());
         sim.store().SetInt("myCash", cash);
         sim.store().SetInt("Score", score);
         sim.LoadScene(scene);

@@ -19,7 +19,8 @@
 #include "engine/ui/PageMenu.h"
 #include "engine/ui/ScreenRect.h"
 #include "level/GameDialogs.h"
-#include "level/LevelFrame.h"
+#include "support/Game.h"
+#include "support/LevelFixture.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
 #include "support/StoryPlans.h"
@@ -35,9 +36,7 @@ namespace {
 class StoryPagesProgress : public ::testing::Test {
 protected:
     void SetUp() override {
-        level_testing::InstallTestAdverts();
         Time::SetTimeScale(1);
-        ASSERT_TRUE(RegisterBuildOrder(sim.engine()).empty());
     }
     void TearDown() override { Time::SetTimeScale(1); }
 
@@ -115,7 +114,8 @@ protected:
     }
     void SetKey(std::string_view key, int value) { sim.store().SetInt(key, value); }
 
-    Simulation sim;
+    testkit::Game game;
+    Simulation& sim = game.sim;
 };
 
 TEST_F(StoryPagesProgress, WinsFromThePagesOpenTheirNextEntriesOneByOne) {

@@ -23,6 +23,8 @@ SimulationDesc DescFor(const GameDesc& desc) {
     return d;
 }
 
+}  // namespace
+
 TestAdProvider& InstallTestAdverts() {
     Adverts* layer = Adverts::Find();
     if (!layer) throw MissingReference("the advert layer: make the simulation first");
@@ -30,6 +32,8 @@ TestAdProvider& InstallTestAdverts() {
     provider.outcome = AdOutcome::StayLoading;
     return provider;
 }
+
+namespace {
 
 std::string PathOf(const GameObject& o) {
     std::string path = o.name();

@@ -34,6 +34,10 @@ struct GameDesc {
     bool android = true;        // play the phone's part (back key, exit dialog)
 };
 
+// Puts a test provider under the running simulation's advert layer, its loads pending until the
+// test finishes them (a Game does this itself; for tests that make their own simulation).
+engine::TestAdProvider& InstallTestAdverts();
+
 class Game {
 public:
     explicit Game(GameDesc desc = {});
