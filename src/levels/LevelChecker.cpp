@@ -16,6 +16,7 @@
 #include "levels/PlanGrid.h"
 #include "levels/SceneJson.h"
 #include "levels/LevelFile.h"
+#include "menus/SceneLink.h"
 
 namespace game::levels {
 
@@ -74,11 +75,23 @@ std::optional<int> BuildOrderIndex(const std::filesystem::path& file, const std:
     return std::nullopt;
 }
 
-// The scenes a level's buttons load: the next level and the level selection.
-void CheckSceneLoads(Engine& engine, int index, LevelErrors& errors) {
-    for (int target : {index + 1, static_cast<int>(scenes::kLevelSelection)})
-        if (!engine.FindScene(target))
+// The scenes a level's dialog buttons load (the next level, the level selection, the main menu)
+// when it is a scene of the build order, and those of every scene link an object of it carries.
+void CheckSceneLoads(Engine& engine, const ExpandedLevel& expanded, std::optional<int> index, LevelErrors& errors) {
+    for (int target : {index.value_or(0) + 1, static_cast<int>(scenes::kLevelSelection), static_cast<int>(scenes::kMainMenu)})
+        if (index && !engine.FindScene(target))
             errors.Add({}, "the level's buttons load scene " + std::to_string(target) + ", which the build order does not have");
+    for (auto& object : engine.scene()->objects()) {
+        auto link = object->GetComponent<SceneLink>();
+        if (!link) continue;
+        const bool real = link->sceneName.empty() ? engine.FindScene(link->sceneIndex) != nullptr
+                                                  : engine.FindScene(link->sceneName) != nullptr;
+        if (real) continue;
+        auto origin = expanded.origins.find(object->transform().root().gameObject().name());
+        const std::string target = link->sceneName.empty() ? std::to_string(link->sceneIndex) : "\"" + link->sceneName + "\"";
+        errors.Add(origin != expanded.origins.end() ? origin->second : SourcePos{},
+                   "\"" + object->name() + "\" loads scene " + target + ", which the build order does not have");
+    }
 }
 
 bool IsGoal(Kind kind) { return kind == Kind::Pickup || kind == Kind::Door || kind == Kind::Breakable; }
@@ -160,7 +173,7 @@ CheckResult CheckLevel(const std::filesystem::path& file, const std::filesystem:
         if (buildFaults.empty()) errors.Add({}, "the scene did not build");
         return {errors.Lines(), ""};
     }
-    if (inOrder) CheckSceneLoads(sim.engine(), index, errors);
+    CheckSceneLoads(sim.engine(), expanded, inOrder, errors);
     CheckReach(expanded, *scene, errors);
     // The bot plays a fresh load of the level.
     if (options.play && !inOrder) errors.Add({}, "only a level of the build order can be played: its plan is kept by scene");

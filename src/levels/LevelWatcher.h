@@ -23,14 +23,14 @@ public:
 
 private:
     struct Build {
-        std::string fault;  // of the last build, first line
-        bool done = false;
+        std::string fault;   // of the last build, first line
+        unsigned count = 0;  // builds tried, of any scene
     };
     engine::Engine& engine_;
     std::map<int, std::filesystem::path> files_;  // scene index → its file
     std::shared_ptr<Build> build_ = std::make_shared<Build>();
-    const engine::Scene* watched_ = nullptr;      // the scene whose file is watched
-    int watchedIndex_ = -1;
+    unsigned seenBuilds_ = 0;
+    int watchedIndex_ = -1;                       // the scene whose file is watched
     std::filesystem::file_time_type stamp_{};     // its file's time when last loaded or tried
     bool reloading_ = false;
     std::string message_;

@@ -46,6 +46,19 @@ TEST(LevelCheckerTest, FaultsFoundWhenTheSceneIsBuiltNameTheLineOfTheirObject) {
                 ElementsAre(reference.string() + ":2:8: [hero] door names \"Gate\", which the level does not have"));
 }
 
+TEST(LevelCheckerTest, ASceneLinkOfTheLevelMustLandOnASceneOfTheBuildOrder) {
+    const std::string plan = "[plan]\nrows = '''\n#####\n#H..#\n#####\n'''\n";
+    auto link = [](const std::string& name, const std::string& fields) {
+        return "[[objects]]\nname = \"" + name + "\"\ncomponents = [{ type = \"SceneLink\", fields = { " + fields + " } }]\n";
+    };
+    const fs::path lost = WriteLevel("lost.toml", plan + link("Sign", "sceneName = \"level99\"") + link("Gate", "sceneIndex = 400"));
+    EXPECT_THAT(CheckLevel(lost, kAssets).faults,
+                ElementsAre(lost.string() + ":7:1: \"Sign\" loads scene \"level99\", which the build order does not have",
+                            lost.string() + ":10:1: \"Gate\" loads scene 400, which the build order does not have"));
+    const fs::path found = WriteLevel("found.toml", plan + link("Sign", "sceneName = \"level2\"") + link("Gate", "sceneIndex = 2"));
+    EXPECT_THAT(CheckLevel(found, kAssets).faults, ElementsAre());
+}
+
 // A door counts as open and a pickup as taken, but a wall is a wall.
 TEST(LevelCheckerTest, AGoalTheHeroCannotWalkToIsReportedAtItsLetter) {
     const fs::path walled = WriteLevel("walled.toml", "[plan]\nrows = '''\n#########\n#H..#.K.#\n#########\n'''\n");
