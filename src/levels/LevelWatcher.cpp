@@ -17,7 +17,8 @@ std::filesystem::file_time_type StampOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-LevelWatcher::LevelWatcher(engine::Engine& engine, const std::filesystem::path& assetFolder) : engine_(engine) {
+LevelWatcher::LevelWatcher(engine::Engine& engine, const std::filesystem::path& assetFolder, std::chrono::milliseconds settle)
+    : engine_(engine), settle_(settle) {
     try {
         const auto order = assetFolder / "build.json";
         for (const engine::BuildOrderEntry& e : engine::ParseBuildOrder(engine::ReadTextFile(order), order.string()))
@@ -50,6 +51,7 @@ void LevelWatcher::Poll() {
             reloading_ = false;
             message_ = build_->fault;
             if (!message_.empty()) engine::Debug::LogWarning("Live reload: " + message_);
+            else ++reloads_;
         } else if (build_->fault.empty() && scene) {
             // Another scene (or this one again, by the game's own load): watched from its file as
             // it is now; a fault of the scene before is of no more concern.
@@ -60,14 +62,21 @@ void LevelWatcher::Poll() {
     if (!scene) return;
     auto file = files_.find(scene->buildIndex());
     if (file == files_.end()) return;
+    const auto now = std::chrono::steady_clock::now();
     if (scene->buildIndex() != watchedIndex_) {
         watchedIndex_ = scene->buildIndex();
         stamp_ = StampOf(file->second);
+        changed_ = false;
         return;
     }
-    const auto stamp = StampOf(file->second);
-    if (stamp == stamp_ || reloading_) return;
-    stamp_ = stamp;
+    if (const auto stamp = StampOf(file->second); stamp != stamp_) {
+        stamp_ = stamp;
+        changedAt_ = now;
+        changed_ = true;
+        return;
+    }
+    if (!changed_ || reloading_ || now - changedAt_ < settle_) return;
+    changed_ = false;
     reloading_ = true;
     engine_.RequestLoad(scene->buildIndex());
 }
