@@ -37,10 +37,13 @@ TEST(LevelCheckerTest, AFileWithFiveMistakesGetsFiveLinesEachWithItsLineAndColum
                             f + ":14:4: letter '?' is not in the legend"));
 }
 
-TEST(LevelCheckerTest, FaultsFoundWhenTheSceneIsBuiltNameTheLineOfTheirObject) {
+TEST(LevelCheckerTest, EveryFaultFoundWhenTheSceneIsBuiltNamesTheLineOfItsObject) {
     const std::string plan = "[plan]\nrows = '''\n#####\n#H..#\n#####\n'''\n";
-    const fs::path component = WriteLevel("component.toml", plan + "\n[[objects]]\nname = \"Lamp\"\ncomponents = [{ type = \"Glow\" }]\n");
-    EXPECT_THAT(CheckLevel(component, kAssets).faults, ElementsAre(StartsWith(component.string() + ":8:1: object \"Lamp\"")));
+    // The scene loader stops at a fault; the checker goes on to the next faulty object.
+    const fs::path component = WriteLevel("component.toml", plan + "\n[[objects]]\nname = \"Lamp\"\ncomponents = [{ type = \"Glow\" }]\n" +
+                                                                "[[objects]]\nname = \"Sign\"\ncomponents = [{ type = \"Shine\" }]\n");
+    EXPECT_THAT(CheckLevel(component, kAssets).faults, ElementsAre(StartsWith(component.string() + ":8:1: object \"Lamp\""),
+                                                                   StartsWith(component.string() + ":11:1: object \"Sign\"")));
     const fs::path reference = WriteLevel("reference.toml", "[hero]\ndoor = \"Gate\"\n" + plan);
     EXPECT_THAT(CheckLevel(reference, kAssets).faults,
                 ElementsAre(reference.string() + ":2:8: [hero] door names \"Gate\", which the level does not have"));
