@@ -21,12 +21,19 @@ int RunHeadless(engine::Engine& engine, int startScene, int frames, std::optiona
                 game::levels::LevelWatcher* watcher) {
     engine.RequestLoad(startScene);
     std::string reloadFault;
+    int reloads = 0;
     for (int frame = 0; frame < frames && !engine.quitRequested; ++frame) {
+        // --watch: each reload's outcome, one line on stderr.
         if (watcher) {
             watcher->Poll();
             if (watcher->message() != reloadFault) {
                 reloadFault = watcher->message();
                 if (!reloadFault.empty()) std::fprintf(stderr, "%s\n", reloadFault.c_str());
+            }
+            if (watcher->reloads() != reloads && engine.scene()) {
+                reloads = watcher->reloads();
+                std::fprintf(stderr, "scene %d \"%s\" loaded again: %zu objects\n", engine.scene()->buildIndex(),
+                             engine.scene()->name().c_str(), engine.scene()->objects().size());
             }
         }
         if (input) input->Apply(static_cast<std::uint64_t>(frame), engine.input());

@@ -16,6 +16,7 @@
 #include "levels/PlanGrid.h"
 #include "levels/SceneJson.h"
 #include "levels/LevelFile.h"
+#include "menus/SceneLink.h"
 
 namespace game::levels {
 
@@ -61,6 +62,29 @@ void CheckNeeds(const ExpandedLevel& expanded, LevelErrors& errors) {
     }
 }
 
+// Faults the scene loader finds, at most, before the checker gives up.
+constexpr int kMostBuildFaults = 20;
+
+// The root object a scene loader's fault names ("...: object \"root/child\", ..."); "" for none.
+std::string FaultyRoot(const std::string& fault) {
+    const std::string lead = ": object \"";
+    const std::size_t start = fault.find(lead);
+    if (start == std::string::npos) return "";
+    const std::size_t from = start + lead.size(), end = fault.find_first_of("/\"", from);
+    return end == std::string::npos ? "" : fault.substr(from, end - from);
+}
+
+// Takes the root object named `name` out of the scene; false when it has none.
+bool LeaveOut(json& scene, const std::string& name) {
+    json& objects = scene["objects"];
+    for (auto it = objects.begin(); it != objects.end(); ++it)
+        if (it->value("name", it->value("template", "")) == name) {
+            objects.erase(it);
+            return true;
+        }
+    return false;
+}
+
 // The scene index the build order gives `file`, if any.
 std::optional<int> BuildOrderIndex(const std::filesystem::path& file, const std::filesystem::path& assetFolder) {
     try {
@@ -74,11 +98,23 @@ std::optional<int> BuildOrderIndex(const std::filesystem::path& file, const std:
     return std::nullopt;
 }
 
-// The scenes a level's buttons load: the next level and the level selection.
-void CheckSceneLoads(Engine& engine, int index, LevelErrors& errors) {
-    for (int target : {index + 1, static_cast<int>(scenes::kLevelSelection)})
-        if (!engine.FindScene(target))
+// The scenes a level's dialog buttons load (the next level, the level selection, the main menu)
+// when it is a scene of the build order, and those of every scene link an object of it carries.
+void CheckSceneLoads(Engine& engine, const ExpandedLevel& expanded, std::optional<int> index, LevelErrors& errors) {
+    for (int target : {index.value_or(0) + 1, static_cast<int>(scenes::kLevelSelection), static_cast<int>(scenes::kMainMenu)})
+        if (index && !engine.FindScene(target))
             errors.Add({}, "the level's buttons load scene " + std::to_string(target) + ", which the build order does not have");
+    for (auto& object : engine.scene()->objects()) {
+        auto link = object->GetComponent<SceneLink>();
+        if (!link) continue;
+        const bool real = link->sceneName.empty() ? engine.FindScene(link->sceneIndex) != nullptr
+                                                  : engine.FindScene(link->sceneName) != nullptr;
+        if (real) continue;
+        auto origin = expanded.origins.find(object->transform().root().gameObject().name());
+        const std::string target = link->sceneName.empty() ? std::to_string(link->sceneIndex) : "\"" + link->sceneName + "\"";
+        errors.Add(origin != expanded.origins.end() ? origin->second : SourcePos{},
+                   "\"" + object->name() + "\" loads scene " + target + ", which the build order does not have");
+    }
 }
 
 bool IsGoal(Kind kind) { return kind == Kind::Pickup || kind == Kind::Door || kind == Kind::Breakable; }
@@ -144,23 +180,35 @@ CheckResult CheckLevel(const std::filesystem::path& file, const std::filesystem:
     RegisterBuildOrder(sim.engine(), assetFolder);
     const std::optional<int> inOrder = BuildOrderIndex(file, assetFolder);
     const int index = inOrder.value_or(kTrialScene);
+    // The scene loader stops at the first faulty object: each faulty root object is left out in
+    // turn and the scene built again, so that the faults of the others are found too.
+    ExpandedLevel trial = expanded;
     std::vector<std::string> buildFaults;
     sim.engine().AddScene({index, file.stem().string(), [&](Scene& scene) {
                                try {
-                                   BuildExpandedLevel(scene, expanded);
+                                   BuildExpandedLevel(scene, trial);
                                } catch (const LevelFileError& e) {
                                    buildFaults = e.lines();
                                    throw;
                                }
                            }});
-    sim.LoadScene(index);
+    bool faulty = false;
+    for (int tries = 0; tries < kMostBuildFaults; ++tries) {
+        buildFaults.clear();
+        sim.LoadScene(index);
+        if (buildFaults.empty()) break;
+        faulty = true;
+        const std::string root = FaultyRoot(buildFaults.front());
+        auto origin = expanded.origins.find(root);
+        for (const std::string& line : buildFaults) errors.AddLine(line, origin != expanded.origins.end() ? origin->second : SourcePos{});
+        if (root.empty() || !LeaveOut(trial.scene, root)) break;
+    }
     Scene* scene = sim.engine().scene();
-    if (!buildFaults.empty() || !scene || scene->buildIndex() != index) {
-        for (const std::string& line : buildFaults) errors.AddLine(line);
-        if (buildFaults.empty()) errors.Add({}, "the scene did not build");
+    if (faulty || !scene || scene->buildIndex() != index) {
+        if (!faulty) errors.Add({}, "the scene did not build");
         return {errors.Lines(), ""};
     }
-    if (inOrder) CheckSceneLoads(sim.engine(), index, errors);
+    CheckSceneLoads(sim.engine(), expanded, inOrder, errors);
     CheckReach(expanded, *scene, errors);
     // The bot plays a fresh load of the level.
     if (options.play && !inOrder) errors.Add({}, "only a level of the build order can be played: its plan is kept by scene");

@@ -28,8 +28,8 @@ public:
     explicit LevelErrors(std::string file) : file_(std::move(file)) {}
 
     void Add(SourcePos at, const std::string& what);
-    // A line that names its own file and place already.
-    void AddLine(const std::string& line) { lines_.push_back({{}, line}); }
+    // A line that names its own file and place already; `at` sorts it among the others.
+    void AddLine(const std::string& line, SourcePos at = {}) { lines_.push_back({at, line}); }
     bool empty() const { return lines_.empty(); }
     const std::string& file() const { return file_; }
     // The lines in file order ("file:line:column: what").

@@ -17,7 +17,8 @@ std::filesystem::file_time_type StampOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-LevelWatcher::LevelWatcher(engine::Engine& engine, const std::filesystem::path& assetFolder) : engine_(engine) {
+LevelWatcher::LevelWatcher(engine::Engine& engine, const std::filesystem::path& assetFolder, std::chrono::milliseconds settle)
+    : engine_(engine), settle_(settle) {
     try {
         const auto order = assetFolder / "build.json";
         for (const engine::BuildOrderEntry& e : engine::ParseBuildOrder(engine::ReadTextFile(order), order.string()))
@@ -27,7 +28,7 @@ LevelWatcher::LevelWatcher(engine::Engine& engine, const std::filesystem::path& 
     }
     for (engine::SceneEntry entry : engine_.buildOrder()) {
         entry.build = [inner = std::move(entry.build), build = build_](engine::Scene& scene) {
-            build->done = true;
+            ++build->count;
             build->fault.clear();
             try {
                 if (inner) inner(scene);
@@ -42,29 +43,40 @@ LevelWatcher::LevelWatcher(engine::Engine& engine, const std::filesystem::path& 
 }
 
 void LevelWatcher::Poll() {
-    // The outcome of a reload asked for in the last frame: the new scene, or the old one playing on.
-    if (reloading_ && build_->done) {
-        reloading_ = false;
-        message_ = build_->fault;
-        if (!message_.empty()) engine::Debug::LogWarning("Live reload: " + message_);
-    }
     const engine::Scene* scene = engine_.scene();
+    if (build_->count != seenBuilds_) {
+        seenBuilds_ = build_->count;
+        if (reloading_) {
+            // The outcome of the reload asked for: the new scene, or the old one playing on.
+            reloading_ = false;
+            message_ = build_->fault;
+            if (!message_.empty()) engine::Debug::LogWarning("Live reload: " + message_);
+            else ++reloads_;
+        } else if (build_->fault.empty() && scene) {
+            // Another scene (or this one again, by the game's own load): watched from its file as
+            // it is now; a fault of the scene before is of no more concern.
+            message_.clear();
+            watchedIndex_ = -1;
+        }
+    }
     if (!scene) return;
     auto file = files_.find(scene->buildIndex());
     if (file == files_.end()) return;
-    if (scene != watched_) {
-        // A scene was built (another one, or this one again): from its file as it is now. A fault
-        // of another scene's file is of no more concern.
-        if (scene->buildIndex() != watchedIndex_) message_.clear();
-        stamp_ = StampOf(file->second);
-        watched_ = scene;
+    const auto now = std::chrono::steady_clock::now();
+    if (scene->buildIndex() != watchedIndex_) {
         watchedIndex_ = scene->buildIndex();
+        stamp_ = StampOf(file->second);
+        changed_ = false;
         return;
     }
-    const auto stamp = StampOf(file->second);
-    if (stamp == stamp_ || reloading_) return;
-    stamp_ = stamp;
-    build_->done = false;
+    if (const auto stamp = StampOf(file->second); stamp != stamp_) {
+        stamp_ = stamp;
+        changedAt_ = now;
+        changed_ = true;
+        return;
+    }
+    if (!changed_ || reloading_ || now - changedAt_ < settle_) return;
+    changed_ = false;
     reloading_ = true;
     engine_.RequestLoad(scene->buildIndex());
 }

@@ -66,11 +66,13 @@ json NorthSwingingRosterDoor(const Letter& l, double r, double c, LevelBuild& b)
     return o;
 }
 
-// An untagged door (a cell's bars) swings on a hinge at its edge, so that it opens the way.
+// An untagged door (a cell's bars) swings on a hinge at its edge, so that it opens the way. The
+// leaf runs along the hinge's local +x: east from its west edge, or (turned a quarter) south from
+// its north edge.
 json HingedDoor(const Letter& l, double r, double c, LevelBuild& b) {
     const bool alongZ = b.grid.AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
     const float wallHeight = b.level.wallHeight;
-    json hinge = alongZ ? b.grid.Position(r + 0.5, c, wallHeight / 2) : b.grid.Position(r, c - 0.5, wallHeight / 2);
+    json hinge = alongZ ? b.grid.Position(r - 0.5, c, wallHeight / 2) : b.grid.Position(r, c - 0.5, wallHeight / 2);
     json leaf = Obj("leaf", {b.level.tile / 2, 0, 0},
                     json::array({Comp("BoxCollider"), Comp("NavMeshObstacle"), Mesh(kBox, MaterialOr(l, "Bars"))}));
     leaf["scale"] = {b.level.tile, wallHeight, 0.2};

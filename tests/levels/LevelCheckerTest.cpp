@@ -37,13 +37,29 @@ TEST(LevelCheckerTest, AFileWithFiveMistakesGetsFiveLinesEachWithItsLineAndColum
                             f + ":14:4: letter '?' is not in the legend"));
 }
 
-TEST(LevelCheckerTest, FaultsFoundWhenTheSceneIsBuiltNameTheLineOfTheirObject) {
+TEST(LevelCheckerTest, EveryFaultFoundWhenTheSceneIsBuiltNamesTheLineOfItsObject) {
     const std::string plan = "[plan]\nrows = '''\n#####\n#H..#\n#####\n'''\n";
-    const fs::path component = WriteLevel("component.toml", plan + "\n[[objects]]\nname = \"Lamp\"\ncomponents = [{ type = \"Glow\" }]\n");
-    EXPECT_THAT(CheckLevel(component, kAssets).faults, ElementsAre(StartsWith(component.string() + ":8:1: object \"Lamp\"")));
+    // The scene loader stops at a fault; the checker goes on to the next faulty object.
+    const fs::path component = WriteLevel("component.toml", plan + "\n[[objects]]\nname = \"Lamp\"\ncomponents = [{ type = \"Glow\" }]\n" +
+                                                                "[[objects]]\nname = \"Sign\"\ncomponents = [{ type = \"Shine\" }]\n");
+    EXPECT_THAT(CheckLevel(component, kAssets).faults, ElementsAre(StartsWith(component.string() + ":8:1: object \"Lamp\""),
+                                                                   StartsWith(component.string() + ":11:1: object \"Sign\"")));
     const fs::path reference = WriteLevel("reference.toml", "[hero]\ndoor = \"Gate\"\n" + plan);
     EXPECT_THAT(CheckLevel(reference, kAssets).faults,
                 ElementsAre(reference.string() + ":2:8: [hero] door names \"Gate\", which the level does not have"));
+}
+
+TEST(LevelCheckerTest, ASceneLinkOfTheLevelMustLandOnASceneOfTheBuildOrder) {
+    const std::string plan = "[plan]\nrows = '''\n#####\n#H..#\n#####\n'''\n";
+    auto link = [](const std::string& name, const std::string& fields) {
+        return "[[objects]]\nname = \"" + name + "\"\ncomponents = [{ type = \"SceneLink\", fields = { " + fields + " } }]\n";
+    };
+    const fs::path lost = WriteLevel("lost.toml", plan + link("Sign", "sceneName = \"level99\"") + link("Gate", "sceneIndex = 400"));
+    EXPECT_THAT(CheckLevel(lost, kAssets).faults,
+                ElementsAre(lost.string() + ":7:1: \"Sign\" loads scene \"level99\", which the build order does not have",
+                            lost.string() + ":10:1: \"Gate\" loads scene 400, which the build order does not have"));
+    const fs::path found = WriteLevel("found.toml", plan + link("Sign", "sceneName = \"level2\"") + link("Gate", "sceneIndex = 2"));
+    EXPECT_THAT(CheckLevel(found, kAssets).faults, ElementsAre());
 }
 
 // A door counts as open and a pickup as taken, but a wall is a wall.

@@ -16,6 +16,7 @@
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneFile.h"
 #include "enemies/EnemyController.h"
+#include "hero/DoorRotate.h"
 #include "hero/HeroController.h"
 #include "support/LevelFixture.h"
 #include "support/Game.h"
@@ -447,6 +448,44 @@ TEST(LevelFileTest, AHingedLockOpensTheWayWhenTheKeyTurnsIt) {
         sim.Step(600);
         EXPECT_LT(glm::distance(walker.transform().position(), c.to), 1.0f)
             << walker.transform().position().x << ", " << walker.transform().position().z;
+    }
+}
+
+// A cell's bars shut their doorway until they swing open, whichever way the way runs: across a
+// wall along x, or along z between a wall to the north and one to the south.
+TEST(LevelFileTest, ACellDoorShutsItsDoorwayUntilItSwingsOpen) {
+    struct Case {
+        const char* plan;
+        glm::vec3 from, to;
+    } cases[] = {
+        {"#######\n#.....#\n#.....#\n###|###\n#..H..#\n#.....#\n#######\n", {0, 0, 4}, {0, 0, -4}},
+        {"#######\n#..#..#\n#..#..#\n#..|..#\n#H.#..#\n#..#..#\n#######\n", {-4, 0, 0}, {4, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plan);
+        testkit::Game game;
+        Simulation& sim = game.sim;
+        const std::string text = ExpandLevelText(std::string("[plan]\nrows = '''\n") + c.plan + "'''\n", "cell.toml", kAssets).dump();
+        sim.AddScene(4, "cell", [text](Scene& s) { BuildSceneFromText(s, text, "cell.toml"); });
+        sim.LoadScene(4);
+        Ref<GameObject> door = GameObject::Find("Cell door");
+        ASSERT_TRUE(door);
+        const glm::vec3 leaf = door->transform().GetChild(0)->position();
+        EXPECT_LT(glm::distance(glm::vec3(leaf.x, 0, leaf.z), (c.from + c.to) / 2.0f), 1e-3f) << leaf.x << ", " << leaf.z;
+
+        GameObject& walker = sim.scene().CreateObject("walker");
+        walker.transform().SetPosition(c.from);
+        auto& agent = walker.AddComponent<NavMeshAgent>();
+        agent.Warp(c.from);
+        agent.SetDestination(c.to);
+        sim.Step(300);
+        EXPECT_GT(glm::distance(walker.transform().position(), c.to), 3.0f) << "through the shut bars";
+
+        // Swung, the leaf lies along the wall beside its doorway.
+        door->GetComponent<DoorRotate>()->SetEnabled(true);
+        sim.Step(2);
+        const glm::vec3 swung = door->transform().GetChild(0)->position();
+        EXPECT_GT(glm::distance(glm::vec3(swung.x, 0, swung.z), (c.from + c.to) / 2.0f), 1.2f) << swung.x << ", " << swung.z;
     }
 }
 

@@ -29,7 +29,7 @@ protected:
         fs::copy(DefaultAssetFolder(), assets_, fs::copy_options::recursive);
         original_ = ReadTextFile(levelFile_);
         ASSERT_TRUE(game::RegisterBuildOrder(sim_.engine(), assets_).empty());
-        watcher_.emplace(sim_.engine(), assets_);
+        watcher_.emplace(sim_.engine(), assets_, std::chrono::milliseconds(0));  // a save loads at the next frame
         sim_.LoadScene(3);
         Run(10);
     }
