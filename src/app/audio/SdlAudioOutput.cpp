@@ -49,7 +49,10 @@ SdlAudioOutput::SdlAudioOutput() {
     if (std::string_view(SDL_GetCurrentAudioDriver()) != "dummy")
         for (const std::string& name : engine::AssetLibrary::Get().Names<engine::MusicTrack>())
             requests_.push_back({engine::AssetLibrary::Get().Find<engine::MusicTrack>(name), false});
-    renderer_ = std::thread([this] { Render(); });
+    std::vector<const engine::AudioClip*> effects;
+    for (const std::string& name : engine::AssetLibrary::Get().Names<engine::AudioClip>())
+        effects.push_back(engine::AssetLibrary::Get().Find<engine::AudioClip>(name));
+    renderer_ = std::thread([this, effects = std::move(effects)] { Render(effects); });
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -163,12 +166,11 @@ void SdlAudioOutput::PlaySting(const engine::MusicTrack* sting) {
     WithMixer([&](engine::AudioMixer& m) { m.PlaySting(ready); });
 }
 
-void SdlAudioOutput::Render() {
+void SdlAudioOutput::Render(const std::vector<const engine::AudioClip*>& effects) {
     // The sound effects are synthesised on first use: make them all now, before anything plays.
-    auto& library = engine::AssetLibrary::Get();
-    for (const std::string& name : library.Names<engine::AudioClip>()) {
+    for (const engine::AudioClip* clip : effects) {
         if (quit_) return;
-        library.Find<engine::AudioClip>(name)->Samples();
+        clip->Samples();
     }
     std::unique_lock lock(renderLock_);
     for (;;) {

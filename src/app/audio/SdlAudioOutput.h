@@ -49,12 +49,13 @@ private:
     template <class F>
     void WithMixer(F&& change);
 
-    // The worker: renders each asked-for track once, then hands it to the mixer.
+    // The worker: makes the effects' samples, then renders each asked-for track once and hands it
+    // to the mixer.
     struct Request {
         const engine::MusicTrack* track;
         bool sting;
     };
-    void Render();
+    void Render(const std::vector<const engine::AudioClip*>& effects);
     void Hand(const engine::MusicTrack* track, bool sting);
 
     std::uint32_t device_ = 0;
