@@ -1,6 +1,7 @@
 #include "audio/SdlAudioOutput.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <SDL.h>
 #include <alsa/asoundlib.h>
@@ -43,10 +44,15 @@ SdlAudioOutput::SdlAudioOutput() {
     }
     rate_ = have.freq;
     mixer_ = std::make_unique<engine::AudioMixer>(rate_);
-    // Every track is rendered ahead, in the background, so the next scene's music is ready.
-    for (const std::string& name : engine::AssetLibrary::Get().Names<engine::MusicTrack>())
-        requests_.push_back({engine::AssetLibrary::Get().Find<engine::MusicTrack>(name), false});
-    renderer_ = std::thread([this] { Render(); });
+    // Every track is rendered ahead, in the background, so the next scene's music is ready; SDL's
+    // dummy driver (tests, screenshots) has nobody listening, so it renders only what is asked for.
+    if (std::string_view(SDL_GetCurrentAudioDriver()) != "dummy")
+        for (const std::string& name : engine::AssetLibrary::Get().Names<engine::MusicTrack>())
+            requests_.push_back({engine::AssetLibrary::Get().Find<engine::MusicTrack>(name), false});
+    std::vector<const engine::AudioClip*> effects;
+    for (const std::string& name : engine::AssetLibrary::Get().Names<engine::AudioClip>())
+        effects.push_back(engine::AssetLibrary::Get().Find<engine::AudioClip>(name));
+    renderer_ = std::thread([this, effects = std::move(effects)] { Render(effects); });
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -54,7 +60,7 @@ SdlAudioOutput::~SdlAudioOutput() {
     if (device_ == 0) return;
     {
         std::lock_guard lock(renderLock_);
-        quit_ = true;
+        quit_ = true;  // a render under way stops at its next note
     }
     renderWake_.notify_all();
     renderer_.join();
@@ -160,7 +166,12 @@ void SdlAudioOutput::PlaySting(const engine::MusicTrack* sting) {
     WithMixer([&](engine::AudioMixer& m) { m.PlaySting(ready); });
 }
 
-void SdlAudioOutput::Render() {
+void SdlAudioOutput::Render(const std::vector<const engine::AudioClip*>& effects) {
+    // The sound effects are synthesised on first use: make them all now, before anything plays.
+    for (const engine::AudioClip* clip : effects) {
+        if (quit_) return;
+        clip->Samples();
+    }
     std::unique_lock lock(renderLock_);
     for (;;) {
         renderWake_.wait(lock, [this] { return quit_ || !requests_.empty(); });
@@ -169,8 +180,9 @@ void SdlAudioOutput::Render() {
         requests_.erase(requests_.begin());
         if (!rendered_.contains(request.track)) {
             lock.unlock();
-            auto buffer = std::make_shared<const engine::MusicBuffer>(engine::RenderMusic(*request.track, rate_));
+            auto buffer = std::make_shared<const engine::MusicBuffer>(engine::RenderMusic(*request.track, rate_, &quit_));
             lock.lock();
+            if (quit_) return;
             rendered_[request.track] = std::move(buffer);
         } else if (!request.sting) {
             continue;  // rendered ahead already, and handed over when it was asked for

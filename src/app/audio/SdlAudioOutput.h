@@ -1,8 +1,8 @@
 #pragma once
 // The desktop's sound: an SDL2 stereo audio device fed by the engine's mixer. When no device can be
-// opened (no sound card, a headless machine) it says so once in the log and stays silent. Music
-// tracks are rendered on a worker thread of their own the first time they are asked for, so a
-// scene load never waits for the synthesiser; a track plays as soon as it is ready.
+// opened (no sound card, a headless machine) it says so once in the log and stays silent. A worker
+// thread of its own synthesises the sound effects and renders every music track ahead (the one
+// asked for first), so a scene load never waits for the synthesiser; a track plays once ready.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -49,12 +49,13 @@ private:
     template <class F>
     void WithMixer(F&& change);
 
-    // The worker: renders each asked-for track once, then hands it to the mixer.
+    // The worker: makes the effects' samples, then renders each asked-for track once and hands it
+    // to the mixer.
     struct Request {
         const engine::MusicTrack* track;
         bool sting;
     };
-    void Render();
+    void Render(const std::vector<const engine::AudioClip*>& effects);
     void Hand(const engine::MusicTrack* track, bool sting);
 
     std::uint32_t device_ = 0;
@@ -68,6 +69,6 @@ private:
     std::vector<Request> requests_;
     std::map<const engine::MusicTrack*, std::shared_ptr<const engine::MusicBuffer>> rendered_;
     const engine::MusicTrack* wantedMusic_ = nullptr;  // the last track asked for
-    bool quit_ = false;
+    std::atomic<bool> quit_{false};
     std::thread renderer_;
 };

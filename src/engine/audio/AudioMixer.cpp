@@ -26,10 +26,10 @@ AudioMixer::AudioMixer(int outputRate, std::uint32_t variationSeed)
     : outputRate_(outputRate > 0 ? outputRate : 44100), random_(variationSeed) {}
 
 void AudioMixer::Start(const AudioPlay& play) {
-    if (!play.clip || play.clip->samples.empty() || play.clip->sampleRate <= 0) return;
+    if (!play.clip || play.clip->frameCount() == 0 || play.clip->sampleRate <= 0) return;
     Voice v;
     v.id = play.voice;
-    v.samples = play.clip->samples;
+    v.samples = play.clip->Samples();
     v.baseStep = static_cast<double>(play.clip->sampleRate) / outputRate_;
     v.pitch = std::clamp(play.pitch, 0.1f, 4.0f);
     v.volume = play.volume;

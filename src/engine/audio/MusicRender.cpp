@@ -210,13 +210,15 @@ void Reverb(Buses& b, float rate) {
 }
 
 // Renders the notes `passes` times back to back, then the echo and the reverb over the whole.
-Buses RenderPasses(const MusicTrack& track, const std::vector<MusicNote>& notes, int passes, float rate, float tail) {
+Buses RenderPasses(const MusicTrack& track, const std::vector<MusicNote>& notes, int passes, float rate, float tail,
+                   const std::atomic<bool>* cancel) {
     const float step = track.StepSeconds();
     const std::size_t pieceFrames = static_cast<std::size_t>(std::llround(track.Seconds() * rate));
     Buses b(pieceFrames * static_cast<std::size_t>(passes) + static_cast<std::size_t>(tail * rate));
     Noise noise;
     for (int pass = 0; pass < passes; ++pass)
         for (const MusicNote& note : notes) {
+            if (cancel && cancel->load(std::memory_order_relaxed)) return Buses(0);
             const MusicInstrument& in = track.instruments[static_cast<std::size_t>(note.instrument)];
             const std::size_t start = pieceFrames * static_cast<std::size_t>(pass) +
                                       static_cast<std::size_t>(std::llround(note.step * step * rate));
@@ -231,10 +233,12 @@ Buses RenderPasses(const MusicTrack& track, const std::vector<MusicNote>& notes,
 // A loop keeps the second of two passes: its start already rings with the first pass's releases,
 // echoes and reverb, just as it will ring with its own when it comes round again, so the buffer is
 // one period of a piece that has always been playing: no seam to hear.
-std::vector<float> Arrange(const MusicTrack& track, const std::vector<MusicNote>& notes, float rate) {
+std::vector<float> Arrange(const MusicTrack& track, const std::vector<MusicNote>& notes, float rate,
+                           const std::atomic<bool>* cancel) {
     const std::size_t piece = static_cast<std::size_t>(std::llround(track.Seconds() * rate));
-    const Buses b = RenderPasses(track, notes, track.loop ? 2 : 1, rate, track.loop ? 0.0f : kTailSeconds);
+    const Buses b = RenderPasses(track, notes, track.loop ? 2 : 1, rate, track.loop ? 0.0f : kTailSeconds, cancel);
     std::vector<float> out;
+    if (b.frames() == 0) return out;
     if (track.loop) {
         out.resize(piece * 2);
         for (std::size_t i = 0; i < piece; ++i) {
@@ -254,14 +258,15 @@ std::vector<float> Arrange(const MusicTrack& track, const std::vector<MusicNote>
 
 }  // namespace
 
-MusicBuffer RenderMusic(const MusicTrack& track, int rate) {
+MusicBuffer RenderMusic(const MusicTrack& track, int rate, const std::atomic<bool>* cancel) {
     MusicBuffer out;
     out.name = track.name;
     out.rate = rate;
     out.loop = track.loop;
     if (track.steps <= 0 || rate <= 0) return out;
-    out.calm = Arrange(track, track.calm, static_cast<float>(rate));
-    if (!track.tense.empty()) out.tense = Arrange(track, track.tense, static_cast<float>(rate));
+    out.calm = Arrange(track, track.calm, static_cast<float>(rate), cancel);
+    if (!track.tense.empty()) out.tense = Arrange(track, track.tense, static_cast<float>(rate), cancel);
+    if (cancel && cancel->load()) return {};
     // Both arrangements share one gain, so the cross-fade between them keeps the balance composed.
     float peak = 0;
     for (const auto* v : {&out.calm, &out.tense})

@@ -147,16 +147,35 @@ void Pulses(Buffer& b, float cycles, float amp, float sharpness, float brightnes
     }
 }
 
+// Two steps and the first of the next (for the loop's overlap): a heel thud at `heel` Hz, the sole's
+// scuff between `scuffLow` and `scuffHigh` Hz, `grit` of crunch after it and `ring` of struck plate.
+struct StepKind {
+    float heel, scuffLow, scuffHigh, grit, ring;
+};
+
+void Steps(Buffer& b, StepKind k) {
+    for (float at : {0.0f, 0.25f, 0.5f}) {
+        const float weight = at == 0.25f ? 0.85f : 1.0f;
+        b.Tone(at, 0.1f, k.heel * weight, 70, 0.7f * weight, 0.001f, 0.02f);
+        b.Noise(at, 0.05f, 0.7f * weight, 0.0005f, 0.008f, k.scuffLow, k.scuffHigh);
+        b.Noise(at + 0.025f, 0.06f, 0.35f * weight, 0.003f, 0.015f, k.scuffLow * 2, k.scuffHigh);
+        for (int grain = 0; grain < 6; ++grain)
+            b.Noise(at + 0.01f + 0.012f * static_cast<float>(grain), 0.01f, k.grit * 0.3f * weight, 0.0003f, 0.003f, 2000, 9000);
+        if (k.ring > 0) b.Metal(at, 0.2f, 420, k.ring * weight, 0.08f, {1.0f, 2.32f, 4.25f});
+    }
+}
+
 using Recipe = std::function<std::vector<float>()>;
 
 struct Sound {
     std::string_view name;
+    float seconds;  // the clip's length: what its recipe's buffer (or loop) lasts
     Recipe make;
 };
 
 const std::vector<Sound>& Sounds() {
     static const std::vector<Sound> sounds = {
-        {"typing", [] {
+        {"typing", 0.06f, [] {
              Buffer b(0.06f);
              b.Noise(0, 0.05f, 0.8f, 0.0003f, 0.004f, 1500, 9000);
              b.Tone(0, 0.05f, 2400, 1900, 0.35f, 0.0005f, 0.008f);
@@ -164,7 +183,7 @@ const std::vector<Sound>& Sounds() {
              return b.Finish();
          }},
         // A fist landing: a low thump with weight, the smack of contact, a little grit.
-        {"punch", [] {
+        {"punch", 0.32f, [] {
              Buffer b(0.32f);
              b.Tone(0, 0.32f, 140, 48, 1.0f, 0.001f, 0.07f);
              b.Tone(0, 0.12f, 260, 120, 0.4f, 0.001f, 0.03f);
@@ -174,7 +193,7 @@ const std::vector<Sound>& Sounds() {
              return b.Finish();
          }},
         // A blow taken: a duller thud and a short grunt.
-        {"hit", [] {
+        {"hit", 0.35f, [] {
              Buffer b(0.35f);
              b.Tone(0, 0.3f, 180, 60, 0.9f, 0.001f, 0.06f);
              b.Noise(0, 0.08f, 1.0f, 0.0005f, 0.015f, 400, 3500);
@@ -186,7 +205,7 @@ const std::vector<Sound>& Sounds() {
              return b.Finish();
          }},
         // Coins: a handful of small bells, then the bright ring of the till.
-        {"cash", [] {
+        {"cash", 0.8f, [] {
              Buffer b(0.8f);
              for (float at : {0.0f, 0.03f, 0.07f, 0.1f, 0.16f})
                  b.Metal(at, 0.3f, b.Between(2800, 3600), 0.25f, 0.05f, {1.0f, 1.47f, 2.09f});
@@ -196,7 +215,7 @@ const std::vector<Sound>& Sounds() {
              return b.Finish();
          }},
         // A wall bursting: the boom, the crack of brick, then debris raining down and dust settling.
-        {"wallbreak", [] {
+        {"wallbreak", 1.5f, [] {
              Buffer b(1.5f);
              b.Tone(0, 0.6f, 80, 32, 1.0f, 0.002f, 0.18f);
              b.Noise(0, 0.2f, 1.2f, 0.0005f, 0.05f, 300, 6000);
@@ -206,7 +225,7 @@ const std::vector<Sound>& Sounds() {
              return b.Finish();
          }},
         // The rod on cell bars: rubbing metal that sings, and a bar that rings as it gives.
-        {"cutting", [] {
+        {"cutting", 0.9f, [] {
              Buffer b(0.9f);
              b.Metal(0, 0.75f, 1180, 0.35f, 1.5f, {1.0f, 2.34f, 3.48f});
              b.Noise(0, 0.75f, 0.6f, 0.02f, 2.0f, 1500, 7000);
@@ -215,7 +234,7 @@ const std::vector<Sound>& Sounds() {
              return b.Finish();
          }},
         // A steel door: the latch, the hinge groaning, the weight of the door as it swings home.
-        {"dooropen", [] {
+        {"dooropen", 1.1f, [] {
              Buffer b(1.1f);
              b.Noise(0, 0.05f, 1.0f, 0.0003f, 0.008f, 1000, 8000);
              b.Tone(0, 0.12f, 130, 70, 0.8f, 0.001f, 0.04f);
@@ -229,7 +248,7 @@ const std::vector<Sound>& Sounds() {
              return b.Finish();
          }},
         // The siren, a loop: two tones a second apart, gliding into each other, with a rasp.
-        {"alarm", [] {
+        {"alarm", 1.0f, [] {
              Buffer b(1.1f);
              float phase = 0;
              for (std::size_t i = 0; i < b.s.size(); ++i) {
@@ -242,7 +261,7 @@ const std::vector<Sound>& Sounds() {
              return b.FinishLoop(1.0f);
          }},
         // A fall: the rush of air, then the body meeting the floor.
-        {"fall", [] {
+        {"fall", 0.9f, [] {
              Buffer b(0.9f);
              Buffer air(0.9f);
              air.Noise(0, 0.6f, 0.6f, 0.2f, 1.0f, 300, 2500);
@@ -253,7 +272,7 @@ const std::vector<Sound>& Sounds() {
              return b.Finish();
          }},
         // A dying groan: a voice-like saw through a falling throat, trembling.
-        {"death", [] {
+        {"death", 1.2f, [] {
              Buffer b(1.2f);
              Buffer voice(1.2f);
              voice.Tone(0, 1.2f, 180, 80, 1.0f, 0.04f, 0.6f, 2);
@@ -265,7 +284,7 @@ const std::vector<Sound>& Sounds() {
              return b.Finish();
          }},
         // A shot: the crack, the body of the blast, then the yard answering for most of a second.
-        {"gunshot", [] {
+        {"gunshot", 1.2f, [] {
              Buffer b(1.2f);
              b.Noise(0, 0.01f, 1.5f, 0.0001f, 0.0015f, 3000, 16000);
              b.Noise(0, 0.12f, 1.2f, 0.0003f, 0.02f, 150, 3000);
@@ -276,7 +295,7 @@ const std::vector<Sound>& Sounds() {
              return b.Finish();
          }},
         // A grenade: a deep boom, crackle, and pieces landing around.
-        {"blast", [] {
+        {"blast", 1.9f, [] {
              Buffer b(1.9f);
              b.Tone(0, 1.2f, 70, 25, 1.0f, 0.003f, 0.35f);
              b.Noise(0, 0.08f, 1.0f, 0.0005f, 0.02f, 500, 10000);
@@ -286,20 +305,50 @@ const std::vector<Sound>& Sounds() {
              b.Reflections({{0.09f, 0.3f}, {0.23f, 0.18f}});
              return b.Finish();
          }},
-        {"buttonclick", [] { Buffer b(0.06f); b.Tone(0, 0.06f, 1500, 1400, 0.8f, 0.0005f, 0.012f, 1); return b.Finish(); }},
-        // Two steps on a hard floor, a loop: heel then sole, each a little different.
-        {"footsteps", [] {
+        {"buttonclick", 0.06f, [] { Buffer b(0.06f); b.Tone(0, 0.06f, 1500, 1400, 0.8f, 0.0005f, 0.012f, 1); return b.Finish(); }},
+        // Footsteps are loops of two steps (heel then sole, the second a little lighter), one loop
+        // per kind of floor.
+        {"footsteps", 0.5f, [] {  // hard floors: concrete, paint, brick
+             Buffer b(0.56f);
+             Steps(b, {120, 600, 5000, 0.35f, 0});
+             return b.FinishLoop(0.5f);
+         }},
+        {"stepstile", 0.5f, [] {  // tiles that ring a little hollow
+             Buffer b(0.56f);
+             Steps(b, {150, 400, 3500, 0.5f, 0});
+             for (float at : {0.0f, 0.25f, 0.5f}) b.Tone(at, 0.08f, 310, 300, 0.15f, 0.001f, 0.03f);
+             return b.FinishLoop(0.5f);
+         }},
+        {"stepsgrit", 0.5f, [] {  // grit on asphalt and the yards
+             Buffer b(0.56f);
+             Steps(b, {100, 1200, 8000, 1.0f, 0});
+             return b.FinishLoop(0.5f);
+         }},
+        {"stepsmetal", 0.5f, [] {  // steel plates and gratings
+             Buffer b(0.56f);
+             Steps(b, {140, 800, 6000, 0.3f, 0.35f});
+             return b.FinishLoop(0.5f);
+         }},
+        {"stepswood", 0.5f, [] {  // boards: a hollow knock and a creak now and then
+             Buffer b(0.56f);
+             Steps(b, {95, 300, 2500, 0.1f, 0});
+             for (float at : {0.0f, 0.25f, 0.5f}) b.Tone(at + 0.004f, 0.12f, 210, 180, 0.35f, 0.001f, 0.04f);
+             b.Tone(0.31f, 0.12f, 620, 540, 0.06f, 0.03f, 0.05f, 2);
+             return b.FinishLoop(0.5f);
+         }},
+        {"stepsgrass", 0.5f, [] {  // grass: a soft thud in a swish of blades
              Buffer b(0.56f);
              for (float at : {0.0f, 0.25f, 0.5f}) {
                  const float weight = at == 0.25f ? 0.85f : 1.0f;
-                 b.Tone(at, 0.1f, 120 * weight, 70, 0.7f * weight, 0.001f, 0.02f);
-                 b.Noise(at, 0.05f, 0.7f * weight, 0.0005f, 0.008f, 600, 5000);
-                 b.Noise(at + 0.025f, 0.06f, 0.35f * weight, 0.003f, 0.015f, 1500, 7000);
+                 b.Tone(at, 0.08f, 80 * weight, 55, 0.4f * weight, 0.004f, 0.025f);
+                 b.Noise(at, 0.12f, 0.8f * weight, 0.01f, 0.04f, 1500, 9000);
+                 for (int blade = 0; blade < 5; ++blade)
+                     b.Noise(at + 0.02f + 0.015f * static_cast<float>(blade), 0.02f, 0.25f * weight, 0.002f, 0.006f, 3000, 11000);
              }
              return b.FinishLoop(0.5f);
          }},
         // The helicopter's rotor, a loop: the blades' thump twelve times a second over the turbine.
-        {"rotor", [] {
+        {"rotor", 1.0f, [] {
              Buffer b(1.2f);
              Pulses(b, 12, 1.0f, 9.0f, 350);
              b.Tone(0, 1.2f, 1250, 1250, 0.06f, 0.0f, 100.0f);
@@ -308,7 +357,7 @@ const std::vector<Sound>& Sounds() {
              return b.FinishLoop(1.0f);
          }},
         // A car's engine at idle, a loop; its pitch rises with the car's speed.
-        {"carengine", [] {
+        {"carengine", 1.0f, [] {
              Buffer b(1.2f);
              Pulses(b, 36, 1.0f, 5.0f, 600);
              Pulses(b, 72, 0.35f, 8.0f, 1200);
@@ -317,7 +366,7 @@ const std::vector<Sound>& Sounds() {
              return b.FinishLoop(1.0f);
          }},
         // A motorbike's engine, a loop: faster, raspier firing.
-        {"bikeengine", [] {
+        {"bikeengine", 1.0f, [] {
              Buffer b(1.2f);
              Pulses(b, 55, 1.0f, 3.0f, 2200);
              Pulses(b, 110, 0.3f, 6.0f, 3000);
@@ -329,6 +378,8 @@ const std::vector<Sound>& Sounds() {
     return sounds;
 }
 
+std::size_t FramesOf(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
+
 }  // namespace
 
 std::span<const std::string_view> SoundSynth::Names() {
@@ -338,6 +389,12 @@ std::span<const std::string_view> SoundSynth::Names() {
         return n;
     }();
     return names;
+}
+
+std::size_t SoundSynth::Frames(std::string_view name) {
+    for (const Sound& s : Sounds())
+        if (s.name == name) return FramesOf(s.seconds);
+    return 0;
 }
 
 AudioClip SoundSynth::Make(std::string_view name) {
@@ -351,8 +408,14 @@ AudioClip SoundSynth::Make(std::string_view name) {
 
 void SoundSynth::RegisterAll() {
     AssetLibrary& lib = AssetLibrary::Get();
-    for (const Sound& s : Sounds())
-        if (!lib.Find<AudioClip>(s.name)) lib.Add(Make(s.name));
+    for (const Sound& s : Sounds()) {
+        if (lib.Find<AudioClip>(s.name)) continue;
+        AudioClip clip;
+        clip.name = std::string(s.name);
+        clip.sampleRate = kSampleRate;
+        clip.MakeOnFirstUse(FramesOf(s.seconds), s.make);
+        lib.Add(std::move(clip));
+    }
 }
 
 }  // namespace engine

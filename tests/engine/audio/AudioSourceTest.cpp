@@ -119,14 +119,16 @@ TEST(SoundSynth, EveryNamedSoundIsRegisteredAudibleAndWithinRange) {
         EXPECT_GT(clip->length(), 0.03f);
         EXPECT_LT(clip->length(), 2.0f);
         float peak = 0, energy = 0;
-        for (float v : clip->samples) {
+        EXPECT_EQ(clip->Samples().size(), SoundSynth::Frames(name)) << "made as long as registered";
+        EXPECT_EQ(SoundSynth::Make(name).samples.size(), SoundSynth::Frames(name));
+        for (float v : clip->Samples()) {
             peak = std::max(peak, std::abs(v));
             energy += v * v;
         }
         EXPECT_NEAR(peak, 0.8f, 1e-4);
-        EXPECT_GT(energy / clip->samples.size(), 1e-3f) << "not just a click";
+        EXPECT_GT(energy / clip->Samples().size(), 1e-3f) << "not just a click";
     }
-    EXPECT_EQ(SoundSynth::Names().size(), 17u);
+    EXPECT_EQ(SoundSynth::Names().size(), 22u);
     EXPECT_TRUE(SoundSynth::Make("no such sound").samples.empty());
 }
 

@@ -4,6 +4,7 @@
 // the process, so an AssetRef's pointer never dangles: adding an asset under a name that exists
 // replaces the old one's contents in place, and the AssetRefs to it see the new value.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,13 +72,24 @@ struct AnimationController {
     static constexpr const char* kCategory = "controller";
 };
 
-// A sound; the audio layer fills the samples (mono float, at `sampleRate`).
+struct LazySamples;
+
+// A sound: mono float samples at `sampleRate`. A synthesised clip may be registered with its length
+// only (`frames`) and a recipe, and made the first time something needs its samples: a headless
+// run, which only records what plays, never pays for the synthesis.
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
-    std::vector<float> samples;
-    float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f; }
+    std::vector<float> samples;  // a clip given whole
+    std::size_t frames = 0;      // a clip made on first use: its length in samples
+    void MakeOnFirstUse(std::size_t frameCount, std::function<std::vector<float>()> recipe);
+    // The samples, made first if need be (safe from any thread).
+    const std::vector<float>& Samples() const;
+    std::size_t frameCount() const { return lazy_ ? frames : samples.size(); }
+    float length() const { return sampleRate > 0 ? static_cast<float>(frameCount()) / sampleRate : 0.0f; }
     static constexpr const char* kCategory = "sound";
+
+    std::shared_ptr<LazySamples> lazy_ = nullptr;  // set by MakeOnFirstUse
 };
 
 struct Font {

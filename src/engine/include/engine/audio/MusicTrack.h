@@ -20,6 +20,7 @@
 // in step and the game can cross-fade between them at any moment. "scenes" lists the build indices
 // whose loading starts the track. Waves: sine, triangle, saw, square, noise; drums: kick, snare,
 // hat, openhat, clap, tom (pitched by its note, "x" is A2), crash.
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -84,6 +85,8 @@ struct MusicBuffer {
 
 // Checks the whole score; a mistake throws one SceneFileError line naming the file and the place.
 MusicTrack ParseMusicTrack(std::string_view json, const std::string& file, std::string name);
-MusicBuffer RenderMusic(const MusicTrack& track, int rate);
+// Takes about a second of one core per minute of music. When `cancel` turns true it stops early and
+// returns an empty buffer.
+MusicBuffer RenderMusic(const MusicTrack& track, int rate, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace engine
