@@ -141,7 +141,9 @@ TEST_F(ClimbingTest, TheAlarmBringsInItsScenesEnemiesAndBlinksEverySevenTenths) 
         EXPECT_TRUE(a.warningsound->activeSelf());
         for (auto f : c.shown) EXPECT_TRUE((a.*f)->activeSelf());
         for (auto f : c.hidden) EXPECT_FALSE((a.*f)->activeSelf());
-        if (c.scene == 4) EXPECT_FALSE(a.Enemy5->activeSelf());  // scene 4's alarm leaves the fifth away
+        if (c.scene == 4) {
+            EXPECT_FALSE(a.Enemy5->activeSelf());  // scene 4's alarm leaves the fifth away
+        }
     }
     // The warning sign shows for 0.2 s of every 0.7 s.
     A& a = *hero().GetComponent<A>();

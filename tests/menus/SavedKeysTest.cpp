@@ -21,7 +21,6 @@ TEST(SavedKeys, FamiliesAreSpelledLetterForLetter) {
 
 TEST(SavedKeys, AFreshInstallReadsZeroEverywhere) {
     testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
-    Simulation& sim = game.sim;
     for (std::string_view key : {SavedKeys::myCash, SavedKeys::LevelOpen, SavedKeys::levels, SavedKeys::Score,
                                  SavedKeys::GunPass, SavedKeys::choice, SavedKeys::ad_flag})
         EXPECT_EQ(SavedProgress::Get(key), 0) << key;
@@ -34,7 +33,6 @@ TEST(SavedKeys, SuccessPaysCashAndNeverLowersLevelOpen) {
     } cases[] = {{10, 12, 12}, {10, 5, 9}, {22, 20, 21}, {3, 0, 2}};
     for (const Case& c : cases) {
         testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
-        Simulation& sim = game.sim;
         SavedProgress::Set(SavedKeys::myCash, 100);
         SavedProgress::Set(SavedKeys::LevelOpen, c.openBefore);
         SavedProgress::RewardSuccess(c.scene);
@@ -49,7 +47,6 @@ TEST(SavedKeys, NormalisationTurnsZeroIntoOneAndTwentyOneIntoTwenty) {
     } cases[] = {{0, 1, 1}, {21, 20, 21}, {7, 7, 7}, {20, 20, 20}, {22, 22, 22}};
     for (const Case& c : cases) {
         testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
-        Simulation& sim = game.sim;
         SavedProgress::Set(SavedKeys::LevelOpen, c.stored);
         SavedProgress::Set(SavedKeys::levels, c.stored);
         EXPECT_EQ(SavedProgress::NormaliseLevelOpen(), c.levelOpen) << c.stored;
