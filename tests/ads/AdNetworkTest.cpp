@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ads/AdNetwork.h"
 #include "engine/Simulation.h"
 #include "engine/platform/MailPlugin.h"
 #include "engine/platform/SystemOpener.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -12,20 +15,23 @@ using ::testing::ElementsAre;
 
 namespace {
 
+// A game (on Android unless told) whose system launcher records what it is asked to open.
 class StoreLinks : public ::testing::Test {
 protected:
-    void SetUp() override {
+    std::unique_ptr<testkit::Game> Start(bool android = true) {
+        auto game = std::make_unique<testkit::Game>(testkit::GameDesc{.shippedScenes = false, .android = android});
+        launched.clear();
         SystemOpener::SetLauncher([this](const std::vector<std::string>& argv) {
             launched.push_back(argv);
             return true;
         });
+        return game;
     }
-    void TearDown() override { SystemOpener::SetLauncher({}); }
     std::vector<std::vector<std::string>> launched;
 };
 
 TEST_F(StoreLinks, RateUsOpensTheStoreDetailPageBuiltWithNothingBetweenItsParts) {
-    Simulation sim;
+    auto game = Start();
     EXPECT_EQ(AdNetwork::rateUsAddress(), AdNetworkID_Android::STORE_URL + "/store/apps/details?id=" +
                                               AdNetworkID_Android::PACKAGE_NAME + "&hl=en");
     EXPECT_EQ(AdNetwork::rateUsAddress(),
@@ -38,10 +44,7 @@ TEST_F(StoreLinks, RateUsOpensTheStoreDetailPageBuiltWithNothingBetweenItsParts)
 
 TEST_F(StoreLinks, FeedbackMailGoesToThePluginOnAndroidOnly) {
     for (bool android : {true, false}) {
-        SimulationDesc desc;
-        desc.android = android;
-        Simulation sim(std::move(desc));
-        launched.clear();
+        auto game = Start(android);
         AdNetwork::SendFeedbackMail();
         if (!android) {
             EXPECT_TRUE(launched.empty());

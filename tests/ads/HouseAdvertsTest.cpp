@@ -4,6 +4,7 @@
 #include "ads/KavrelDemoScript.h"
 #include "engine/Simulation.h"
 #include "engine/ads/HouseAdProvider.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -12,7 +13,8 @@ namespace {
 
 // The house banner offers a story level by its title, never a scene's name.
 TEST(HouseAdverts, TheBannerOffersAStoryLevelByItsTitle) {
-    Simulation sim;
+    testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+    Simulation& sim = game.sim;
     sim.AddScene(0, "MainMenu", [](Scene&) {});
     sim.LoadScene(0);
     UseHouseAdverts(sim.engine());
@@ -22,7 +24,6 @@ TEST(HouseAdverts, TheBannerOffersAStoryLevelByItsTitle) {
     ASSERT_NE(house, nullptr);
     ASSERT_EQ(house->banners().size(), 1u);
     EXPECT_EQ(house->banners().begin()->second.text, "Level 1: Hit your cellmate");
-    KavrelDemoScript::bannerView.reset();
 
     const std::vector<std::string> titles = StoryLevelTitles();
     ASSERT_EQ(titles.size(), 20u);

@@ -41,16 +41,11 @@ std::vector<KeyCode> KeysOf(Move move, bool pad) {
     return {kKeys[static_cast<int>(move)]};
 }
 
-class ControlsWalk : public ::testing::TestWithParam<bool> {
+class ControlsWalk : public ::testing::TestWithParam<bool>, public testkit::Game {
 protected:
     void SetUp() override { Time::SetTimeScale(1); }
     void TearDown() override { Time::SetTimeScale(1); }
 
-    int Scene() { return sim.scene().buildIndex(); }
-    bool Shown(const std::string& path) {
-        GameObject* o = GameObject::Find(path).get();
-        return o && o->activeInHierarchy();
-    }
     // Down in one frame, up in the next, then a few frames for what it starts.
     void Do(Move move, int framesAfter = 2) {
         for (KeyCode k : KeysOf(move, GetParam())) sim.KeyDown(k);
@@ -59,16 +54,14 @@ protected:
         sim.Step(framesAfter);
     }
     void StepUntil(const std::string& shown, double seconds) {
-        const double until = Time::time() + seconds;
-        while (!Shown(shown) && Time::time() < until) sim.Step();
+        RunUntil([&] { return Shown(shown); }, seconds);
     }
     // The focused stop is the object at `path` (its ring is around it).
     bool FocusOn(const std::string& path) {
         auto ring = FocusNavigator::ring();
         GameObject* o = GameObject::Find(path).get();
         if (!ring || !o) return false;
-        const glm::vec2 at = glm::vec2(Camera::main()->WorldToScreenPoint(o->transform().position()));
-        return glm::distance(at, ring->centre) < 40.0f;
+        return glm::distance(ScreenPointOf(*o), ring->centre) < 40.0f;
     }
 
     bool FocusOnButton(const std::string& path) {
@@ -76,9 +69,6 @@ protected:
         GameObject* o = GameObject::Find(path).get();
         return ring && o && glm::distance(o->GetComponent<ScreenRect>()->centerPixels(), ring->centre) < 1.0f;
     }
-
-    testkit::Game game;
-    Simulation& sim = game.sim;
 };
 
 TEST_P(ControlsWalk, FromTheMainMenuThroughAWonLevelOneAndBackByKeysAlone) {
@@ -91,7 +81,7 @@ TEST_P(ControlsWalk, FromTheMainMenuThroughAWonLevelOneAndBackByKeysAlone) {
     Do(Move::Up);
     EXPECT_TRUE(FocusOn("Canvas/play"));
     Do(Move::Press, 40);
-    ASSERT_EQ(Scene(), scenes::kLevelSelection);
+    ASSERT_EQ(sceneIndex(), scenes::kLevelSelection);
 
     // The focus stays shown on the new screen, on its first button; locked levels take no focus.
     EXPECT_TRUE(FocusOnButton("Canvas/level1"));
@@ -102,7 +92,7 @@ TEST_P(ControlsWalk, FromTheMainMenuThroughAWonLevelOneAndBackByKeysAlone) {
     Do(Move::Up);
     EXPECT_TRUE(FocusOnButton("Canvas/level1"));
     Do(Move::Press);
-    ASSERT_EQ(Scene(), scenes::kFirstStoryLevel);
+    ASSERT_EQ(sceneIndex(), scenes::kFirstStoryLevel);
 
     // The mission dialog's "play" is the one stop: the press starts the level.
     StepUntil("dialogs/MD/play", 10);
@@ -136,7 +126,7 @@ TEST_P(ControlsWalk, FromTheMainMenuThroughAWonLevelOneAndBackByKeysAlone) {
 
     // Back from the success dialog leaves for the main menu.
     Do(Move::Back, 3);
-    EXPECT_EQ(Scene(), scenes::kMainMenu);
+    EXPECT_EQ(sceneIndex(), scenes::kMainMenu);
     EXPECT_FALSE(ModalLayer::Find()->anyShowing());
 }
 
@@ -150,9 +140,9 @@ TEST_P(ControlsWalk, BackInALevelPausesFirstAndLeavesOnTheSecond) {
     ASSERT_TRUE(Shown("Player"));
     Do(Move::Back);
     EXPECT_TRUE(Shown("dialogs/paused"));
-    EXPECT_EQ(Scene(), scenes::kFirstStoryLevel);
+    EXPECT_EQ(sceneIndex(), scenes::kFirstStoryLevel);
     Do(Move::Back, 3);
-    EXPECT_EQ(Scene(), scenes::kMainMenu);
+    EXPECT_EQ(sceneIndex(), scenes::kMainMenu);
 
     sim.LoadScene(scenes::kFirstStoryLevel);
     sim.Step();
@@ -162,7 +152,7 @@ TEST_P(ControlsWalk, BackInALevelPausesFirstAndLeavesOnTheSecond) {
     sim.Step();
     sim.KeyUp(KeyCode::Backspace);
     sim.Step(3);
-    EXPECT_EQ(Scene(), scenes::kLevelSelection);
+    EXPECT_EQ(sceneIndex(), scenes::kLevelSelection);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ControlsWalk, ::testing::Bool(),

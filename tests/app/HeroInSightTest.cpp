@@ -94,11 +94,8 @@ TEST_P(HeroInSightTest, TheHeroShowsAtTheStartAndTenSecondsLater) {
     std::filesystem::create_directories(folder);
     const std::string report = bot::InGlChild(kWidth, kHeight, [&] {
         Screen::SetSize(kWidth, kHeight);
-        Simulation sim;
-        testkit::InstallTestAdverts();
-        Time::SetTimeScale(1);
-        game::TimeController::isTimeOver = false;
-        if (!game::RegisterBuildOrder(sim.engine()).empty()) return std::string("no build order");
+        testkit::Game game;  // the shipped scenes, fresh statics, adverts that stay loading
+        Simulation& sim = game.sim;
         sim.LoadScene(scene);
         const bot::StoryRun* run = nullptr;
         for (const bot::StoryRun& r : bot::StoryRuns())

@@ -27,10 +27,8 @@ TEST(PictureMenu, TheFirstTileShowsThePictureOfLevelOneAndOnlyPlainNamesAreRead)
         out << (pictures.Find("level1") != 0) << (pictures.Find("../pictures/level1") != 0) << (pictures.Find("no such") != 0)
             << ' ';
         Screen::SetSize(1280, 720);
-        Simulation sim;
-        testkit::InstallTestAdverts();
-        Time::SetTimeScale(1);
-        if (!game::RegisterBuildOrder(sim.engine()).empty()) return std::string("no build order");
+        testkit::Game game;  // the shipped scenes, fresh statics, adverts that stay loading
+        Simulation& sim = game.sim;
         sim.LoadScene(25);
         sim.Step(5);
         desktop::MakeGlRenderer()->Draw(sim.engine(), 1280, 720, false, "");

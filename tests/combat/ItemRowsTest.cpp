@@ -21,7 +21,7 @@ struct ItemRowsTest : ::testing::Test, RosterFixture {
     }
 };
 
-struct Row {
+struct ItemRow {
     const char* component;
     int scene;
     int kills;
@@ -40,7 +40,7 @@ TEST_F(ItemRowsTest, EveryRowShowsOrHidesItsObjectAtItsCondition) {
     int* wc = &heroattack::wallcounter;
     int* wf = &heroattack::wallfall;
     int* un = &heroattack::unlock;
-    const Row rows[] = {
+    const ItemRow rows[] = {
         {"Items", 3, 2, nullptr, 0, "rod", true},        {"Items", 3, 2, nullptr, 0, "redspotlight", false},
         {"Items", 4, 3, nullptr, 0, "cashbox", true},    {"Items", 5, 3, nullptr, 0, "rod", true},
         {"Items", 5, 3, nullptr, 0, "cashbox", true},    {"Items", 6, 2, nullptr, 0, "redspotlight", false},
@@ -66,7 +66,7 @@ TEST_F(ItemRowsTest, EveryRowShowsOrHidesItsObjectAtItsCondition) {
         {"CashItem", 4, 3, nullptr, 0, "cash", true},    {"CashItem", 8, 4, nullptr, 0, "cash", true},
         {"CashItem", 10, 5, nullptr, 0, "cash", true},
     };
-    for (const Row& r : rows) {
+    for (const ItemRow& r : rows) {
         SCOPED_TRACE(std::string(r.component) + " scene " + std::to_string(r.scene) + " " + r.field);
         Load(r.scene);
         QuietEnemies();
@@ -131,6 +131,30 @@ TEST_F(ItemRowsTest, Scene12ShowsTheHintWithTheRod) {
     EXPECT_TRUE(rod.rod->activeSelf());
     EXPECT_TRUE(rod.msg->gameObject().activeSelf());
     EXPECT_EQ(rod.msg->text, "Collect the Rod and go to Room # 199 for the Key");
+}
+
+TEST_F(ItemRowsTest, TheHammerSwitchesTheKeyOffInScene10AndWakesTheCellmateInScene11) {
+    Load(10);
+    QuietEnemies();
+    HammerItem& hammer10 = *mainCamera()->GetComponent<HammerItem>();
+    FillFields(hammer10, false);
+    heroattack::EnemyCount = 3;
+    sim.Step();
+    EXPECT_TRUE(mainCamera()->GetComponent<KeyItem>()->enabled());
+    heroattack::EnemyCount = 4;
+    sim.Step();
+    EXPECT_FALSE(mainCamera()->GetComponent<KeyItem>()->enabled());
+
+    Load(11);
+    QuietEnemies();
+    HammerItem& hammer11 = *mainCamera()->GetComponent<HammerItem>();
+    FillFields(hammer11, false);
+    hammer11.cellmate = &enemy(5);
+    sim.Step();
+    EXPECT_FALSE(member<attacking5>(5).enabled());
+    heroattack::eneCounter5 = 1;
+    sim.Step();
+    EXPECT_TRUE(member<attacking5>(5).enabled());
 }
 
 TEST_F(ItemRowsTest, CashItemCompletesScenes15And16And22Once) {

@@ -7,6 +7,7 @@
 #include "engine/ui/PointerBlockers.h"
 #include "engine/ui/ScreenRect.h"
 #include "support/Recorder.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace testing_support;
@@ -25,7 +26,8 @@ struct TapReader : Behaviour {
 };
 
 struct TapScene {
-    Simulation sim;
+    testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+    Simulation& sim = game.sim;
     Ref<TapReader> reader;
     Ref<GameObject> box;
     // A camera 10 units behind a 2-unit box, looking at it; the box fills the screen's middle.

@@ -4,6 +4,7 @@
 #include "enemies/Spawner9.h"
 #include "engine/Simulation.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -49,16 +50,19 @@ TEST(PopulationSpawner, TopsUpToTheCapAtMostOncePerInterval) {
     for (const PopulationCase& c : cases) {
         SCOPED_TRACE(c.what);
         {
-            Simulation sim;
+            testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+            Simulation& sim = game.sim;
             EXPECT_EQ(CopiesAfter<Spawner1>(c, sim), c.expectedCopies);
         }
-        Simulation sim;  // every member of the family behaves alike
+        testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+        Simulation& sim = game.sim;  // every member of the family behaves alike
         EXPECT_EQ(CopiesAfter<Spawner9>(c, sim), c.expectedCopies);
     }
 }
 
 TEST(PopulationSpawner, StartsByLoggingAndHidingItsOwnLookAndHoldsUnderTimeScaleZero) {
-    Simulation sim;
+    testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+    Simulation& sim = game.sim;
     Time::SetTimeScale(0);
     const int copies = CopiesAfter<Spawner1>({"paused", 0, 10, 0.5f, 3.0, 0}, sim);
     Time::SetTimeScale(1);

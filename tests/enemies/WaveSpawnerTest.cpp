@@ -6,6 +6,7 @@
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemySpawner2.h"
 #include "engine/Simulation.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -29,7 +30,8 @@ struct SpawnerSetup {
 // A level frame with a "MainCamera" carrying one wave spawner of type S.
 template <class S>
 struct SpawnerScene {
-    Simulation sim;
+    testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+    Simulation& sim = game.sim;
     Ref<S> spawner;
     Ref<GameObject> player;
 

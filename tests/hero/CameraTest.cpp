@@ -1,28 +1,27 @@
 #include <gtest/gtest.h>
 
 #include "engine/Simulation.h"
+#include "hero/CamFollowScript.h"
 #include "hero/LookAtTarget2.h"
 #include "hero/SmoothFollow.h"
 #include "hero/cuberotatecamera.h"
 #include "hero/flww.h"
 #include "hero/followPlayer.h"
 #include "hero/followPlayer1.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-struct CameraScene {
-    Simulation sim;
+// Three marks and a camera in an otherwise empty scene, on the kit's game.
+struct CameraScene : testkit::Game {
     Ref<GameObject> camera, hero, second, third;
 
-    explicit CameraScene(double frameTime = 1.0 / 60.0) : sim([&] {
-          SimulationDesc d;
-          d.frameTime = frameTime;
-          return d;
-      }()) {
-        sim.AddScene(0, "Cameras", [this](Scene& s) {
+    explicit CameraScene(double frameTime = 1.0 / 60.0)
+        : Game(testkit::GameDesc{.shippedScenes = false, .frameTime = frameTime}) {
+        Add(0, "Cameras", [this](Scene& s) {
             hero = &s.CreateObject("hero");
             hero->transform().SetEulerAngles({0, 90, 0});
             second = &s.CreateObject("second");
@@ -32,7 +31,7 @@ struct CameraScene {
             camera = &s.CreateObject("camera");
             camera->transform().SetPosition({0, 5, -10});
         });
-        sim.LoadScene(0);
+        Load(0);
     }
     SmoothFollow& follow(float rotationDamping, float heightDamping) {
         auto& f = camera->AddComponent<SmoothFollow>();
@@ -134,6 +133,25 @@ TEST(LookAtTarget2Test, TurnsTowardsItsTargetButNotWhenAlmostOnIt) {
         EXPECT_EQ(std::abs(heading - 90.0f) < 0.5f, c.turns) << heading;
         (void)before;
     }
+}
+
+// The fly-by camera travels the "camFollow" path once every 200 s, from its start again, and keeps
+// turning towards its target.
+TEST(CamFollowScriptTest, FliesItsPathIn200SecondsLoopingAndTurnsToItsTarget) {
+    CameraScene scene;
+    GameObject& path = scene.sim.scene().CreateObject("camFollow");
+    for (float x : {0.0f, 100.0f}) {
+        GameObject& point = scene.sim.scene().CreateObject("point", &path.transform());
+        point.transform().SetPosition({x, 5, -10});
+    }
+    auto& fly = scene.camera->AddComponent<CamFollowScript>();
+    fly.target = &scene.third->transform();
+    scene.RunFor(100);
+    EXPECT_NEAR(scene.camera->transform().position().x, 50.0f, 0.5f);
+    const glm::vec3 toTarget = glm::normalize(scene.third->transform().position() - scene.camera->transform().position());
+    EXPECT_GT(glm::dot(scene.camera->transform().forward(), toTarget), 0.999f);
+    scene.RunFor(101);
+    EXPECT_NEAR(scene.camera->transform().position().x, 0.5f, 0.5f);
 }
 
 TEST(SceneryCameraTest, FaceTheOriginAndSpinSlowly) {

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "hero/CameraWallFade.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -12,7 +13,8 @@ namespace {
 
 // A camera behind a wall that stands between it and the hero, and a walking figure beside the wall.
 struct WallScene {
-    Simulation sim;
+    testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+    Simulation& sim = game.sim;
     Ref<GameObject> hero, wall, figure, camera;
 
     WallScene() {

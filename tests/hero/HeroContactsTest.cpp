@@ -79,6 +79,46 @@ TEST(HeroBlows, ThreeBlowsOnTheCellmateFailTheLevel3_01SecondsAfterTheThird) {
     EXPECT_EQ(Time::timeScale(), 0.0f);
 }
 
+// In the cellmate's scenes a blow on it is a cellmate blow and an enemy blow both; the cellmate
+// reacts and is back in idle a second later.
+TEST(HeroBlows, ABlowOnTheCellmateIsAnEnemyBlowTooAndItIsBackInIdleASecondLater) {
+    JoystickLevel level;
+    level.Play(13);
+    GameObject& cellmate = level.PlaceFoe("Cellmate", kInFront);
+    EnemyController& enemy = *cellmate.GetComponent<EnemyController>();
+    const int lives = enemy.enemylifecount;
+    Animator& a = *cellmate.GetComponent<Animator>();
+    level.Press("kickBtn");
+    ASSERT_GE(level.RunUntil([&] { return HeroController::lifeenemylevel4 < 3; }, 1), 0);
+    EXPECT_EQ(HeroController::lifeenemylevel4, 2);
+    EXPECT_EQ(enemy.enemylifecount, lives - 1);
+    EXPECT_EQ(level.plays("hit"), 2u);  // marked struck, and the blow
+    EXPECT_TRUE(a.GetBool("isReact"));
+    EXPECT_FALSE(a.GetBool("isIdle"));
+    level.RunFor(0.95);
+    EXPECT_TRUE(a.GetBool("isReact"));
+    level.RunFor(0.1);
+    EXPECT_FALSE(a.GetBool("isReact"));
+    EXPECT_TRUE(a.GetBool("isIdle"));
+}
+
+// When a foe's contact with the hero ends, the hero's own capsule is switched off.
+TEST(HeroBlows, TheEndOfAContactWithAFoeSwitchesTheHerosCapsuleOff) {
+    for (const char* tag : {"Enemy", "PoliceMan", "Untagged"}) {
+        SCOPED_TRACE(tag);
+        JoystickLevel level;
+        level.Play(16);
+        CapsuleCollider& capsule = *level.hero().GetComponent<CapsuleCollider>();
+        ASSERT_TRUE(capsule.enabled());
+        GameObject& foe = level.NewFoe(tag, kInFront, false, 5);
+        level.Press("punchBtn");
+        level.FinishMove();
+        level.Put(foe, {0, 0, 8});
+        level.Step(3);
+        EXPECT_EQ(capsule.enabled(), std::string(tag) == "Untagged");
+    }
+}
+
 // Puts a scene object (a door or wall) right in front of the hero.
 GameObject& InFront(JoystickLevel& level, const char* name, float distance = 1.0f) {
     GameObject* found = &level.Get(name);

@@ -9,6 +9,7 @@
 #include "hero/ButtonsMoves.h"
 #include "hero/DoorRotate.h"
 #include "hero/PlayerHealthScript.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -16,7 +17,8 @@ using namespace game;
 namespace {
 
 TEST(ButtonsMoves, SlidesAlongXToItsTargetOverOneSecond) {
-    Simulation sim;
+    testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+    Simulation& sim = game.sim;
     Ref<GameObject> panel;
     sim.AddScene(3, "Level", [&](Scene& s) {
         GameObject& to = s.CreateObject("To");
@@ -36,7 +38,8 @@ TEST(ButtonsMoves, SlidesAlongXToItsTargetOverOneSecond) {
 }
 
 TEST(DoorRotate, SwingsMinus80DegreesOnceInTheFirstFrameAfterItIsSwitchedOn) {
-    Simulation sim;
+    testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+    Simulation& sim = game.sim;
     Ref<DoorRotate> swing;
     sim.AddScene(3, "Level", [&](Scene& s) {
         DoorRotate& d = s.CreateObject("Door").AddComponent<DoorRotate>();
@@ -55,7 +58,8 @@ TEST(DoorRotate, SwingsMinus80DegreesOnceInTheFirstFrameAfterItIsSwitchedOn) {
 }
 
 struct FailurePanel {
-    Simulation sim;
+    testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+    Simulation& sim = game.sim;
     Ref<PlayerHealthScript> script;
 
     explicit FailurePanel(bool failed) {
@@ -64,6 +68,7 @@ struct FailurePanel {
     }
     void Build(Scene& s, bool failed) {
         GameObject& cam = s.CreateObject("Cam");
+        cam.SetTag("MainCamera");
         cam.AddComponent<Camera>();
         cam.AddComponent<AudioSource>().playOnAwake = false;
         PlayerHealthScript& p = cam.AddComponent<PlayerHealthScript>();
@@ -80,9 +85,6 @@ struct FailurePanel {
         }
         script = &p;
     }
-    glm::vec2 ScreenPointOf(const char* name) {
-        return glm::vec2(script->Cam->WorldToScreenPoint(GameObject::Find(name)->transform().position()));
-    }
 };
 
 TEST(PlayerHealthScript, TapsOnTheFailurePanelsButtonsLoadTheirScenesWithTimeRunning) {
@@ -93,7 +95,7 @@ TEST(PlayerHealthScript, TapsOnTheFailurePanelsButtonsLoadTheirScenesWithTimeRun
         Time::SetTimeScale(0);
         const std::string load = "LoadScene(" + std::to_string(scene) + ")";
         const std::size_t before = panel.sim.log().Count(load);
-        panel.sim.Tap(panel.ScreenPointOf(button));
+        panel.game.Tap(button);
         panel.sim.Step();
         EXPECT_EQ(SceneManager::activeSceneIndex(), scene);
         EXPECT_EQ(Time::timeScale(), 1.0f);
@@ -103,7 +105,7 @@ TEST(PlayerHealthScript, TapsOnTheFailurePanelsButtonsLoadTheirScenesWithTimeRun
 
 TEST(PlayerHealthScript, IgnoresTapsUntilTheGameHasFailed) {
     FailurePanel panel(false);
-    panel.sim.Tap(panel.ScreenPointOf("button_main"));
+    panel.game.Tap("button_main");
     panel.sim.Step();
     EXPECT_EQ(SceneManager::activeSceneIndex(), 7);
     EXPECT_FALSE(PlayerHealthScript::isGameOver);

@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/ScreenRect.h"
 #include "level/HudAnchor.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -23,7 +24,8 @@ TEST(HudAnchor, SidesFollowTheirEdgesAndTheSafeAreaTheMiddleStays) {
         SCOPED_TRACE(c.safe.left);
         Screen::SetSize(960, 720);
         Screen::SetSafeArea(c.safe);
-        Simulation sim;
+        testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+        Simulation& sim = game.sim;
         Ref<GameObject> left, middle, right;
         sim.AddScene(0, "Hud", [&](Scene& s) {
             GameObject& eye = s.CreateObject("camera");

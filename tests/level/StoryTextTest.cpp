@@ -7,6 +7,7 @@
 #include "level/MissionTexts.h"
 #include "level/Missions.h"
 #include "level/dialoge1.h"
+#include "level/dialoge2.h"
 
 using namespace level_testing;
 
@@ -121,6 +122,31 @@ TEST_F(StoryTextTest, DialoguePlaysOnlyInTheFirstTwoLevels) {
     LoadWith<dialoge1>(5, [](dialoge1& d) { d.d1 = "one"; });
     sim.Advance(2);
     EXPECT_EQ(text->text, "");
+}
+
+// The single line types at once; the second mission, typed later, goes on from the letter the
+// first stopped at (the letter count is shared) and is appended to what is shown.
+TEST_F(StoryTextTest, SingleLineTypesItsLineAndTheSecondMissionGoesOnFromItsLetterCount) {
+    LoadWith<dialoge2>(10, [](dialoge2& d) {
+        d.d1 = "Hi";
+        d.mission2 = "Run away";
+    });
+    dialoge2& line = *GameObject::Find("typer")->GetComponent<dialoge2>();
+    sim.Advance(0.5);
+    EXPECT_EQ(text->text, "Hi");
+    EXPECT_TRUE(line.isMissionTyping);
+    line.StartMissionMessage();
+    EXPECT_FALSE(line.isMissionTyping);
+    sim.Advance(0.1 * 6 + 0.3);
+    EXPECT_EQ(text->text, "Hin away");
+    EXPECT_TRUE(line.isMissionTyping);
+
+    line.StartSequence("levelComplete");
+    sim.Advance(9.4);
+    EXPECT_FALSE(shown(dialogs().success));
+    sim.Advance(0.2);
+    EXPECT_TRUE(shown(dialogs().success));
+    EXPECT_FALSE(GameObject::Find("panel"));
 }
 
 TEST_F(StoryTextTest, HeadlineShowsSevenWordsThenHides) {

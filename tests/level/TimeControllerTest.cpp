@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/Physics.h"
 #include "support/LevelFixture.h"
 #include "support/StoryLevel.h"
 
@@ -69,6 +70,9 @@ TEST_F(TimeControllerTest, ThePauseTapPausesAndOtherTapsDoNot) {
                                   glm::vec3(-2, 0, 0));
     other.AddComponent<BoxCollider>().size = {1, 0.5f, 0.2f};
     sim.Step();
+    RaycastHit underOther;  // the tap below lands on the other collider, through the pause's camera
+    ASSERT_TRUE(Physics::Raycast(clock().cam->ScreenPointToRay(ScreenPointOf(other)), underOther));
+    ASSERT_EQ(&underOther.gameObject(), &other);
     Tap("Other");
     sim.Tap({1, 1});  // nothing under the pointer
     EXPECT_FALSE(TimeController::isGamePaused);

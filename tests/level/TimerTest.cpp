@@ -6,14 +6,15 @@
 #include "level/GamePlayScript.h"
 #include "level/ScoreCalculator.h"
 #include "level/Timer.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-struct SmallScene : ::testing::Test {
-    Simulation sim;
+struct SmallScene : ::testing::Test, testkit::Game {
+    SmallScene() : Game(testkit::GameDesc{.shippedScenes = false}) {}
     Ref<TextMesh> display;
     void Load(std::function<void(Scene&)> build) {
         sim.AddScene(3, "Small", [this, build](Scene& s) {
@@ -53,6 +54,21 @@ TEST_F(SmallScene, TimerShowsElapsedSecondsOneAheadAndIncrementAndDecrementResta
         EXPECT_EQ(timer->isStarted, !c.restarts);
         timer->isStarted = true;
     }
+}
+
+// In the frame whose count reaches the period the text keeps the last frame's value; the next
+// frame shows the count again.
+TEST_F(SmallScene, TimerLeavesItsTextAsItWasInTheFrameOfAPeriodTick) {
+    Ref<Timer> timer;
+    Load([&](Scene& s) {
+        timer = &s.CreateObject("watch").AddComponent<Timer>();
+        timer->timeDelay = 2;
+    });
+    ASSERT_GE(RunUntil([&] { return timer->startTime > 0; }, 3), 0);
+    EXPECT_GE(timer->seconds, 2.0);
+    EXPECT_EQ(display->text, "1Seconds");
+    Step();
+    EXPECT_EQ(display->text, "2Seconds");
 }
 
 TEST_F(SmallScene, TimerPausedHoldsItsElapsedTime) {

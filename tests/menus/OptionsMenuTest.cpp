@@ -8,6 +8,7 @@
 #include "engine/ui/ModalLayer.h"
 #include "menus/OptionsMenu.h"
 #include "support/Recorder.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -42,7 +43,8 @@ protected:
     std::string Row(std::size_t i) { return Dialog() ? Dialog()->buttons().at(i).label : ""; }
 
     MemoryProgramSettings settings;
-    Simulation sim;
+    testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+    Simulation& sim = game.sim;
     Ref<OptionsMenu> menu;
 };
 

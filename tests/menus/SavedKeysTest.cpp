@@ -2,6 +2,7 @@
 
 #include "core/SavedKeys.h"
 #include "engine/Simulation.h"
+#include "support/Game.h"
 
 using namespace engine;
 using namespace game;
@@ -19,7 +20,7 @@ TEST(SavedKeys, FamiliesAreSpelledLetterForLetter) {
 }
 
 TEST(SavedKeys, AFreshInstallReadsZeroEverywhere) {
-    Simulation sim;
+    testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
     for (std::string_view key : {SavedKeys::myCash, SavedKeys::LevelOpen, SavedKeys::levels, SavedKeys::Score,
                                  SavedKeys::GunPass, SavedKeys::choice, SavedKeys::ad_flag})
         EXPECT_EQ(SavedProgress::Get(key), 0) << key;
@@ -31,7 +32,7 @@ TEST(SavedKeys, SuccessPaysCashAndNeverLowersLevelOpen) {
         int scene, openBefore, openAfter;
     } cases[] = {{10, 12, 12}, {10, 5, 9}, {22, 20, 21}, {3, 0, 2}};
     for (const Case& c : cases) {
-        Simulation sim;
+        testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
         SavedProgress::Set(SavedKeys::myCash, 100);
         SavedProgress::Set(SavedKeys::LevelOpen, c.openBefore);
         SavedProgress::RewardSuccess(c.scene);
@@ -45,7 +46,7 @@ TEST(SavedKeys, NormalisationTurnsZeroIntoOneAndTwentyOneIntoTwenty) {
         int stored, levelOpen, levels;
     } cases[] = {{0, 1, 1}, {21, 20, 21}, {7, 7, 7}, {20, 20, 20}, {22, 22, 22}};
     for (const Case& c : cases) {
-        Simulation sim;
+        testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
         SavedProgress::Set(SavedKeys::LevelOpen, c.stored);
         SavedProgress::Set(SavedKeys::levels, c.stored);
         EXPECT_EQ(SavedProgress::NormaliseLevelOpen(), c.levelOpen) << c.stored;

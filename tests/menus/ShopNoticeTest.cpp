@@ -29,7 +29,7 @@ struct Shop {
         sim.Step();
     }
     void Tap(const char* path) {
-        sim.Tap(glm::vec2(Camera::main()->WorldToScreenPoint(GameObject::Find(path)->transform().position())));
+        game.Tap(path);
         sim.Step();
     }
     std::string Text(const char* path) { return GameObject::Find(path)->GetComponent<TextMesh>()->text; }

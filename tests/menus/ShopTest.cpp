@@ -114,6 +114,18 @@ TEST_F(Shops, TheWeaponArrowsStopAtTheEndsAndTheButtonsLeave) {
     EXPECT_EQ(sceneIndex(), 0);
 }
 
+TEST_F(Shops, TheBackKeyAsksToExitFromTheWeaponShopAndLeavesTheMachineShopForThePreviousScene) {
+    Open(28);
+    ReleaseBack();
+    sim.Step();  // the load asked for in the last frame
+    EXPECT_EQ(sceneIndex(), 27);
+    EXPECT_FALSE(ExitDialogShowing());
+    Open(27);
+    ReleaseBack();
+    EXPECT_TRUE(ExitDialogShowing());
+    EXPECT_EQ(sceneIndex(), 27);
+}
+
 TEST_F(Shops, MachinesCanBeChosenOnlyWhileTheCashReachesTheirPrice) {
     struct Case {
         int cash, machine;

@@ -33,7 +33,7 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-class StoryPagesProgress : public ::testing::Test {
+class StoryPagesProgress : public ::testing::Test, public testkit::Game {
 protected:
     void SetUp() override {
         Time::SetTimeScale(1);
@@ -47,18 +47,7 @@ protected:
         sim.scene().FindObjectOfType<PageMenu>()->GoToPage(page);
         sim.Step();
     }
-    GameObject* Object(const std::string& path) {
-        for (auto& o : sim.scene().objects())
-            if (o->name() == path.substr(path.rfind('/') + 1) && PathOf(*o) == path) return o.get();
-        ADD_FAILURE() << "no object " << path;
-        return nullptr;
-    }
-    static std::string PathOf(GameObject& o) {
-        std::string path = o.name();
-        for (Transform* p = o.transform().parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
-        return path;
-    }
-    GameObject* Entry(int k) { return Object("Canvas/grid/level" + std::to_string(k)); }
+    GameObject* Entry(int k) { return &Get("Canvas/grid/level" + std::to_string(k)); }
     // The story levels whose entries take a tap.
     std::vector<int> OpenEntries() {
         std::vector<int> open;
@@ -80,8 +69,8 @@ protected:
         return places;
     }
     void TapEntry(int k) {
-        sim.Tap(Entry(k)->GetComponent<ScreenRect>()->centerPixels());
-        sim.Step(2);
+        Tap(*Entry(k));
+        Step(2);
     }
     // Picks entry k, taps "start" and plays the level that loads with its bot plan to the success
     // dialog.
@@ -89,10 +78,10 @@ protected:
         SCOPED_TRACE("level" + std::to_string(k));
         OpenPages(page);
         TapEntry(k);
-        GameObject* start = Object("Canvas/start");
+        GameObject* start = &Get("Canvas/start");
         ASSERT_TRUE(start && start->activeInHierarchy());
-        sim.Tap(glm::vec2(Camera::main()->WorldToScreenPoint(start->transform().position())));
-        sim.Step(2);
+        Tap(*start);
+        Step(2);
         ASSERT_EQ(sim.scene().name(), "level" + std::to_string(k));
         const int scene = sim.scene().buildIndex();
         const auto& runs = bot::StoryRuns();
@@ -113,9 +102,6 @@ protected:
         GameObject::FindWithTag("MainCamera")->GetComponent<GameDialogs>()->Dia_Success();
     }
     void SetKey(std::string_view key, int value) { sim.store().SetInt(key, value); }
-
-    testkit::Game game;
-    Simulation& sim = game.sim;
 };
 
 TEST_F(StoryPagesProgress, WinsFromThePagesOpenTheirNextEntriesOneByOne) {
@@ -223,14 +209,14 @@ TEST_F(StoryPagesProgress, KeysOnlyGoUp) {
 TEST_F(StoryPagesProgress, ATapOnALockedEntrySaysWhichWinOpensIt) {
     SetKey("LevelOpenSuv_lvl1", 1);
     OpenPages();
-    auto shown = [&] { return Object("Canvas/lockNote/note")->activeInHierarchy(); };
-    auto says = [&] { return Object("Canvas/lockNote/note")->GetComponent<TextMesh>()->text; };
+    auto shown = [&] { return Get("Canvas/lockNote/note").activeInHierarchy(); };
+    auto says = [&] { return Get("Canvas/lockNote/note").GetComponent<TextMesh>()->text; };
     EXPECT_FALSE(shown());
 
     TapEntry(3);
     EXPECT_TRUE(shown());
     EXPECT_EQ(says(), "Win Level 2 to open Level 3");
-    EXPECT_TRUE(Object("Canvas/grid")->activeInHierarchy());  // no mission panel for a locked entry
+    EXPECT_TRUE(Get("Canvas/grid").activeInHierarchy());  // no mission panel for a locked entry
     sim.Advance(2.4);
     EXPECT_TRUE(shown());
     sim.Advance(0.2);
@@ -241,7 +227,7 @@ TEST_F(StoryPagesProgress, ATapOnALockedEntrySaysWhichWinOpensIt) {
     EXPECT_TRUE(shown());
     TapEntry(2);
     EXPECT_FALSE(shown());
-    EXPECT_TRUE(Object("Canvas/panels/m2")->activeInHierarchy());
+    EXPECT_TRUE(Get("Canvas/panels/m2").activeInHierarchy());
 
     // A drag that starts on a locked entry says nothing, whether it is too short to turn the page
     // (and stays on the entry) or a swipe.

@@ -183,4 +183,11 @@ TEST_F(StoryPages, BackGoesToTheHubAndBackBtnOneSceneBack) {
     EXPECT_EQ(sceneIndex(), 23);
 }
 
+TEST_F(StoryPages, TheBackKeyShowsTheExitDialogAndStaysOnThePages) {
+    Open();
+    ReleaseBack();
+    EXPECT_TRUE(ExitDialogShowing());
+    EXPECT_EQ(sceneIndex(), 24);
+}
+
 }  // namespace

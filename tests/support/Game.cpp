@@ -20,6 +20,7 @@ SimulationDesc DescFor(const GameDesc& desc) {
     ResetStatics();  // before the simulation: nothing of an earlier test's engine survives
     SimulationDesc d;
     d.android = desc.android;
+    d.frameTime = desc.frameTime;
     return d;
 }
 

@@ -32,6 +32,7 @@ namespace testkit {
 struct GameDesc {
     bool shippedScenes = true;  // register the build order and the asset folder
     bool android = true;        // play the phone's part (back key, exit dialog)
+    double frameTime = 1.0 / 60.0;
 };
 
 // Puts a test provider under the running simulation's advert layer, its loads pending until the
