@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the game's figures as glTF 2.0 binaries (assets/models/*.glb) with the standard library.
+"""Writes the game's figures and pickups as glTF 2.0 binaries (assets/models/*.glb) with the standard library.
 
 Every figure shares one skeleton (the joint names below) and one set of clips, named as the
 animation controllers name their clips and states: idle, walk, run, punch, punch2, kick, kick2,
@@ -119,7 +119,7 @@ def rgb(h):
 SKIN = rgb(0xE0AC82)
 FIGURES = {
     # the hero: an orange jumpsuit with a white number patch
-    "hero": dict(skin=SKIN, top=rgb(0xF07A1A), legs=rgb(0xE06A10), shoes=rgb(0x2A2A2A), patch=(0.95, 0.95, 0.95),
+    "hero": dict(skin=SKIN, top=rgb(0xFF8C1A), legs=rgb(0xF27C12), shoes=rgb(0x2A2A2A), patch=(0.95, 0.95, 0.95),
                  belt=rgb(0xC85A0C), hair=rgb(0x2B1B10)),
     # guards: a grey-blue shirt, dark trousers, a peaked cap
     "guard": dict(skin=rgb(0xD29A70), top=rgb(0x6F8AA6), legs=rgb(0x2C3440), shoes=rgb(0x151515), hat="cap",
@@ -402,6 +402,94 @@ def write_glb(path, doc, binary):
         f.write(struct.pack("<II", len(binary), 0x004E4942) + binary)
 
 
+# --- props: pickups drawn whole, turning and bobbing where they lie -------------------------------
+# Each is a list of (centre, size, colour, Euler degrees) boxes in metres, the prop's middle at 0.
+
+RED, STEEL, WOOD, GOLD = rgb(0xD9401A), rgb(0xA8ADB5), rgb(0x7A4A22), rgb(0xFFC21F)
+MONEY, BAND, PAPER, INK = rgb(0x2E9A3A), rgb(0xEDE3A0), rgb(0xF4F2E6), rgb(0x2A44A0)
+
+PROPS = {
+    # a crowbar: a long shaft with a hook at one end and a flat claw at the other
+    "Rod": [((0, 0, 0), (0.07, 1.1, 0.07), RED, (0, 0, 75)),
+            ((-0.56, 0.2, 0), (0.07, 0.22, 0.07), RED, (0, 0, 20)),
+            ((-0.62, 0.3, 0), (0.07, 0.12, 0.07), RED, (0, 0, -40)),
+            ((0.55, -0.13, 0), (0.1, 0.05, 0.08), STEEL, (0, 0, 75))],
+    # a hammer: a wooden handle and a steel head with a claw
+    "Hammer": [((0, -0.08, 0), (0.08, 0.62, 0.08), WOOD, (0, 0, 0)),
+               ((0, -0.34, 0), (0.1, 0.12, 0.1), rgb(0x2A2A2A), (0, 0, 0)),
+               ((0.04, 0.27, 0), (0.36, 0.13, 0.13), STEEL, (0, 0, 0)),
+               ((-0.2, 0.3, 0), (0.1, 0.06, 0.12), STEEL, (0, 0, -25)),
+               ((0.25, 0.27, 0), (0.05, 0.16, 0.16), STEEL, (0, 0, 0))],
+    # a key: a round bow with a hole, a shaft and two teeth
+    "Key": [((-0.2, 0, 0), (0.26, 0.06, 0.04), GOLD, (0, 0, 0)),
+            ((-0.2, 0, 0), (0.06, 0.26, 0.04), GOLD, (0, 0, 0)),
+            ((-0.2, 0, 0), (0.2, 0.2, 0.04), GOLD, (0, 0, 45)),
+            ((-0.2, 0, 0), (0.07, 0.07, 0.05), rgb(0x3A2A10), (0, 0, 0)),
+            ((0.1, 0, 0), (0.4, 0.05, 0.04), GOLD, (0, 0, 0)),
+            ((0.22, -0.07, 0), (0.05, 0.1, 0.04), GOLD, (0, 0, 0)),
+            ((0.3, -0.06, 0), (0.05, 0.08, 0.04), GOLD, (0, 0, 0))],
+    # a bundle of cash: three wads of notes and a paper band
+    "Cash": [((0, -0.08, 0), (0.5, 0.07, 0.26), MONEY, (0, 0, 0)),
+             ((0.02, 0, 0.01), (0.5, 0.07, 0.26), MONEY, (0, 8, 0)),
+             ((0, 0.08, 0), (0.5, 0.07, 0.26), MONEY, (0, -5, 0)),
+             ((0, 0.08, 0), (0.1, 0.08, 0.27), BAND, (0, -5, 0)),
+             ((0.18, 0.121, 0), (0.08, 0.005, 0.08), rgb(0x1E6A26), (0, -5, 0))],
+    # notes: two sheets of paper with lines of writing
+    "Notes": [((0, 0, 0), (0.36, 0.5, 0.02), PAPER, (0, 0, 6)),
+              ((0.05, -0.02, 0.02), (0.36, 0.5, 0.02), PAPER, (0, 0, -8)),
+              ((0.05, 0.14, 0.032), (0.26, 0.03, 0.005), INK, (0, 0, -8)),
+              ((0.05, 0.07, 0.032), (0.26, 0.03, 0.005), INK, (0, 0, -8)),
+              ((0.05, 0.0, 0.032), (0.26, 0.03, 0.005), INK, (0, 0, -8)),
+              ((0.05, -0.07, 0.032), (0.2, 0.03, 0.005), INK, (0, 0, -8)),
+              ((0.05, -0.16, 0.032), (0.14, 0.03, 0.005), rgb(0xC02020), (0, 0, -8))],
+}
+
+
+def rotate(v, euler):
+    """About x, then y, then z (degrees)."""
+    x, y, z = v
+    ax, ay, az = (math.radians(a) for a in euler)
+    y, z = y * math.cos(ax) - z * math.sin(ax), y * math.sin(ax) + z * math.cos(ax)
+    x, z = x * math.cos(ay) + z * math.sin(ay), -x * math.sin(ay) + z * math.cos(ay)
+    x, y = x * math.cos(az) - y * math.sin(az), x * math.sin(az) + y * math.cos(az)
+    return (x, y, z)
+
+
+def write_prop(path, name, parts):
+    """A prop without a skeleton: one mesh on one node, named after the prop."""
+    positions, normals, colors, indices = [], [], [], []
+    for center, size, color, euler in parts:
+        for normal, corners in FACES:
+            base = len(positions)
+            for c in corners:
+                local = rotate(tuple(s * 0.5 * k for s, k in zip(size, c)), euler)
+                positions.append(tuple(a + b for a, b in zip(center, local)))
+                normals.append(rotate(normal, euler))
+                colors.append(tuple(round(min(max(c, 0.0), 1.0) * 255) for c in color) + (255,))
+            indices += [base, base + 1, base + 2, base, base + 2, base + 3]
+    w = Writer()
+    lo = [min(p[i] for p in positions) for i in range(3)]
+    hi = [max(p[i] for p in positions) for i in range(3)]
+    n = len(positions)
+    attributes = {
+        "POSITION": w.add("3f", positions, 5126, "VEC3", n, (lo, hi), 34962),
+        "NORMAL": w.add("3f", normals, 5126, "VEC3", n, None, 34962),
+        "COLOR_0": w.add("4B", colors, 5121, "VEC4", n, None, 34962, normalized=True),
+    }
+    index_acc = w.add("H", indices, 5123, "SCALAR", len(indices), None, 34963)
+    doc = {
+        "asset": {"version": "2.0", "generator": "cellbreak tools/make_models.py"},
+        "scene": 0,
+        "scenes": [{"nodes": [0]}],
+        "nodes": [{"name": name, "mesh": 0}],
+        "meshes": [{"name": name, "primitives": [{"attributes": attributes, "indices": index_acc}]}],
+        "accessors": w.accessors,
+        "bufferViews": w.views,
+        "buffers": [{"byteLength": len(w.bin)}],
+    }
+    write_glb(path, doc, w.bin)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets", "models")
     os.makedirs(out, exist_ok=True)
@@ -410,6 +498,9 @@ def main():
         if name == "zombie":
             clips["walk"] = ZOMBIE_WALK
         write_figure(os.path.join(out, name + ".glb"), palette, clips)
+        print("wrote", os.path.join(out, name + ".glb"))
+    for name, parts in PROPS.items():
+        write_prop(os.path.join(out, name + ".glb"), name, parts)
         print("wrote", os.path.join(out, name + ".glb"))
 
 

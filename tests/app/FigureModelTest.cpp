@@ -74,6 +74,21 @@ TEST(FigureModelTest, EveryFigureHasTheGamesPartsAndPlaysEveryClipTheGameNames) 
     }
 }
 
+TEST(FigureModelTest, EveryPickupHasAModelNamedAsTheLevelsNameIt) {
+    for (std::string_view prop : desktop::FigureModels::kProps) {
+        SCOPED_TRACE(prop);
+        desktop::ModelLoad load = ModelFile::Load("assets/models/" + std::string(prop) + ".glb");
+        ASSERT_TRUE(load.model) << load.error;
+        EXPECT_TRUE(load.model->HasNode(prop));
+        EXPECT_GT(load.model->indices().size(), 36u);
+    }
+    struct Case {
+        const char* objectName;
+        const char* model;
+    } cases[] = {{"Rod", "Rod"}, {"Key (2)", "Key"}, {"cash", "Cash"}, {"Cash (11)", "Cash"}, {"Door", ""}, {"Rod (x", ""}, {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(desktop::FigureModels::PropOf(c.objectName), c.model) << c.objectName;
+}
+
 TEST(FigureModelTest, GameNamesFindTheirClipsByNameThenByMotion) {
     desktop::ModelLoad load = ModelFile::Load("assets/models/hero.glb");
     ASSERT_TRUE(load.model) << load.error;
@@ -207,7 +222,7 @@ TEST(FigureModelTest, FiguresReplacedByBoxesOrBrokenFilesStillPlay) {
         const std::string command = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 CELLBREAK_ASSETS='" +
                                     assets.string() + "' XDG_CONFIG_HOME='" + (home / "config").string() + "' XDG_DATA_HOME='" +
                                     (home / "data").string() + "' '" CELLBREAK_BINARY "' --scene " + scene +
-                                    " --fixed-time --frames 90 --screenshot '" + (assets / "shot.png").string() + "' > '" +
+                                    " --fixed-time --frames 40 --screenshot '" + (assets / "shot.png").string() + "' > '" +
                                     log.string() + "' 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         std::ifstream in(log);

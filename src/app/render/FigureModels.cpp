@@ -24,16 +24,25 @@ std::string_view FigureModels::RoleOf(const engine::GameObject& figure) {
     return "guard";
 }
 
+std::string_view FigureModels::PropOf(std::string_view objectName) {
+    if (const auto open = objectName.rfind(" ("); open != std::string_view::npos && objectName.back() == ')')
+        objectName = objectName.substr(0, open);
+    if (objectName == "cash") return "Cash";
+    for (std::string_view prop : kProps)
+        if (prop == objectName) return prop;
+    return {};
+}
+
 const ModelFile* FigureModels::Find(std::string_view role) {
     if (const auto it = models_.find(role); it != models_.end()) return it->second.get();
     const std::filesystem::path file = folder_ / (std::string(role) + ".glb");
     std::unique_ptr<ModelFile> model;
     if (!std::filesystem::exists(file)) {
-        std::fprintf(stderr, "%s: no such model; drawing the figure from its parts\n", file.string().c_str());
+        std::fprintf(stderr, "%s: no such model; drawing it from its own parts\n", file.string().c_str());
     } else if (ModelLoad load = ModelFile::Load(file.string()); load.model) {
         model = std::make_unique<ModelFile>(std::move(*load.model));
     } else {
-        std::fprintf(stderr, "%s; drawing the figure from its parts\n", load.error.c_str());
+        std::fprintf(stderr, "%s; drawing it from its own parts\n", load.error.c_str());
     }
     return models_.emplace(std::string(role), std::move(model)).first->second.get();
 }

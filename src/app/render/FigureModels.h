@@ -1,5 +1,5 @@
 #pragma once
-// Which model file draws which figure, and the models read so far. A figure is an object that
+// Which model file draws which figure or pickup, and the models read so far. A figure is an object that
 // plays clips or states (Animation, Animator) over body parts named as FigurePose names them;
 // its role (the hero, a guard, the police, a cellmate, a soldier, a zombie, the girl) picks
 // `<folder>/<role>.glb`. A model that is missing or cannot be read is reported once, on one
@@ -29,6 +29,11 @@ public:
     static std::string_view RoleOf(const engine::GameObject& figure);
     // Every role a figure can have.
     static constexpr std::string_view kRoles[] = {"hero", "guard", "police", "cellmate", "soldier", "zombie", "girl"};
+    // The pickups drawn from models, by the names the level files give them.
+    static constexpr std::string_view kProps[] = {"Rod", "Hammer", "Key", "Cash", "Notes"};
+    // The model file's name for an object of this name ("Key (2)", the roster levels' "cash"),
+    // empty for an object that is no pickup.
+    static std::string_view PropOf(std::string_view objectName);
 
 private:
     std::filesystem::path folder_;

@@ -50,6 +50,18 @@ FigurePainter::FigurePainter(std::filesystem::path folder)
     // Read every model now, with the level, rather than when a figure first shows.
     for (std::string_view role : FigureModels::kRoles)
         if (const ModelFile* model = models_.Find(role)) MeshFor(*model);
+    for (std::string_view prop : FigureModels::kProps)
+        if (const ModelFile* model = models_.Find(prop)) MeshFor(*model);
+}
+
+bool FigurePainter::AddProp(std::string_view objectName, const glm::mat4& frame, float flash, float alpha) {
+    const std::string_view prop = FigureModels::PropOf(objectName);
+    const ModelFile* model = prop.empty() || !lit_.ok() ? nullptr : models_.Find(prop);
+    if (!model) return false;
+    Figure figure{MeshFor(*model), frame, {}, flash, alpha};
+    model->Pose({}, figure.joints);
+    drawn_.push_back(std::move(figure));
+    return true;
 }
 
 FigurePainter::~FigurePainter() = default;

@@ -25,6 +25,9 @@ public:
     // This frame's figures; their parts' renderers go into `drawnByModel`. `time` (seconds)
     // breathes a figure that has played nothing yet.
     void Collect(const FrameContents& contents, double time, std::unordered_set<const void*>& drawnByModel);
+    // Draws the pickup of this object name from its model at `frame` (world units, unscaled);
+    // false when it has none, and the caller draws the pickup's own parts.
+    bool AddProp(std::string_view objectName, const glm::mat4& frame, float flash, float alpha);
     // The lit program, for the world pass to set its lighting.
     const ShaderProgram& program() const { return lit_; }
     // Draws with the lighting already set on program(); see-through figures blend.

@@ -107,6 +107,7 @@ void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double 
     const glm::mat4 frame = PropFrame(*prop, model, time);
     const glm::vec3 scale{glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))};
     const float glint = std::max(PropGlint(*prop, glm::vec3(model[3]), time), mesh.flash);
+    if (prop->replacesShape && figures_->AddProp(mesh.gameObject().name(), frame, glint, color.w)) return;
     for (const PropPart& part : prop->parts) {
         glm::vec4 partColor = part.color;
         partColor.w *= color.w;
