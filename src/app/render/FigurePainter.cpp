@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/GameObject.h"
@@ -75,6 +76,7 @@ const FigurePainter::Mesh* FigurePainter::MeshFor(const ModelFile& model) {
 
 void FigurePainter::Collect(const FrameContents& contents, double time, std::unordered_set<const void*>& drawnByModel) {
     drawn_.clear();
+    hands_.clear();
     if (!lit_.ok() || !shadow_.ok()) return;
     for (const FigureSight& sight : contents.figures) {
         const ModelFile* model = models_.Find(FigureModels::RoleOf(*sight.root));
@@ -92,8 +94,22 @@ void FigurePainter::Collect(const FrameContents& contents, double time, std::uno
         if (weights_.empty())  // nothing played yet: stand and breathe
             if (const ModelClip* idle = model->FindClip("idle")) weights_.push_back({idle, static_cast<float>(std::fmod(time, 1.0)), 1.0f});
         model->Pose(weights_, figure.joints);
+        // The fist: a third of an arm below the forearm's joint (or the arm's, lacking one).
+        int hand = model->JointOf("RightForeArm");
+        if (hand < 0) hand = model->JointOf("RightArm");
+        if (hand >= 0)
+            for (const auto* part : sight.parts)
+                if (part->gameObject().name() == "RightArm")
+                    hands_[&part->gameObject()] = glm::translate(figure.model * figure.joints[static_cast<std::size_t>(hand)] *
+                                                                     model->BindPlacement(hand),
+                                                                 glm::vec3(0, -0.34f, 0.02f));
         drawn_.push_back(std::move(figure));
     }
+}
+
+const glm::mat4* FigurePainter::RightHand(const engine::GameObject& rightArmPart) const {
+    const auto it = hands_.find(&rightArmPart);
+    return it == hands_.end() ? nullptr : &it->second;
 }
 
 void FigurePainter::DrawAll(const ShaderProgram& program, bool shadow) const {

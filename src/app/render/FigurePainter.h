@@ -3,6 +3,7 @@
 // call with its skeleton's pose (the clips it shows, sampled from the model's own clips). The
 // figures it draws are left out of the shapes; the rest keep their parts.
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     // Draws the pickup of this object name from its model at `frame` (world units, unscaled);
     // false when it has none, and the caller draws the pickup's own parts.
     bool AddProp(std::string_view objectName, const glm::mat4& frame, float flash, float alpha);
+    // Where the hand of the figure whose right-arm part this is holds its tool now, when the
+    // figure is drawn from a model (world space: x across the fist, y along the arm).
+    const glm::mat4* RightHand(const engine::GameObject& rightArmPart) const;
     // The lit program, for the world pass to set its lighting.
     const ShaderProgram& program() const { return lit_; }
     // Draws with the lighting already set on program(); see-through figures blend.
@@ -50,6 +54,7 @@ private:
     ShaderProgram lit_, shadow_;
     std::vector<std::pair<const ModelFile*, std::unique_ptr<Mesh>>> meshes_;
     std::vector<Figure> drawn_;
+    std::unordered_map<const engine::GameObject*, glm::mat4> hands_;
     std::vector<ClipWeight> weights_;
 };
 

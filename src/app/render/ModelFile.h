@@ -73,6 +73,8 @@ public:
     bool HasNode(std::string_view name) const;
     // The joint that follows the node of this name (-1: none).
     int JointOf(std::string_view nodeName) const;
+    // A joint's placement in the model when its mesh was bound (the inverse of its bind matrix).
+    glm::mat4 BindPlacement(int joint) const { return glm::inverse(inverseBinds_.at(static_cast<std::size_t>(joint))); }
 
     // The clip that plays for a name the game gives (a clip or state: "walk2", "Punch 2",
     // "Fire_standing"): the clip of that name, else of that name without spaces and underscores,

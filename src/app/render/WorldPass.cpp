@@ -95,6 +95,7 @@ void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double 
         if (look != MaterialLook::Emissive) look = MaterialLook::Transparent;
     }
     const glm::mat4 model = mesh.transform().localToWorldMatrix();
+    if (AddHeldTool(mesh, color.w)) return;
     const PropLook* prop = FindPropLook(mesh.gameObject().name());
     if (!prop) {
         // The pieces of a thing wear its surface (a breakable wall's three pieces its cracks).
@@ -114,6 +115,29 @@ void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double 
         Add(part.shape, PartModel(part, frame, scale), partColor, color.w < 1.0f ? MaterialLook::Transparent : part.look,
             MaterialSurface::None, glint, eye);
     }
+}
+
+bool WorldPass::AddHeldTool(const engine::MeshRenderer& mesh, float alpha) {
+    // The tools in a figure's hand, by their objects' names: the pickups they are, and how the
+    // fist holds each (degrees about x and y; the grip's place in the pickup's model).
+    struct Tool {
+        std::string_view object, pickup;
+        glm::vec2 turn;
+        glm::vec3 grip;
+    };
+    static const Tool kTools[] = {{"rodused", "Rod", {0, 90}, {0.3f, 0, 0}},
+                                      {"hammerused", "Hammer", {90, 0}, {0, -0.2f, 0}},
+                                      {"keyused", "Key", {0, 90}, {-0.2f, 0, 0}}};
+    const engine::Transform* arm = mesh.transform().parent();
+    const glm::mat4* hand = arm ? figures_->RightHand(arm->gameObject()) : nullptr;
+    if (!hand) return false;
+    for (const Tool& tool : kTools) {
+        if (mesh.gameObject().name() != tool.object) continue;
+        glm::mat4 frame = glm::rotate(*hand, glm::radians(tool.turn.y), glm::vec3(0, 1, 0));
+        frame = glm::translate(glm::rotate(frame, glm::radians(tool.turn.x), glm::vec3(1, 0, 0)), -tool.grip);
+        return figures_->AddProp(tool.pickup, frame, mesh.flash, alpha);
+    }
+    return false;
 }
 
 void WorldPass::Collect(const FrameContents& contents, const WorldView& view, double time) {
