@@ -129,6 +129,8 @@ public:
 
 private:
     void ReadNodes() {
+        // A figure or prop has tens of nodes; a bound keeps posing's walk up the tree shallow.
+        if (m_.nodes.size() > 4096) throw Fault("more than 4096 nodes");
         out_.nodes_.resize(m_.nodes.size());
         for (std::size_t i = 0; i < m_.nodes.size(); ++i) {
             const tinygltf::Node& n = m_.nodes[i];
