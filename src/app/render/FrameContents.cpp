@@ -8,6 +8,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -66,6 +68,34 @@ void AddBlobShadow(FrameContents& contents, const engine::CharacterController& c
                                               glm::vec3(size, 0.01f, size)));
 }
 
+// The clips a figure's root shows, when it plays any.
+const std::vector<engine::HeldSample>* ShownClips(const engine::GameObject& object) {
+    if (const auto* animator = object.GetComponent<engine::Animator>().get(); animator && animator->enabled()) return &animator->shownClips();
+    if (const auto* animation = object.GetComponent<engine::Animation>().get(); animation && animation->enabled()) return &animation->shownClips();
+    return nullptr;
+}
+
+bool IsBodyPart(std::string_view name) {
+    for (const char* part : engine::FigurePose::kPartNames)
+        if (name == part) return true;
+    return name == "Legs";  // the roster figures' lower half
+}
+
+// Body parts under the same animated root make one figure.
+void AddFigurePart(FrameContents& contents, const engine::MeshRenderer& mesh) {
+    if (!IsBodyPart(mesh.gameObject().name())) return;
+    const engine::Transform* at = mesh.transform().parent();
+    for (int depth = 0; at && depth < 3; ++depth, at = at->parent()) {
+        const engine::GameObject& root = at->gameObject();
+        const auto* clips = ShownClips(root);
+        if (!clips) continue;
+        for (FigureSight& figure : contents.figures)
+            if (figure.root == &root) return figure.parts.push_back(&mesh);
+        contents.figures.push_back({&root, {&mesh}, clips});
+        return;
+    }
+}
+
 }  // namespace
 
 void FrameContents::Gather(const engine::Scene& scene, double time) {
@@ -82,6 +112,7 @@ void FrameContents::Gather(const engine::Scene& scene, double time) {
             if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(c); mesh && mesh->enabled()) {
                 meshes.push_back(mesh);
                 AddLamp(*this, *mesh, time);
+                AddFigurePart(*this, *mesh);
             } else if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(c); sprite && sprite->enabled()) {
                 sprites.push_back(sprite);
             } else if (auto* text = dynamic_cast<const engine::TextMesh*>(c)) {

@@ -2,6 +2,8 @@
 // What one frame draws, gathered once from the scene and drawn by every camera that sees it.
 #include <vector>
 
+#include "engine/animation/FigurePose.h"
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
@@ -29,6 +31,14 @@ struct SpawnMark {
     glm::vec3 color;
 };
 
+// A figure that plays clips or states, with the renderers of its body parts (what draws it when
+// it has no model) and the clips it shows now.
+struct FigureSight {
+    const engine::GameObject* root = nullptr;
+    std::vector<const engine::MeshRenderer*> parts;
+    const std::vector<engine::HeldSample>* clips = nullptr;
+};
+
 struct FrameContents {
     std::vector<const engine::MeshRenderer*> meshes;
     std::vector<const engine::SpriteRenderer*> sprites;
@@ -38,6 +48,7 @@ struct FrameContents {
     std::vector<const engine::Radar*> radars;                 // switched on
     std::vector<PointLight> lights;
     std::vector<SpawnMark> spawnMarks;
+    std::vector<FigureSight> figures;  // with at least one part drawn
 
     // Everything active in `scene`; `time` (seconds) makes the alarm lamps blink.
     void Gather(const engine::Scene& scene, double time);

@@ -157,6 +157,55 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
+// Figures from model files: each vertex follows up to four joints of the figure's skeleton.
+#define CELLBREAK_SKIN_INPUTS                    \
+    "layout(location = 0) in vec3 aPosition;\n"  \
+    "layout(location = 1) in vec3 aNormal;\n"    \
+    "layout(location = 2) in vec4 aColor;\n"     \
+    "layout(location = 3) in vec4 aJoints;\n"    \
+    "layout(location = 4) in vec4 aWeights;\n"   \
+    "uniform mat4 uModel;\n"                     \
+    "uniform mat4 uJoints[32];\n"                \
+    "mat4 Skin() {\n"                            \
+    "    return aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +\n" \
+    "           aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];\n"  \
+    "}\n"
+
+// Lit like the shapes (the same fragment shader), in vertex colours with no texture.
+inline constexpr const char* kSkinnedVertex = CELLBREAK_SKIN_INPUTS R"(
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec4 uParams;   // as the shapes' per-instance parameters
+uniform float uAlpha;   // the figure's fade
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vTangent;
+out vec3 vBitangent;
+out vec2 vUv;
+out vec4 vShadow;
+out vec4 vColor;
+flat out vec4 vParams;
+void main() {
+    mat4 model = uModel * Skin();
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 m = mat3(model);
+    vNormal = m * aNormal;
+    vTangent = m[0];
+    vBitangent = m[1];
+    vUv = vec2(0.0);
+    vWorld = world.xyz;
+    vShadow = uLightViewProjection * world;
+    vColor = vec4(aColor.rgb, aColor.a * uAlpha);
+    vParams = uParams;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kSkinnedShadowVertex = CELLBREAK_SKIN_INPUTS R"(
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * Skin() * vec4(aPosition, 1.0); }
+)";
+
 // A triangle over the whole screen; the passes below read their position from it.
 inline constexpr const char* kFullScreenVertex = R"(
 out vec2 vUv;
@@ -310,6 +359,7 @@ inline constexpr ProgramSource kAllPrograms[] = {
     {"world", kWorldVertex, kWorldFragment},       {"shadow", kShadowVertex, kShadowFragment},
     {"sky", kFullScreenVertex, kSkyFragment},      {"post", kFullScreenVertex, kPostFragment},
     {"particles", kParticleVertex, kParticleFragment}, {"batch", kBatchVertex, kBatchFragment},
+    {"skinned", kSkinnedVertex, kWorldFragment},   {"skinned shadow", kSkinnedShadowVertex, kShadowFragment},
 };
 
 }  // namespace desktop::shaders

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "render/BatchPainter.h"
+#include "render/FigurePainter.h"
 #include "render/Particles.h"
 #include "render/PrimitiveMeshes.h"
 #include "render/PropLooks.h"
@@ -60,6 +61,7 @@ WorldPass::WorldPass(const SurfaceTextures& surfaces, BatchPainter& painter)
     const MeshData shapes[] = {MakeBox(), MakeSphere(), MakeCapsule(), MakeCylinder(), MakeQuad()};
     for (const MeshData& m : shapes) meshes_.push_back(GpuMesh(m.vertices, m.indices));
     glGenVertexArrays(1, &emptyVao_);
+    figures_ = std::make_unique<FigurePainter>();
 }
 
 WorldPass::~WorldPass() { glDeleteVertexArrays(1, &emptyVao_); }
@@ -93,6 +95,7 @@ void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double 
         if (look != MaterialLook::Emissive) look = MaterialLook::Transparent;
     }
     const glm::mat4 model = mesh.transform().localToWorldMatrix();
+    if (AddHeldTool(mesh, color.w)) return;
     const PropLook* prop = FindPropLook(mesh.gameObject().name());
     if (!prop) {
         // The pieces of a thing wear its surface (a breakable wall's three pieces its cracks).
@@ -105,6 +108,7 @@ void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double 
     const glm::mat4 frame = PropFrame(*prop, model, time);
     const glm::vec3 scale{glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))};
     const float glint = std::max(PropGlint(*prop, glm::vec3(model[3]), time), mesh.flash);
+    if (prop->replacesShape && figures_->AddProp(mesh.gameObject().name(), frame, glint, color.w)) return;
     for (const PropPart& part : prop->parts) {
         glm::vec4 partColor = part.color;
         partColor.w *= color.w;
@@ -113,14 +117,39 @@ void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double 
     }
 }
 
+bool WorldPass::AddHeldTool(const engine::MeshRenderer& mesh, float alpha) {
+    // The tools in a figure's hand, by their objects' names: the pickups they are, and how the
+    // fist holds each (degrees about x and y; the grip's place in the pickup's model).
+    struct Tool {
+        std::string_view object, pickup;
+        glm::vec2 turn;
+        glm::vec3 grip;
+    };
+    static const Tool kTools[] = {{"rodused", "Rod", {0, 90}, {0.3f, 0, 0}},
+                                      {"hammerused", "Hammer", {90, 0}, {0, -0.2f, 0}},
+                                      {"keyused", "Key", {0, 90}, {-0.2f, 0, 0}}};
+    const engine::Transform* arm = mesh.transform().parent();
+    const glm::mat4* hand = arm ? figures_->RightHand(arm->gameObject()) : nullptr;
+    if (!hand) return false;
+    for (const Tool& tool : kTools) {
+        if (mesh.gameObject().name() != tool.object) continue;
+        glm::mat4 frame = glm::rotate(*hand, glm::radians(tool.turn.y), glm::vec3(0, 1, 0));
+        frame = glm::translate(glm::rotate(frame, glm::radians(tool.turn.x), glm::vec3(1, 0, 0)), -tool.grip);
+        return figures_->AddProp(tool.pickup, frame, mesh.flash, alpha);
+    }
+    return false;
+}
+
 void WorldPass::Collect(const FrameContents& contents, const WorldView& view, double time) {
     for (auto& bucket : opaque_) bucket.clear();
     transparent_.clear();
     const auto drawn = [&](const engine::GameObject& object) {
         return engine::LayerMask::Contains(static_cast<std::uint32_t>(view.layers), object.layer());
     };
+    drawnByModel_.clear();
+    figures_->Collect(contents, time, drawnByModel_);
     for (const auto* mesh : contents.meshes)
-        if (drawn(mesh->gameObject())) AddMesh(*mesh, view.eye, time);
+        if (drawn(mesh->gameObject()) && !drawnByModel_.count(mesh)) AddMesh(*mesh, view.eye, time);
     pictureSprites_.clear();
     for (const auto* sprite : contents.sprites) {
         if (!drawn(sprite->gameObject())) continue;
@@ -195,10 +224,15 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);  // the engine's world is left-handed
     glDisable(GL_BLEND);
-    SetLighting(view, lightViewProjection);
+    SetLighting(lit_, view, lightViewProjection);
     for (const Run& run : opaqueRuns_) {
         if (run.shape == PrimitiveShape::Quad) glDisable(GL_CULL_FACE);  // quads are seen from both sides
         meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
+    }
+    if (figures_->count()) {
+        glEnable(GL_CULL_FACE);
+        SetLighting(figures_->program(), view, lightViewProjection);
+        figures_->Draw(view.projection * view.view);
     }
     glDisable(GL_CULL_FACE);
     if (view.sky) DrawSky(view);  // after the opaque shapes: only the pixels they left open
@@ -240,36 +274,37 @@ void WorldPass::DrawShadows(const glm::mat4& lightViewProjection) {
     shadow_.Use();
     shadow_.Set("uLightViewProjection", lightViewProjection);
     for (const Run& run : casterRuns_) meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
+    figures_->DrawShadows(lightViewProjection);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void WorldPass::SetLighting(const WorldView& view, const glm::mat4& lightViewProjection) {
-    lit_.Use();
-    lit_.Set("uViewProjection", view.projection * view.view);
-    lit_.Set("uLightViewProjection", lightViewProjection);
-    lit_.Set("uLightDirection", kLightDirection);
-    lit_.Set("uSunColor", kSunColor);
-    lit_.Set("uSkyAmbient", kSkyAmbient);
-    lit_.Set("uGroundAmbient", kGroundAmbient);
-    lit_.Set("uEye", view.eye);
-    lit_.Set("uFogColor", view.background);
+void WorldPass::SetLighting(const ShaderProgram& program, const WorldView& view, const glm::mat4& lightViewProjection) {
+    program.Use();
+    program.Set("uViewProjection", view.projection * view.view);
+    program.Set("uLightViewProjection", lightViewProjection);
+    program.Set("uLightDirection", kLightDirection);
+    program.Set("uSunColor", kSunColor);
+    program.Set("uSkyAmbient", kSkyAmbient);
+    program.Set("uGroundAmbient", kGroundAmbient);
+    program.Set("uEye", view.eye);
+    program.Set("uFogColor", view.background);
     const float fogEnd = std::min(view.farPlane, 120.0f);
-    lit_.Set("uFog", view.fog ? glm::vec2(fogEnd * 0.3f, fogEnd) : glm::vec2(1e5f, 2e5f));
-    lit_.Set("uExposure", 0.8f);
+    program.Set("uFog", view.fog ? glm::vec2(fogEnd * 0.3f, fogEnd) : glm::vec2(1e5f, 2e5f));
+    program.Set("uExposure", 0.8f);
     const bool shadows = shadowMap_ && view.lit;
-    lit_.Set("uShadows", shadows ? quality_.shadowTaps : 0);
-    lit_.Set("uShadowTexel", shadows ? 1.0f / shadowMap_->size() : 0.0f);
+    program.Set("uShadows", shadows ? quality_.shadowTaps : 0);
+    program.Set("uShadowTexel", shadows ? 1.0f / shadowMap_->size() : 0.0f);
     surfaces_.Bind(GL_TEXTURE1, GL_TEXTURE2);
-    lit_.Set("uAlbedo", 1);
-    lit_.Set("uDetail", 2);
+    program.Set("uAlbedo", 1);
+    program.Set("uDetail", 2);
     if (shadows) shadowMap_->Bind(GL_TEXTURE3);
-    lit_.Set("uShadowMap", 3);
-    lit_.Set("uPointCount", static_cast<int>(lights_.size()));
+    program.Set("uShadowMap", 3);
+    program.Set("uPointCount", static_cast<int>(lights_.size()));
     for (std::size_t i = 0; i < lights_.size(); ++i) {
         const std::string index = "[" + std::to_string(i) + "]";
-        glUniform4f(lit_.Uniform(("uPointPosition" + index).c_str()), lights_[i].position.x, lights_[i].position.y,
+        glUniform4f(program.Uniform(("uPointPosition" + index).c_str()), lights_[i].position.x, lights_[i].position.y,
                     lights_[i].position.z, lights_[i].reach);
-        lit_.Set(("uPointColor" + index).c_str(), lights_[i].color);
+        program.Set(("uPointColor" + index).c_str(), lights_[i].color);
     }
 }
 

@@ -3,6 +3,7 @@
 // instanced runs (one draw call per shape and pass), see-through shapes back to front, the
 // particles, the world's texts and the debug view.
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@ class Camera;
 namespace desktop {
 
 class BatchPainter;
+class FigurePainter;
 class Particles;
 class ShadowMap;
 class SurfaceTextures;
@@ -59,11 +61,13 @@ private:
     };
     void Collect(const FrameContents& contents, const WorldView& view, double time);
     void AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double time);
+    // A tool in the hand of a figure drawn from a model: drawn as its pickup, in the model's hand.
+    bool AddHeldTool(const engine::MeshRenderer& mesh, float alpha);
     void Add(engine::PrimitiveShape shape, const glm::mat4& model, glm::vec4 color, engine::MaterialLook look,
              engine::MaterialSurface surface, float flash, glm::vec3 eye);
     void DrawSky(const WorldView& view);
     void DrawShadows(const glm::mat4& lightViewProjection);
-    void SetLighting(const WorldView& view, const glm::mat4& lightViewProjection);
+    void SetLighting(const ShaderProgram& program, const WorldView& view, const glm::mat4& lightViewProjection);
     void DrawTexts(const FrameContents& contents, const WorldView& view);
     void DrawDebugLines(const glm::mat4& viewProjection);
 
@@ -72,6 +76,8 @@ private:
     ShaderProgram lit_, shadow_, sky_;
     std::vector<GpuMesh> meshes_;
     std::unique_ptr<ShadowMap> shadowMap_;
+    std::unique_ptr<FigurePainter> figures_;
+    std::unordered_set<const void*> drawnByModel_;  // part renderers a figure's model stands in for
     QualityLevel quality_{};
     InstanceBuffer instanceBuffer_;
     // This view's instances: opaque ones by shape (nearest first, emissive last), then the

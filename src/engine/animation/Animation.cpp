@@ -140,7 +140,7 @@ void Animation::Advance(float dt) {
             c.time = std::min(c.time, length);
         }
         const float phase = static_cast<float>(c.time / length);
-        samples.push_back({PoseFor(c.desc.name), phase, c.weight});
+        samples.push_back({PoseFor(c.desc.name), phase, c.weight, c.desc.name});
         if (ended || (c.fadeTo == 0 && c.weight <= 0)) c = {c.desc, 0, c.speed};
     }
     pose_.Apply(transform(), samples);

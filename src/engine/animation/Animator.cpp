@@ -155,10 +155,12 @@ void Animator::Advance(float dt) {
     PoseSample samples[2];
     int count = 0;
     const AnimatorStateDesc& now = builtFrom_->states[current_];
-    samples[count++] = {PoseFor(now.pose.empty() ? now.name : now.pose), Phase(current_, time_), 1.0f - previousWeight_};
+    const std::string& nowPose = now.pose.empty() ? now.name : now.pose;
+    samples[count++] = {PoseFor(nowPose), Phase(current_, time_), 1.0f - previousWeight_, nowPose};
     if (previous_ >= 0) {
         const AnimatorStateDesc& old = builtFrom_->states[previous_];
-        samples[count++] = {PoseFor(old.pose.empty() ? old.name : old.pose), previousPhase_, previousWeight_};
+        const std::string& oldPose = old.pose.empty() ? old.name : old.pose;
+        samples[count++] = {PoseFor(oldPose), previousPhase_, previousWeight_, oldPose};
     }
     pose_.Apply(transform(), std::span<const PoseSample>(samples, count));
 }

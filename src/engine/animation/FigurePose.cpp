@@ -169,6 +169,12 @@ void FigurePose::Apply(Transform& root, std::span<const PoseSample> samples) {
     float total = 0;
     for (const PoseSample& s : samples) total += std::max(0.0f, s.weight);
     if (total <= 0) return;
+    held_.resize(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        held_[i].clip.assign(samples[i].clip);
+        held_[i].phase = samples[i].phase;
+        held_[i].weight = samples[i].weight;
+    }
     if (!captured_ || root_ != root.id()) Capture(root);
 
     for (int p = 0; p < PartCount; ++p) {

@@ -56,6 +56,8 @@ public:
 
     // Engine step 7.
     void Advance(float deltaTime);
+    // What the figure shows since the last Advance: the clips by name, with phase and weight.
+    const std::vector<HeldSample>& shownClips() const { return pose_.held(); }
 
     void OnEnable() override;
     void OnDisable() override;

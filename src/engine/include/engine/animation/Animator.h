@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <unordered_map>
 
 #include "engine/Component.h"
@@ -45,6 +46,8 @@ public:
 
     // Engine step 7.
     void Advance(float deltaTime);
+    // What the figure shows since the last Advance: the clips by name, with phase and weight.
+    const std::vector<HeldSample>& shownClips() const { return pose_.held(); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -15,7 +15,9 @@
 // and anything else (idle) breathes. A name ending in "2" uses the left limb ("Punch 2").
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -38,6 +40,15 @@ struct PoseSample {
     PoseChoice choice;
     float phase = 0;   // 0..1: the clip's normalised time (wrapped for a looping clip)
     float weight = 1;
+    std::string_view clip;  // the clip's or state's pose name, valid during Apply only
+};
+
+// A sample kept for readers after the frame (the desktop program plays the figure's model clips
+// by these names).
+struct HeldSample {
+    std::string clip;
+    float phase = 0;
+    float weight = 1;
 };
 
 class FigurePose {
@@ -51,6 +62,8 @@ public:
 
     // The part found under the root at the last Apply (empty when the figure lacks it).
     Ref<Transform> part(Part p) const { return parts_[p].transform; }
+    // The samples of the last Apply that moved the figure (what it shows now; empty before).
+    const std::vector<HeldSample>& held() const { return held_; }
 
 private:
     struct Slot {
@@ -61,6 +74,7 @@ private:
     void Capture(Transform& root);
 
     std::array<Slot, PartCount> parts_;
+    std::vector<HeldSample> held_;
     ObjectId root_;
     float groundY_ = 0;
     bool captured_ = false;

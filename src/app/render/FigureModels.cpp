@@ -1,0 +1,50 @@
+#include "render/FigureModels.h"
+
+#include <cstdio>
+
+#include "engine/GameObject.h"
+
+namespace desktop {
+
+namespace {
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+
+}  // namespace
+
+std::string_view FigureModels::RoleOf(const engine::GameObject& figure) {
+    const std::string_view name = figure.name(), tag = figure.tag();
+    if (tag == "Player") return "hero";
+    if (tag == "PoliceMan" || StartsWith(name, "Police")) return "police";
+    if (tag == "CellMate" || Contains(name, "ellmate") || Contains(name, "ellMate")) return "cellmate";
+    if (tag == "Gunman" || StartsWith(name, "Gunman") || StartsWith(name, "Soldier")) return "soldier";
+    if (StartsWith(name, "Zombie")) return "zombie";
+    if (StartsWith(name, "Girl")) return "girl";
+    return "guard";
+}
+
+std::string_view FigureModels::PropOf(std::string_view objectName) {
+    if (const auto open = objectName.rfind(" ("); open != std::string_view::npos && objectName.back() == ')')
+        objectName = objectName.substr(0, open);
+    if (objectName == "cash") return "Cash";
+    for (std::string_view prop : kProps)
+        if (prop == objectName) return prop;
+    return {};
+}
+
+const ModelFile* FigureModels::Find(std::string_view role) {
+    if (const auto it = models_.find(role); it != models_.end()) return it->second.get();
+    const std::filesystem::path file = folder_ / (std::string(role) + ".glb");
+    std::unique_ptr<ModelFile> model;
+    if (!std::filesystem::exists(file)) {
+        std::fprintf(stderr, "%s: no such model; drawing it from its own parts\n", file.string().c_str());
+    } else if (ModelLoad load = ModelFile::Load(file.string()); load.model) {
+        model = std::make_unique<ModelFile>(std::move(*load.model));
+    } else {
+        std::fprintf(stderr, "%s; drawing it from its own parts\n", load.error.c_str());
+    }
+    return models_.emplace(std::string(role), std::move(model)).first->second.get();
+}
+
+}  // namespace desktop

@@ -1,0 +1,153 @@
+#include "render/FigurePainter.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "render/Shaders.h"
+
+namespace desktop {
+
+struct FigurePainter::Mesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei count = 0;
+    explicit Mesh(const ModelFile& model) {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ebo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        const auto& v = model.vertices();
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(ModelVertex)), v.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+        const auto& i = model.indices();
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(i.size() * sizeof(unsigned)), i.data(), GL_STATIC_DRAW);
+        count = static_cast<GLsizei>(i.size());
+        const auto attribute = [](GLuint index, int width, std::size_t offset) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index, width, GL_FLOAT, GL_FALSE, sizeof(ModelVertex), reinterpret_cast<void*>(offset));
+        };
+        attribute(0, 3, offsetof(ModelVertex, position));
+        attribute(1, 3, offsetof(ModelVertex, normal));
+        attribute(2, 4, offsetof(ModelVertex, color));
+        attribute(3, 4, offsetof(ModelVertex, joints));
+        attribute(4, 4, offsetof(ModelVertex, weights));
+        glBindVertexArray(0);
+    }
+    ~Mesh() {
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ebo);
+    }
+};
+
+FigurePainter::FigurePainter(std::filesystem::path folder)
+    : models_(std::move(folder)),
+      lit_(shaders::kSkinnedVertex, shaders::kWorldFragment),
+      shadow_(shaders::kSkinnedShadowVertex, shaders::kShadowFragment) {
+    // Read every model now, with the level, rather than when a figure first shows.
+    for (std::string_view role : FigureModels::kRoles)
+        if (const ModelFile* model = models_.Find(role)) MeshFor(*model);
+    for (std::string_view prop : FigureModels::kProps)
+        if (const ModelFile* model = models_.Find(prop)) MeshFor(*model);
+}
+
+bool FigurePainter::AddProp(std::string_view objectName, const glm::mat4& frame, float flash, float alpha) {
+    const std::string_view prop = FigureModels::PropOf(objectName);
+    const ModelFile* model = prop.empty() || !lit_.ok() ? nullptr : models_.Find(prop);
+    if (!model) return false;
+    Figure figure{MeshFor(*model), frame, {}, flash, alpha};
+    model->Pose({}, figure.joints);
+    drawn_.push_back(std::move(figure));
+    return true;
+}
+
+FigurePainter::~FigurePainter() = default;
+
+const FigurePainter::Mesh* FigurePainter::MeshFor(const ModelFile& model) {
+    for (const auto& [file, mesh] : meshes_)
+        if (file == &model) return mesh.get();
+    meshes_.emplace_back(&model, std::make_unique<Mesh>(model));
+    return meshes_.back().second.get();
+}
+
+void FigurePainter::Collect(const FrameContents& contents, double time, std::unordered_set<const void*>& drawnByModel) {
+    drawn_.clear();
+    hands_.clear();
+    if (!lit_.ok() || !shadow_.ok()) return;
+    for (const FigureSight& sight : contents.figures) {
+        const ModelFile* model = models_.Find(FigureModels::RoleOf(*sight.root));
+        if (!model) continue;
+        Figure figure{MeshFor(*model), sight.root->transform().localToWorldMatrix(), {}, 0.0f, 1.0f};
+        for (const auto* part : sight.parts) {
+            drawnByModel.insert(part);
+            figure.flash = std::max(figure.flash, part->flash);
+            figure.alpha = std::min(figure.alpha, std::max(part->fade, 0.0f));
+        }
+        weights_.clear();
+        if (sight.clips)
+            for (const engine::HeldSample& s : *sight.clips)
+                if (const ModelClip* clip = model->FindClip(s.clip)) weights_.push_back({clip, s.phase, s.weight});
+        if (weights_.empty())  // nothing played yet: stand and breathe
+            if (const ModelClip* idle = model->FindClip("idle")) weights_.push_back({idle, static_cast<float>(std::fmod(time, 1.0)), 1.0f});
+        model->Pose(weights_, figure.joints);
+        // The fist: a third of an arm below the forearm's joint (or the arm's, lacking one).
+        int hand = model->JointOf("RightForeArm");
+        if (hand < 0) hand = model->JointOf("RightArm");
+        if (hand >= 0)
+            for (const auto* part : sight.parts)
+                if (part->gameObject().name() == "RightArm")
+                    hands_[&part->gameObject()] = glm::translate(figure.model * figure.joints[static_cast<std::size_t>(hand)] *
+                                                                     model->BindPlacement(hand),
+                                                                 glm::vec3(0, -0.34f, 0.02f));
+        drawn_.push_back(std::move(figure));
+    }
+}
+
+const glm::mat4* FigurePainter::RightHand(const engine::GameObject& rightArmPart) const {
+    const auto it = hands_.find(&rightArmPart);
+    return it == hands_.end() ? nullptr : &it->second;
+}
+
+void FigurePainter::DrawAll(const ShaderProgram& program, bool shadow) const {
+    const GLint model = program.Uniform("uModel"), joints = program.Uniform("uJoints");
+    const GLint params = shadow ? -1 : program.Uniform("uParams"), alpha = shadow ? -1 : program.Uniform("uAlpha");
+    for (const Figure& f : drawn_) {
+        if (shadow && f.alpha < 0.5f) continue;
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(f.model));
+        glUniformMatrix4fv(joints, static_cast<GLsizei>(f.joints.size()), GL_FALSE, glm::value_ptr(f.joints.front()));
+        if (!shadow) {
+            // Matte, its hit flash, no texture.
+            glUniform4f(params, f.alpha < 1.0f ? 3.0f : 0.0f, f.flash, -1.0f, 2.0f);
+            glUniform1f(alpha, f.alpha);
+            if (f.alpha < 1.0f) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            }
+        }
+        glBindVertexArray(f.mesh->vao);
+        glDrawElements(GL_TRIANGLES, f.mesh->count, GL_UNSIGNED_INT, nullptr);
+        DrawCalls::Add();
+        if (!shadow && f.alpha < 1.0f) glDisable(GL_BLEND);
+    }
+    glBindVertexArray(0);
+}
+
+void FigurePainter::Draw(const glm::mat4& viewProjection) const {
+    if (drawn_.empty()) return;
+    lit_.Use();
+    lit_.Set("uViewProjection", viewProjection);
+    DrawAll(lit_, false);
+}
+
+void FigurePainter::DrawShadows(const glm::mat4& lightViewProjection) const {
+    if (drawn_.empty()) return;
+    shadow_.Use();
+    shadow_.Set("uLightViewProjection", lightViewProjection);
+    DrawAll(shadow_, true);
+}
+
+}  // namespace desktop

@@ -1,0 +1,61 @@
+#pragma once
+// Draws the figures that have models: each model's mesh once on the GPU, each figure one draw
+// call with its skeleton's pose (the clips it shows, sampled from the model's own clips). The
+// figures it draws are left out of the shapes; the rest keep their parts.
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/scene/AssetFolder.h"
+#include "render/FigureModels.h"
+#include "render/FrameContents.h"
+#include "render/GlResources.h"
+
+namespace desktop {
+
+class FigurePainter {
+public:
+    explicit FigurePainter(std::filesystem::path folder = engine::DefaultAssetFolder() / "models");
+    ~FigurePainter();
+    FigurePainter(const FigurePainter&) = delete;
+    FigurePainter& operator=(const FigurePainter&) = delete;
+
+    // This frame's figures; their parts' renderers go into `drawnByModel`. `time` (seconds)
+    // breathes a figure that has played nothing yet.
+    void Collect(const FrameContents& contents, double time, std::unordered_set<const void*>& drawnByModel);
+    // Draws the pickup of this object name from its model at `frame` (world units, unscaled);
+    // false when it has none, and the caller draws the pickup's own parts.
+    bool AddProp(std::string_view objectName, const glm::mat4& frame, float flash, float alpha);
+    // Where the hand of the figure whose right-arm part this is holds its tool now, when the
+    // figure is drawn from a model (world space: x across the fist, y along the arm).
+    const glm::mat4* RightHand(const engine::GameObject& rightArmPart) const;
+    // The lit program, for the world pass to set its lighting.
+    const ShaderProgram& program() const { return lit_; }
+    // Draws with the lighting already set on program(); see-through figures blend.
+    void Draw(const glm::mat4& viewProjection) const;
+    void DrawShadows(const glm::mat4& lightViewProjection) const;
+    std::size_t count() const { return drawn_.size(); }
+
+private:
+    struct Mesh;
+    struct Figure {
+        const Mesh* mesh;
+        glm::mat4 model;
+        std::vector<glm::mat4> joints;
+        float flash, alpha;
+    };
+    const Mesh* MeshFor(const ModelFile& model);
+    void DrawAll(const ShaderProgram& program, bool shadow) const;
+
+    FigureModels models_;
+    ShaderProgram lit_, shadow_;
+    std::vector<std::pair<const ModelFile*, std::unique_ptr<Mesh>>> meshes_;
+    std::vector<Figure> drawn_;
+    std::unordered_map<const engine::GameObject*, glm::mat4> hands_;
+    std::vector<ClipWeight> weights_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,236 @@
+// The figures' model files: each has the parts and plays every clip the game names; a broken file
+// is refused with one line naming it; a plain box in a figure's place still draws and plays.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/FigurePose.h"
+#include "render/FigureModels.h"
+#include "render/ModelFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using desktop::ClipWeight;
+using desktop::ModelFile;
+using nlohmann::json;
+
+// Every clip and state pose the animation controllers name.
+std::vector<std::string> NamesTheGamePlays() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("assets/controllers")) {
+        std::ifstream in(entry.path());
+        const json controller = json::parse(in);
+        for (const auto& clip : controller.value("clips", json::array())) names.push_back(clip.at("name"));
+        for (const auto& state : controller.value("states", json::array()))
+            names.push_back(state.contains("pose") ? state.at("pose") : state.at("name"));
+    }
+    return names;
+}
+
+glm::vec3 Posed(const std::vector<glm::mat4>& joints, int joint, glm::vec3 restPoint) {
+    return glm::vec3(joints.at(static_cast<std::size_t>(joint)) * glm::vec4(restPoint, 1.0f));
+}
+
+TEST(FigureModelTest, EveryFigureHasTheGamesPartsAndPlaysEveryClipTheGameNames) {
+    const std::vector<std::string> names = NamesTheGamePlays();
+    ASSERT_GT(names.size(), 20u);
+    for (std::string_view role : desktop::FigureModels::kRoles) {
+        SCOPED_TRACE(role);
+        desktop::ModelLoad load = ModelFile::Load("assets/models/" + std::string(role) + ".glb");
+        ASSERT_TRUE(load.model) << load.error;
+        const ModelFile& model = *load.model;
+        for (const char* part : engine::FigurePose::kPartNames) EXPECT_GE(model.JointOf(part), 0) << part;
+        for (const std::string& name : names) EXPECT_NE(model.FindClip(name), nullptr) << name;
+
+        // The clips move the skeleton: a walk swings the legs apart, a death lays the head down
+        // and a punch reaches the right fist forward (the game's +z) on the figure's right (+x).
+        const int head = model.JointOf("Head"), leftLeg = model.JointOf("LeftLeg"), rightArm = model.JointOf("RightArm");
+        std::vector<glm::mat4> rest, pose;
+        model.Pose({}, rest);
+        const glm::vec3 headRest = Posed(rest, head, {0, 1.85f, 0}), footRest = Posed(rest, leftLeg, {-0.12f, 0.1f, 0});
+        ClipWeight walk[] = {{model.FindClip("walk"), 0.25f, 1.0f}};
+        model.Pose(walk, pose);
+        EXPECT_GT(glm::distance(Posed(pose, leftLeg, {-0.12f, 0.1f, 0}), footRest), 0.2f);
+        ClipWeight death[] = {{model.FindClip("death"), 1.0f, 1.0f}};
+        model.Pose(death, pose);
+        EXPECT_GT(headRest.y, 1.6f);
+        EXPECT_LT(Posed(pose, head, {0, 1.85f, 0}).y, 0.6f);
+        ClipWeight punch[] = {{model.FindClip("punch"), 0.5f, 1.0f}};
+        model.Pose(punch, pose);
+        const glm::vec3 fist = Posed(pose, rightArm, {0.29f, 1.0f, 0});
+        EXPECT_GT(fist.z, 0.4f);
+        EXPECT_GT(fist.x, 0.0f);
+    }
+}
+
+TEST(FigureModelTest, EveryPickupHasAModelNamedAsTheLevelsNameIt) {
+    for (std::string_view prop : desktop::FigureModels::kProps) {
+        SCOPED_TRACE(prop);
+        desktop::ModelLoad load = ModelFile::Load("assets/models/" + std::string(prop) + ".glb");
+        ASSERT_TRUE(load.model) << load.error;
+        EXPECT_TRUE(load.model->HasNode(prop));
+        EXPECT_GT(load.model->indices().size(), 36u);
+    }
+    struct Case {
+        const char* objectName;
+        const char* model;
+    } cases[] = {{"Rod", "Rod"}, {"Key (2)", "Key"}, {"cash", "Cash"}, {"Cash (11)", "Cash"}, {"Door", ""}, {"Rod (x", ""}, {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(desktop::FigureModels::PropOf(c.objectName), c.model) << c.objectName;
+}
+
+TEST(FigureModelTest, GameNamesFindTheirClipsByNameThenByMotion) {
+    desktop::ModelLoad load = ModelFile::Load("assets/models/hero.glb");
+    ASSERT_TRUE(load.model) << load.error;
+    struct Case {
+        const char* gameName;
+        const char* clip;
+    } cases[] = {
+        {"idle", "idle"},       {"Punch 2", "punch2"}, {"kick 2", "kick2"}, {"Kick 1", "kick"},  {"walk2", "walk"},
+        {"Fire_standing", "fire"}, {"dieforward", "death"}, {"climbstop", "climb"}, {"cuting", "cut"}, {"Hit", "hit"},
+        {"jumpStand", "jump"},  {"something else", "idle"},
+    };
+    for (const Case& c : cases) {
+        const desktop::ModelClip* clip = load.model->FindClip(c.gameName);
+        ASSERT_NE(clip, nullptr) << c.gameName;
+        EXPECT_EQ(clip->name, c.clip) << c.gameName;
+    }
+}
+
+// A .glb of one JSON chunk and one binary chunk.
+void WriteGlb(const fs::path& path, json document, const std::vector<std::uint8_t>& binary) {
+    document["buffers"] = json::array({{{"byteLength", binary.size()}}});
+    std::string text = document.dump();
+    text.resize((text.size() + 3) / 4 * 4, ' ');
+    std::vector<std::uint8_t> bin = binary;
+    bin.resize((bin.size() + 3) / 4 * 4, 0);
+    auto u32 = [](std::ofstream& out, std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    std::ofstream out(path, std::ios::binary);
+    u32(out, 0x46546C67);
+    u32(out, 2);
+    u32(out, static_cast<std::uint32_t>(12 + 8 + text.size() + 8 + bin.size()));
+    u32(out, static_cast<std::uint32_t>(text.size()));
+    u32(out, 0x4E4F534A);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    u32(out, static_cast<std::uint32_t>(bin.size()));
+    u32(out, 0x004E4942);
+    out.write(reinterpret_cast<const char*>(bin.data()), static_cast<std::streamsize>(bin.size()));
+}
+
+// A unit box on a node lifted by half a unit and moved to the file's +x, no skeleton, no clips;
+// `vertexCount` and `lastIndex` spoil it when they are wrong.
+void WriteBox(const fs::path& path, int vertexCount = 8, std::uint16_t lastIndex = 7) {
+    std::vector<std::uint8_t> bin;
+    auto put = [&](const void* p, std::size_t n) { bin.insert(bin.end(), static_cast<const std::uint8_t*>(p), static_cast<const std::uint8_t*>(p) + n); };
+    for (int i = 0; i < 8; ++i) {
+        const float v[3] = {(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
+        put(v, sizeof v);
+    }
+    std::vector<std::uint16_t> indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                                          2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, lastIndex};
+    put(indices.data(), indices.size() * 2);
+    const json document = {
+        {"asset", {{"version", "2.0"}}},
+        {"scene", 0},
+        {"scenes", {{{"nodes", {0}}}}},
+        {"nodes", {{{"name", "Box"}, {"mesh", 0}, {"translation", {1.0, 0.5, 0.0}}}}},
+        {"meshes", {{{"primitives", {{{"attributes", {{"POSITION", 0}}}, {"indices", 1}}}}}}},
+        {"accessors",
+         {{{"bufferView", 0}, {"componentType", 5126}, {"count", vertexCount}, {"type", "VEC3"},
+           {"min", {-0.5, -0.5, -0.5}}, {"max", {0.5, 0.5, 0.5}}},
+          {{"bufferView", 1}, {"componentType", 5123}, {"count", indices.size()}, {"type", "SCALAR"}}}},
+        {"bufferViews", {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 96}}, {{"buffer", 0}, {"byteOffset", 96}, {"byteLength", 72}}}},
+    };
+    WriteGlb(path, document, bin);
+}
+
+fs::path TempFolder(const std::string& name) {
+    const fs::path folder = fs::temp_directory_path() / ("cellbreak-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+TEST(FigureModelTest, APlainBoxLoadsAsOneRigidPartWithNoClips) {
+    const fs::path box = TempFolder("box") / "box.glb";
+    WriteBox(box);
+    desktop::ModelLoad load = ModelFile::Load(box.string());
+    ASSERT_TRUE(load.model) << load.error;
+    EXPECT_EQ(load.model->vertices().size(), 8u);
+    EXPECT_EQ(load.model->jointCount(), 1u);
+    EXPECT_TRUE(load.model->clips().empty());
+    EXPECT_EQ(load.model->FindClip("walk"), nullptr);
+    std::vector<glm::mat4> joints;
+    load.model->Pose({}, joints);
+    ASSERT_EQ(joints.size(), 1u);
+    // The file's +x is the game's -x.
+    EXPECT_FLOAT_EQ(joints[0][3].x, -1.0f);
+    EXPECT_FLOAT_EQ(joints[0][3].y, 0.5f);
+    EXPECT_FLOAT_EQ(load.model->vertices()[1].position.x, -0.5f);
+    fs::remove_all(box.parent_path());
+}
+
+TEST(FigureModelTest, BrokenFilesAreRefusedWithOneLineNamingTheFile) {
+    const fs::path folder = TempFolder("broken");
+    {
+        std::ofstream(folder / "garbage.glb") << "this is not a model";
+        std::ifstream hero("assets/models/hero.glb", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(hero)), std::istreambuf_iterator<char>());
+        std::ofstream(folder / "truncated.glb", std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+        WriteBox(folder / "past-buffer.glb", 5000);
+        WriteBox(folder / "bad-index.glb", 8, 40);
+        WriteGlb(folder / "no-mesh.glb", {{"asset", {{"version", "2.0"}}}, {"nodes", {{{"name", "Empty"}}}}}, {});
+    }
+    for (const char* name : {"garbage.glb", "truncated.glb", "past-buffer.glb", "bad-index.glb", "no-mesh.glb", "missing.glb"}) {
+        SCOPED_TRACE(name);
+        const std::string path = (folder / name).string();
+        desktop::ModelLoad load = ModelFile::Load(path);
+        EXPECT_FALSE(load.model);
+        EXPECT_EQ(load.error.rfind(path, 0), 0u) << load.error;
+        EXPECT_EQ(load.error.find('\n'), std::string::npos) << load.error;
+    }
+    desktop::FigureModels models(folder);
+    EXPECT_EQ(models.Find("garbage"), nullptr);
+    EXPECT_EQ(models.Find("missing"), nullptr);
+    fs::remove_all(folder);
+}
+
+// The desktop program with every figure's model replaced by a plain box (and the hero's by a
+// broken file) plays a joystick level and a roster level to the end of the run and says which
+// file it could not read.
+TEST(FigureModelTest, FiguresReplacedByBoxesOrBrokenFilesStillPlay) {
+    const fs::path assets = TempFolder("box-assets");
+    for (const auto& entry : fs::directory_iterator(fs::absolute("assets")))
+        if (entry.path().filename() != "models") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+    fs::create_directories(assets / "models");
+    for (std::string_view role : desktop::FigureModels::kRoles) WriteBox(assets / "models" / (std::string(role) + ".glb"));
+    std::ofstream(assets / "models" / "hero.glb") << "broken";
+    for (const char* scene : {"3", "4"}) {
+        SCOPED_TRACE(scene);
+        const fs::path log = assets / (std::string("run-") + scene + ".txt");
+        const fs::path home = assets / "home";
+        const std::string command = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 CELLBREAK_ASSETS='" +
+                                    assets.string() + "' XDG_CONFIG_HOME='" + (home / "config").string() + "' XDG_DATA_HOME='" +
+                                    (home / "data").string() + "' '" CELLBREAK_BINARY "' --scene " + scene +
+                                    " --fixed-time --frames 40 --screenshot '" + (assets / "shot.png").string() + "' > '" +
+                                    log.string() + "' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream in(log);
+        const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(output.find("models/hero.glb: not a glTF model"), std::string::npos) << output;
+        EXPECT_TRUE(fs::exists(assets / "shot.png"));
+    }
+    fs::remove_all(assets);
+}
+
+}  // namespace
