@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -42,6 +43,15 @@ public:
     ~LevelBot() { engine::Joystick::SetStickSource({}); }
     LevelBot(const LevelBot&) = delete;
     LevelBot& operator=(const LevelBot&) = delete;
+
+    // Plays by touch alone: one finger held on the on-screen joystick from the start of play to the
+    // end (where the stick's push puts it, its middle when the bot stands), another tapping "play"
+    // and the fight and tool buttons, so both are down in the frames of a press. No key, no stick
+    // source.
+    void UseFingers() {
+        fingers_ = true;
+        engine::Joystick::SetStickSource({});
+    }
 
     bool played() const { return played_; }
     double playedAt() const { return playedAt_; }
@@ -136,13 +146,41 @@ private:
     }
 
     // One simulation frame, through the benchmark's runner when one is set.
-    void Frame() { runFrame_ ? runFrame_(sim_) : sim_.Step(); }
+    void Frame() {
+        if (fingers_) PlaceStickFinger();
+        runFrame_ ? runFrame_(sim_) : sim_.Step();
+    }
     // Down in one frame, up in the next.
     void Tap(glm::vec2 at) {
-        sim_.PointerDown(at);
+        if (fingers_) sim_.FingerDown(kTapFinger, at);
+        else sim_.PointerDown(at);
         Frame();
-        sim_.PointerUp(at);
+        if (fingers_) sim_.FingerUp(kTapFinger, at);
+        else sim_.PointerUp(at);
         Frame();
+    }
+
+    static constexpr std::int64_t kStickFinger = 1, kTapFinger = 2;
+    // The stick finger goes where the push wants it. A stick that is not following it (hidden by a
+    // dialog, say, which ends its drag) gets the finger lifted and put down again.
+    void PlaceStickFinger() {
+        engine::Joystick* stick = nullptr;
+        if (played_ && Hero() && engine::Time::time() - playedAt_ > kSettle)
+            for (engine::Joystick* j : sim_.scene().FindObjectsOfType<engine::Joystick>())
+                if (j->isActiveAndEnabled() && j->GetComponent<engine::ScreenRect>()) stick = j;
+        if (!stick) {
+            if (stickDown_) sim_.FingerUp(kStickFinger, stickAt_), stickDown_ = false;
+            return;
+        }
+        if (stickDown_ && !stick->dragging()) {
+            sim_.FingerUp(kStickFinger, stickAt_), stickDown_ = false;
+            return;
+        }
+        auto rect = stick->GetComponent<engine::ScreenRect>();
+        const float reach = stick->radius > 0 ? stick->radius : rect->size.y * 0.5f;
+        stickAt_ = rect->centerPixels() + engine::ScreenRect::ReferenceToPixels(stick_ * reach);
+        if (stickDown_) sim_.FingerMove(kStickFinger, stickAt_);
+        else sim_.FingerDown(kStickFinger, stickAt_), stickDown_ = true;
     }
 
     // The tap a finger makes on a 3D button seen through the "Main Camera".
@@ -410,6 +448,8 @@ private:
     Ref guide_;
     FrameRunner runFrame_;
     bool played_ = false, tapped_ = false, punchLeft_ = false;
+    bool fingers_ = false, stickDown_ = false;
+    glm::vec2 stickAt_{0.0f};
 };
 
 }  // namespace game::autoplay

@@ -13,6 +13,7 @@ struct CommandLine {
     int drawFrom = 0;  // frames before this one run without drawing (quick late screenshots)
     unsigned seed = 12345;
     bool headless = false, verbose = false, resetProgress = false, fixedTime = false, watch = false;
+    bool gles = false, fullscreen = false;
 };
 
 // The options, or the exit status when the program should stop at once (--help, a bad option:

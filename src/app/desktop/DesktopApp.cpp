@@ -14,7 +14,9 @@
 #include <stb/stb_image_write.h>
 
 #include "audio/SdlAudioOutput.h"
+#include "desktop/GlContext.h"
 #include "desktop/PadMap.h"
+#include "desktop/PhoneEvents.h"
 #include "engine/Debug.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/SceneManager.h"
@@ -100,17 +102,15 @@ DesktopApp::~DesktopApp() {
 }
 
 std::string DesktopApp::Open() {
-    // Touch screens: SDL turns touches into mouse events; the program reads mouse events only, so a
-    // touch is never seen twice.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // Touch screens: every finger is a pointer of its own (PhoneEvents); SDL's mouse made up from
+    // touches, or fingers made up from the mouse, are dropped, so nothing is seen twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The game is landscape; a phone keeps it so (either way up).
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
         return std::string("cannot start SDL: ") + SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SetSharedGlAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.windowMode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // A saved size larger than the display (a smaller screen now) opens as large as the display allows.
@@ -124,8 +124,12 @@ std::string DesktopApp::Open() {
     }
     window_ = SDL_CreateWindow("Cellbreak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
-    glContext_ = SDL_GL_CreateContext(window_);
-    if (!glContext_) return std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+    const GlContext context = CreateGlContext(window_, options_.gles);
+    if (!context.context) return context.error;
+    glContext_ = context.context;
+    gles_ = context.es;
+    if (gles_ != options_.gles) engine::Debug::LogWarning(gles_ ? "No desktop OpenGL 3.3: drawing with OpenGL ES 3.0"
+                                                                : "No OpenGL ES 3.0: drawing with desktop OpenGL 3.3");
     SDL_GL_SetSwapInterval(settings_.vsync ? 1 : 0);
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
     engine::Screen::SetSize(width_, height_);
@@ -208,7 +212,8 @@ bool DesktopApp::StepFrame(double frameSeconds) {
     ShowSaveProblem();
     if (engine_.realtimeSinceStartup() > noticeUntil_) notice_.clear();
     const bool lastFrame = options_.frames && gameFrame_ >= static_cast<std::uint64_t>(*options_.frames);
-    if (Drawing() || lastFrame) {
+    // In the background the window may have no surface to draw on: nothing is drawn until it is back.
+    if ((Drawing() || lastFrame) && !engine_.inBackground()) {
         DrawFrame();
         if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
         SDL_GL_SwapWindow(window_);
@@ -235,6 +240,17 @@ void DesktopApp::DrawFrame() {
 
 void DesktopApp::HandleEvent(const SDL_Event& event) {
     auto& input = engine_.input();
+    switch (PhoneEvents::Handle(event, engine_, width_, height_)) {
+        case PhoneEvents::Result::NotMine: break;
+        case PhoneEvents::Result::LowMemory: renderer_->DropCaches(); return;
+        case PhoneEvents::Result::Handled:
+            lastInputAt_ = engine_.realtimeSinceStartup();
+            return;
+    }
+    // SDL's mouse made up from a touch (should the hint be overridden from outside).
+    if ((event.type == SDL_MOUSEMOTION && event.motion.which == SDL_TOUCH_MOUSEID) ||
+        ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) && event.button.which == SDL_TOUCH_MOUSEID))
+        return;
     switch (event.type) {
         case SDL_KEYDOWN: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEMOTION: case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERAXISMOTION:
