@@ -14,6 +14,7 @@
 #include "desktop/InputScript.h"
 #include "desktop/Settings.h"
 #include "engine/Engine.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/AssetFolder.h"
 #include "levels/LevelWatcher.h"
 
@@ -54,7 +55,7 @@ int Run(int argc, char** argv) {
     auto parsed = desktop::ParseCommandLine(argc, argv);
     if (auto* status = std::get_if<int>(&parsed)) return *status;
     auto& [scene, platform, saveDir, storeFile, assets, inputFile, recordFile, screenshotFile, settingsFile, logFile,
-           frames, drawFrom, seed, headless, verbose, resetProgress, fixedTime, watch, gles, fullscreen] = std::get<desktop::CommandLine>(parsed);
+           frames, drawFrom, seed, headless, verbose, resetProgress, fixedTime, watch, gles, fullscreen, safeArea] = std::get<desktop::CommandLine>(parsed);
 
     const auto progressFile = storeFile.empty() ? desktop::ProgressFile(saveDir) : std::filesystem::path(storeFile);
     if (resetProgress && !desktop::ResetProgress(progressFile)) return 0;
@@ -109,6 +110,7 @@ int Run(int argc, char** argv) {
                                     watcher ? &*watcher : nullptr, drawFrom, gles};
     if (fullscreen) settings.settings.windowMode = desktop::WindowMode::Fullscreen;
     desktop::DesktopApp window(engine, std::move(options), settings.settings);
+    if (safeArea.size() == 4) engine::Screen::SetSafeArea({safeArea[0], safeArea[1], safeArea[2], safeArea[3]});
     if (auto failure = window.Open(); !failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;

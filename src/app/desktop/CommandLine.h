@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace desktop {
 
@@ -14,6 +15,7 @@ struct CommandLine {
     unsigned seed = 12345;
     bool headless = false, verbose = false, resetProgress = false, fixedTime = false, watch = false;
     bool gles = false, fullscreen = false;
+    std::vector<int> safeArea;  // left, right, top, bottom pixels a notch or bar takes; empty for none
 };
 
 // The options, or the exit status when the program should stop at once (--help, a bad option:

@@ -30,7 +30,8 @@ namespace desktop {
 
 namespace {
 
-constexpr int kFirstStoryScene = 3;  // the quality is measured where the game is heaviest
+constexpr int kFirstStoryScene = 3;
+const std::string kTurnSideways = "Turn the screen sideways to play";  // the quality is measured where the game is heaviest
 
 // SDL's key → the engine's key. WASD and the arrows drive the on-screen joystick and move the menus'
 // focus; J K L H E P are the fight and pause buttons by default (rebindable); Backspace is the
@@ -130,9 +131,11 @@ std::string DesktopApp::Open() {
     gles_ = context.es;
     if (gles_ != options_.gles) engine::Debug::LogWarning(gles_ ? "No desktop OpenGL 3.3: drawing with OpenGL ES 3.0"
                                                                 : "No OpenGL ES 3.0: drawing with desktop OpenGL 3.3");
+    if (const auto* version = glGetString(GL_VERSION)) engine::Debug::Log(std::string("Drawing with ") + reinterpret_cast<const char*>(version));
     SDL_GL_SetSwapInterval(settings_.vsync ? 1 : 0);
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
     engine::Screen::SetSize(width_, height_);
+    FollowDisplay();
     // The first game controller's left stick drives the on-screen joystick like the keys do.
     engine::Joystick::SetStickSource([] { return PadStick(); });
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
@@ -221,12 +224,24 @@ bool DesktopApp::StepFrame(double frameSeconds) {
     return !lastFrame && running_ && !engine_.quitRequested;
 }
 
+// The display's density sizes the on-screen controls in millimetres. SDL reports it in window
+// points; the drawable may have more pixels than the window (a high-density screen).
+void DesktopApp::FollowDisplay() {
+    float ddpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) ddpi = 0;
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    engine::Screen::SetDpi(ddpi * float(width_) / float(std::max(windowW, 1)));
+}
+
 void DesktopApp::DrawFrame() {
     const bool probing = qualityProbe_ && engine::SceneManager::activeSceneIndex() >= kFirstStoryScene;
     const auto start = std::chrono::steady_clock::now();
     // A level file that does not build stays on screen until a save builds again.
     const bool reloadFailed = options_.watcher && !options_.watcher->message().empty();
-    renderer_->Draw(engine_, width_, height_, suspended(), reloadFailed ? options_.watcher->message() : notice_);
+    const std::string& notice = portrait() ? kTurnSideways : reloadFailed ? options_.watcher->message() : notice_;
+    renderer_->Draw(engine_, width_, height_, suspended(), notice);
     if (!probing) return;
     glFinish();  // the frame's whole cost, not only its submission
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -265,8 +280,10 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                     SDL_GL_GetDrawableSize(window_, &width_, &height_);
                     engine::Screen::SetSize(width_, height_);
+                    FollowDisplay();
                     RememberWindowSize();
                     break;
                 default: break;

@@ -101,9 +101,12 @@ private:
     // A scripted run (--frames, --input) never stops for the focus; nor does a program that has not
     // drawn its first frame yet.
     // In the background it is always suspended (the engine runs no frame then).
+    // The game is landscape: on a screen held upright it waits, asking to be turned.
     bool suspended() const {
-        return engine_.inBackground() || (!scripted() && gameFrame_ > 0 && (!focused_ || padLost_));
+        return engine_.inBackground() || (!scripted() && gameFrame_ > 0 && (!focused_ || padLost_ || portrait()));
     }
+    bool portrait() const { return height_ > width_; }
+    void FollowDisplay();
     bool scripted() const { return options_.frames || options_.input; }
     bool Drawing() const { return gameFrame_ + 1 >= static_cast<std::uint64_t>(std::max(options_.drawFrom, 0)); }
 
