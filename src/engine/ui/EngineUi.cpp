@@ -28,7 +28,9 @@ void EngineUi::HandleInput() {
     HandleKeyTaps();
     FocusNavigator::HandleInput(*scene, *input_);
     const bool blocked = PointerBlockers::Any();
-    const std::vector<Button*> buttons = scene->FindObjectsOfType<Button>();
+    bool anyPress = false;  // the scene's buttons are looked up only for a press
+    for (const Pointer& p : input_->pointers()) anyPress = anyPress || p.down;
+    const std::vector<Button*> buttons = anyPress ? scene->FindObjectsOfType<Button>() : std::vector<Button*>{};
     for (int slot = 0; slot < InputState::kPointers; ++slot) HandleButtons(buttons, slot, blocked);
     HandleShortcuts(*scene, blocked);
     if (blocked)
