@@ -1,7 +1,7 @@
 // The desktop program's frame with everything on (high quality): a game frame of a story level
 // plus drawing it on an offscreen window (Mesa's software renderer when no GPU is there), at
 // 1280 × 720 and 1920 × 1080. Per level it reports the median frame, the draw calls of a frame
-// and the process's resident memory; BM_LevelLoad times opening the window and making the
+// and the process's resident memory (RENDER_BENCH_GLES=1 draws on an OpenGL ES 3.0 context); BM_LevelLoad times opening the window and making the
 // renderer (its textures) up to the first drawn frame of a level.
 #include <algorithm>
 #include <chrono>
@@ -53,6 +53,8 @@ struct Window {
     static desktop::DesktopOptions Options() {
         desktop::DesktopOptions options;
         options.settingsFile = "/dev/null";
+        const char* gles = std::getenv("RENDER_BENCH_GLES");  // "1": an OpenGL ES 3.0 context
+        options.gles = gles && std::string(gles) == "1";
         return options;
     }
     Window(int width, int height) : engine(Desc()), app(engine, Options(), SettingsFor(width, height)) {
@@ -84,7 +86,8 @@ void DesktopFrame(benchmark::State& state) {
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["draw_calls"] = window.app.drawCalls();
     state.counters["resident_MB"] = ResidentMegabytes();
-    state.SetLabel("scene " + std::to_string(scene) + " at " + std::to_string(width) + "x" + std::to_string(height));
+    state.SetLabel("scene " + std::to_string(scene) + " at " + std::to_string(width) + "x" + std::to_string(height) +
+                   (window.app.gles() ? " on GL ES" : " on GL"));
 }
 
 void LevelLoad(benchmark::State& state) {

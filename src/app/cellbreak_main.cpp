@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include <SDL_main.h>  // on Android, main is SDL_main, which SDL's activity calls
+
 #include "ads/HouseAdverts.h"
 #include "core/BuildOrder.h"
 #include "desktop/CommandLine.h"
@@ -12,6 +14,7 @@
 #include "desktop/InputScript.h"
 #include "desktop/Settings.h"
 #include "engine/Engine.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/AssetFolder.h"
 #include "levels/LevelWatcher.h"
 
@@ -59,7 +62,7 @@ int Run(int argc, char** argv) {
     auto parsed = desktop::ParseCommandLine(argc, argv);
     if (auto* status = std::get_if<int>(&parsed)) return *status;
     auto& [scene, platform, saveDir, storeFile, assets, inputFile, recordFile, screenshotFile, settingsFile, logFile,
-           frames, drawFrom, seed, headless, verbose, resetProgress, fixedTime, watch] = std::get<desktop::CommandLine>(parsed);
+           frames, drawFrom, seed, headless, verbose, resetProgress, fixedTime, watch, gles, fullscreen, safeArea] = std::get<desktop::CommandLine>(parsed);
 
     const auto progressFile = storeFile.empty() ? desktop::ProgressFile(saveDir) : std::filesystem::path(storeFile);
     if (resetProgress && !desktop::ResetProgress(progressFile)) return 0;
@@ -111,8 +114,10 @@ int Run(int argc, char** argv) {
     for (const auto& line : settings.problems) std::fprintf(stderr, "%s\n", line.c_str());
     if (settings.unreadable) desktop::SaveSettings(settings.settings, settingsPath);
     desktop::DesktopOptions options{settingsPath, frames, std::move(input), recordFile, screenshotFile,
-                                    watcher ? &*watcher : nullptr, drawFrom};
+                                    watcher ? &*watcher : nullptr, drawFrom, gles};
+    if (fullscreen) settings.settings.windowMode = desktop::WindowMode::Fullscreen;
     desktop::DesktopApp window(engine, std::move(options), settings.settings);
+    if (safeArea.size() == 4) engine::Screen::SetSafeArea({safeArea[0], safeArea[1], safeArea[2], safeArea[3]});
     if (auto failure = window.Open(); !failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;
@@ -120,7 +125,14 @@ int Run(int argc, char** argv) {
     return window.Run(*start);
 }
 
+#ifdef __ANDROID__
+void UseJavaPlugins();  // android/JavaPlugin.cpp
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __ANDROID__
+    UseJavaPlugins();
+#endif
     // Every outside input is checked where it is read; anything that still escapes ends the program
     // with one line instead of an abort.
     try {

@@ -1,5 +1,5 @@
 #pragma once
-// Taps: the primary pointer button went down this frame and a ray of unlimited length from the
+// Taps: a pointer (the mouse's primary button or any finger) went down this frame and a ray of unlimited length from the
 // camera through the pointer hits a collider. A press the engine UI took (the joystick, a showing
 // dialog or advert) is no tap, except a press on a button whose own collider the ray hits, while
 // no dialog or advert shows. Menus and dialogs compare the hit object with their references or
@@ -10,7 +10,7 @@
 
 namespace game {
 
-// The ray from `cam` through the pointer, as the components keep it.
+// The ray from `cam` through the pointer pressed this frame (else the mouse), as the components keep it.
 engine::Ray PointerRay(const engine::Camera& cam);
 
 // True on a tap that hits a collider; `hit` then holds the first hit.

@@ -96,7 +96,29 @@ void Engine::RequestLoad(std::string_view name) {
     pendingLoad_ = static_cast<std::size_t>(entry - buildOrder_.data());
 }
 
+void Engine::EnterBackground() {
+    if (background_) return;
+    background_ = true;
+    input_.QueueReleaseAll();
+    for (auto& m : modules_) m->OnBackground(true);
+    store_->Flush();
+    log_.Write(LogLevel::Info, "The app went to the background", frame_);
+}
+
+void Engine::EnterForeground() {
+    if (!background_) return;
+    background_ = false;
+    for (auto& m : modules_) m->OnBackground(false);
+    log_.Write(LogLevel::Info, "The app came back to the foreground", frame_);
+}
+
+void Engine::LowMemory() {
+    for (auto& m : modules_) m->OnLowMemory();
+    log_.Write(LogLevel::Info, "Low memory: caches dropped", frame_);
+}
+
 void Engine::RunFrame(double frameSeconds) {
+    if (background_) return;
     AdvanceClocks(frameSeconds);
     // 1. A scene load requested in the previous frame.
     LoadRequestedScene();

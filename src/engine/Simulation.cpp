@@ -51,6 +51,10 @@ void Simulation::PointerDown(glm::vec2 p) {
     engine_->input().QueuePointerButton(0, true);
 }
 
+void Simulation::FingerDown(std::int64_t f, glm::vec2 p) { engine_->input().QueueFinger(f, FingerPhase::Down, p); }
+void Simulation::FingerMove(std::int64_t f, glm::vec2 p) { engine_->input().QueueFinger(f, FingerPhase::Move, p); }
+void Simulation::FingerUp(std::int64_t f, glm::vec2 p) { engine_->input().QueueFinger(f, FingerPhase::Up, p); }
+
 void Simulation::PointerUp(glm::vec2 p) {
     engine_->input().QueuePointerMove(p);
     engine_->input().QueuePointerButton(0, false);

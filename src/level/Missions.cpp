@@ -16,7 +16,8 @@ void Missions::Start() {
 
 void Missions::Update() {
     if (isMissionTyping || mission1.empty()) return;
-    const bool tapped = Input::GetMouseButtonDown(0) && !Input::pointerConsumed();
+    bool tapped = false;
+    for (const Pointer& p : Input::pointers()) tapped = tapped || (p.down && !p.consumed);
     if (tapped || Input::GetKeyDown(KeyCode::Space)) CompleteTyping();
 }
 

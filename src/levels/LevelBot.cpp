@@ -73,10 +73,34 @@ bool LevelBot::Play(const Goal& g) {
 }
 
 void LevelBot::Tap(glm::vec2 at) {
-    sim_.PointerDown(at);
+    if (fingers_) sim_.FingerDown(kTapFinger, at);
+    else sim_.PointerDown(at);
     Frame();
-    sim_.PointerUp(at);
+    if (fingers_) sim_.FingerUp(kTapFinger, at);
+    else sim_.PointerUp(at);
     Frame();
+}
+
+// The stick finger goes where the push wants it. A stick that is not following it (hidden by a
+// dialog, say, which ends its drag) gets the finger lifted and put down again.
+void LevelBot::PlaceStickFinger() {
+    engine::Joystick* stick = nullptr;
+    if (played_ && Hero() && engine::Time::time() - playedAt_ > kSettle)
+        for (engine::Joystick* j : sim_.scene().FindObjectsOfType<engine::Joystick>())
+            if (j->isActiveAndEnabled() && j->GetComponent<engine::ScreenRect>()) stick = j;
+    if (!stick) {
+        if (stickDown_) sim_.FingerUp(kStickFinger, stickAt_), stickDown_ = false;
+        return;
+    }
+    if (stickDown_ && !stick->dragging()) {
+        sim_.FingerUp(kStickFinger, stickAt_), stickDown_ = false;
+        return;
+    }
+    auto rect = stick->GetComponent<engine::ScreenRect>();
+    const float reach = stick->radius > 0 ? stick->radius : rect->size.y * 0.5f;
+    stickAt_ = rect->centerPixels() + engine::ScreenRect::ReferenceToPixels(stick_ * reach);
+    if (stickDown_) sim_.FingerMove(kStickFinger, stickAt_);
+    else sim_.FingerDown(kStickFinger, stickAt_), stickDown_ = true;
 }
 
 void LevelBot::TapPlay() {

@@ -2,6 +2,7 @@
 // The autoplay bot: plays a level by its plan (levels/AutoplayPlan.h, which says how) through the
 // same joystick and button input a player uses.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,15 @@ public:
     ~LevelBot() { engine::Joystick::SetStickSource({}); }
     LevelBot(const LevelBot&) = delete;
     LevelBot& operator=(const LevelBot&) = delete;
+
+    // Plays by touch alone: one finger held on the on-screen joystick from the start of play to the
+    // end (where the stick's push puts it, its middle when the bot stands), another tapping "play"
+    // and the fight and tool buttons, so both are down in the frames of a press. No key, no stick
+    // source.
+    void UseFingers() {
+        fingers_ = true;
+        engine::Joystick::SetStickSource({});
+    }
 
     bool played() const { return played_; }
     double playedAt() const { return playedAt_; }
@@ -81,7 +91,12 @@ private:
     bool Play(const Goal& g);
 
     // One simulation frame, through the benchmark's runner when one is set.
-    void Frame() { runFrame_ ? runFrame_(sim_) : sim_.Step(); }
+    void Frame() {
+        if (fingers_) PlaceStickFinger();
+        runFrame_ ? runFrame_(sim_) : sim_.Step();
+    }
+    static constexpr std::int64_t kStickFinger = 1, kTapFinger = 2;
+    void PlaceStickFinger();
     // Down in one frame, up in the next.
     void Tap(glm::vec2 at);
 
@@ -153,6 +168,8 @@ private:
     Ref guide_;
     FrameRunner runFrame_;
     bool played_ = false, tapped_ = false, punchLeft_ = false;
+    bool fingers_ = false, stickDown_ = false;
+    glm::vec2 stickAt_{0.0f};
 };
 
 }  // namespace game::autoplay

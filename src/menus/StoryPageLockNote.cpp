@@ -14,15 +14,20 @@ namespace game {
 using namespace engine;
 
 void StoryPageLockNote::Update() {
-    const glm::vec2 pointer = Input::mousePosition();
-    if (Input::GetMouseButtonDown(0)) {
-        pressed_ = Input::pointerConsumed() ? nullptr : LockedEntryAt(pointer);
-        pressedAt_ = pointer;
-    }
-    if (Input::GetMouseButtonUp(0)) {
-        const bool tap = glm::length(ScreenRect::PixelsToReference(pointer - pressedAt_)) < tapSlop;
-        if (pressed_ && tap && LockedEntryAt(pointer) == pressed_) Show(*pressed_);
-        pressed_ = nullptr;
+    // The note follows one pointer at a time: the last that went down.
+    const auto pointers = Input::pointers();
+    for (std::size_t slot = 0; slot < pointers.size(); ++slot) {
+        const Pointer& p = pointers[slot];
+        if (p.down) {
+            pressed_ = p.consumed ? nullptr : LockedEntryAt(p.position);
+            pressedAt_ = p.position;
+            pressedBy_ = slot;
+        }
+        if (p.up && slot == pressedBy_) {
+            const bool tap = glm::length(ScreenRect::PixelsToReference(p.position - pressedAt_)) < tapSlop;
+            if (pressed_ && tap && LockedEntryAt(p.position) == pressed_) Show(*pressed_);
+            pressed_ = nullptr;
+        }
     }
     const bool expired = Time::unscaledTime() >= hideAt_ || !grid->activeInHierarchy();  // or a panel opened
     if (note->activeSelf() && expired) note->SetActive(false);

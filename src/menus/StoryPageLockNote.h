@@ -4,6 +4,7 @@
 // on-screen button not interactable) that moved less than `tapSlop`, so a swipe shows nothing.
 // The note stays up for `showFor` real seconds, or until a mission panel hides the entries;
 // another locked tap replaces it.
+#include <cstddef>
 #include <glm/vec2.hpp>
 
 #include "core/StoryPageLocks.h"
@@ -28,6 +29,7 @@ private:
 
     const StoryPageLock* pressed_ = nullptr;  // the locked entry under this press
     glm::vec2 pressedAt_{0.0f};
+    std::size_t pressedBy_ = 0;  // the pointer slot of the press
     double hideAt_ = 0;                       // unscaled time
 };
 

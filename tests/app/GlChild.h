@@ -1,5 +1,5 @@
 #pragma once
-// Runs a piece of a test in a child process that owns an offscreen OpenGL 3.3 window (Mesa), so a
+// Runs a piece of a test in a child process that owns an offscreen OpenGL 3.3 (or ES 3.0) window (Mesa), so a
 // test can draw a live simulation with the desktop renderer and read the pixels back. The child's
 // findings come back as text; it ends with _exit, so Mesa's own allocations are never reported as
 // the test's leaks.
@@ -53,9 +53,12 @@ inline std::string InGlChild(int width, int height, const std::function<std::str
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string report = "no window";
         if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            // CELLBREAK_TEST_GLES=1: an OpenGL ES 3.0 context, as a phone gives.
+            const char* es = std::getenv("CELLBREAK_TEST_GLES");
+            const bool gles = es && std::string(es) == "1";
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
             SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
             SDL_Window* window = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
             if (window && SDL_GL_CreateContext(window)) report = body();

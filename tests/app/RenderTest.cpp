@@ -54,6 +54,12 @@ struct Picture {
     }
 };
 
+// CELLBREAK_TEST_GLES=1 runs the program on an OpenGL ES 3.0 context (ctest's render_tests_on_gles).
+bool OnGles() {
+    const char* es = std::getenv("CELLBREAK_TEST_GLES");
+    return es && std::string(es) == "1";
+}
+
 // The picture of `scene` after `frames` frames, saved as `name` (by default "scene-<scene>").
 Picture Render(const std::string& scene, int frames = 30, const std::string& extra = "", const std::string& name = "") {
     // Test programs may run at once: each writes its own file, then moves it to the shared name.
@@ -66,6 +72,7 @@ Picture Render(const std::string& scene, int frames = 30, const std::string& ext
     const std::string command = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
                                 "XDG_CONFIG_HOME=" + (home / "config").string() + " XDG_DATA_HOME=" + (home / "data").string() +
                                 " '" CELLBREAK_BINARY "' --scene " + scene + " --fixed-time --frames " + std::to_string(frames) + extra +
+                                (OnGles() ? " --gles" : "") +
                                 " --screenshot '" + out.string() + "' > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     Picture p;

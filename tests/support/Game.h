@@ -15,6 +15,7 @@
 // (Statics.h), so a test starts from the game's own starting values even after another test in
 // the same program.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,13 @@ public:
     void Hold(std::string_view path, double seconds) { Hold(Get(path), seconds); }
     // A drag from one pixel to another over `frames` frames, then the release.
     void Swipe(glm::vec2 from, glm::vec2 to, int frames = 10);
+    // Fingers, by any id the test picks: each is a pointer of its own, as on a phone, queued for the
+    // next frame.
+    void FingerDown(std::int64_t finger, glm::vec2 pixel) { sim.FingerDown(finger, pixel); }
+    void FingerDown(std::int64_t finger, std::string_view path) { sim.FingerDown(finger, ScreenPointOf(path)); }
+    void FingerMove(std::int64_t finger, glm::vec2 pixel) { sim.FingerMove(finger, pixel); }
+    void FingerUp(std::int64_t finger, glm::vec2 pixel) { sim.FingerUp(finger, pixel); }
+    void FingerUp(std::int64_t finger, std::string_view path) { sim.FingerUp(finger, ScreenPointOf(path)); }
     // A key pressed in one frame and released in the next.
     void Key(engine::KeyCode key);
 

@@ -131,6 +131,16 @@ void SdlAudioOutput::SetMusicTension(bool tense) {
     WithMixer([&](engine::AudioMixer& m) { m.SetMusicTension(tense); });
 }
 
+void SdlAudioOutput::SetPaused(bool paused) {
+    if (ok()) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+// The track playing now stays (the mixer holds it too); the others render again when asked for.
+void SdlAudioOutput::DropCaches() {
+    std::lock_guard lock(renderLock_);
+    std::erase_if(rendered_, [this](const auto& entry) { return entry.first != wantedMusic_; });
+}
+
 void SdlAudioOutput::PlayMusic(const engine::MusicTrack* track) {
     if (!ok()) return;
     std::shared_ptr<const engine::MusicBuffer> ready;

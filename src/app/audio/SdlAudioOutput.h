@@ -38,6 +38,8 @@ public:
     void PlayMusic(const engine::MusicTrack* track) override;
     void SetMusicTension(bool tense) override;
     void PlaySting(const engine::MusicTrack* sting) override;
+    void SetPaused(bool paused) override;
+    void DropCaches() override;
 
     // The desktop settings' volumes (0..1): master scales all, then effects and music their own;
     // they never change the game's own listener volume.

@@ -26,6 +26,13 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* arg
     app.add_option("--assets", o.assets, "Asset folder (default: the installed or source tree's assets)");
     app.add_option("--draw-from", o.drawFrom, "Draw only from this frame on (quick screenshots of late moments)")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--gles", o.gles, "Draw with OpenGL ES 3.0 (chosen by itself where desktop OpenGL 3.3 is missing)");
+    app.add_flag("--fullscreen", o.fullscreen, "Start full screen, whatever the settings say (phones)");
+    app.add_option("--safe-area", o.safeArea,
+                   "Pixels a notch or system bar takes at the left,right,top,bottom edges (on-screen controls keep clear)")
+        ->expected(4)
+        ->delimiter(',')
+        ->check(CLI::Range(0, 100000));
     app.add_flag("--watch", o.watch, "Load the running level (or scene) again each time its file is saved");
     app.add_option("--settings", o.settingsFile, "Settings file (default: $XDG_CONFIG_HOME/cellbreak/settings.toml)");
     try {

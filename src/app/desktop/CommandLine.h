@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace desktop {
 
@@ -13,6 +14,8 @@ struct CommandLine {
     int drawFrom = 0;  // frames before this one run without drawing (quick late screenshots)
     unsigned seed = 12345;
     bool headless = false, verbose = false, resetProgress = false, fixedTime = false, watch = false;
+    bool gles = false, fullscreen = false;
+    std::vector<int> safeArea;  // left, right, top, bottom pixels a notch or bar takes; empty for none
 };
 
 // The options, or the exit status when the program should stop at once (--help, a bad option:

@@ -14,7 +14,9 @@
 #include <stb/stb_image_write.h>
 
 #include "audio/SdlAudioOutput.h"
+#include "desktop/GlContext.h"
 #include "desktop/PadMap.h"
+#include "desktop/PhoneEvents.h"
 #include "engine/Debug.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/SceneManager.h"
@@ -28,7 +30,8 @@ namespace desktop {
 
 namespace {
 
-constexpr int kFirstStoryScene = 3;  // the quality is measured where the game is heaviest
+constexpr int kFirstStoryScene = 3;
+const std::string kTurnSideways = "Turn the screen sideways to play";  // the quality is measured where the game is heaviest
 
 // SDL's key → the engine's key. WASD and the arrows drive the on-screen joystick and move the menus'
 // focus; J K L H E P are the fight and pause buttons by default (rebindable); Backspace is the
@@ -100,17 +103,15 @@ DesktopApp::~DesktopApp() {
 }
 
 std::string DesktopApp::Open() {
-    // Touch screens: SDL turns touches into mouse events; the program reads mouse events only, so a
-    // touch is never seen twice.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // Touch screens: every finger is a pointer of its own (PhoneEvents); SDL's mouse made up from
+    // touches, or fingers made up from the mouse, are dropped, so nothing is seen twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The game is landscape; a phone keeps it so (either way up).
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
         return std::string("cannot start SDL: ") + SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SetSharedGlAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.windowMode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // A saved size larger than the display (a smaller screen now) opens as large as the display allows.
@@ -124,11 +125,17 @@ std::string DesktopApp::Open() {
     }
     window_ = SDL_CreateWindow("Cellbreak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
-    glContext_ = SDL_GL_CreateContext(window_);
-    if (!glContext_) return std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+    const GlContext context = CreateGlContext(window_, options_.gles);
+    if (!context.context) return context.error;
+    glContext_ = context.context;
+    gles_ = context.es;
+    if (gles_ != options_.gles) engine::Debug::LogWarning(gles_ ? "No desktop OpenGL 3.3: drawing with OpenGL ES 3.0"
+                                                                : "No OpenGL ES 3.0: drawing with desktop OpenGL 3.3");
+    if (const auto* version = glGetString(GL_VERSION)) engine::Debug::Log(std::string("Drawing with ") + reinterpret_cast<const char*>(version));
     SDL_GL_SetSwapInterval(settings_.vsync ? 1 : 0);
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
     engine::Screen::SetSize(width_, height_);
+    FollowDisplay();
     // The first game controller's left stick drives the on-screen joystick like the keys do.
     engine::Joystick::SetStickSource([] { return PadStick(); });
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
@@ -208,7 +215,8 @@ bool DesktopApp::StepFrame(double frameSeconds) {
     ShowSaveProblem();
     if (engine_.realtimeSinceStartup() > noticeUntil_) notice_.clear();
     const bool lastFrame = options_.frames && gameFrame_ >= static_cast<std::uint64_t>(*options_.frames);
-    if (Drawing() || lastFrame) {
+    // In the background the window may have no surface to draw on: nothing is drawn until it is back.
+    if ((Drawing() || lastFrame) && !engine_.inBackground()) {
         DrawFrame();
         if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
         SDL_GL_SwapWindow(window_);
@@ -216,12 +224,24 @@ bool DesktopApp::StepFrame(double frameSeconds) {
     return !lastFrame && running_ && !engine_.quitRequested;
 }
 
+// The display's density sizes the on-screen controls in millimetres. SDL reports it in window
+// points; the drawable may have more pixels than the window (a high-density screen).
+void DesktopApp::FollowDisplay() {
+    float ddpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) ddpi = 0;
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    engine::Screen::SetDpi(ddpi * float(width_) / float(std::max(windowW, 1)));
+}
+
 void DesktopApp::DrawFrame() {
     const bool probing = qualityProbe_ && engine::SceneManager::activeSceneIndex() >= kFirstStoryScene;
     const auto start = std::chrono::steady_clock::now();
     // A level file that does not build stays on screen until a save builds again.
     const bool reloadFailed = options_.watcher && !options_.watcher->message().empty();
-    renderer_->Draw(engine_, width_, height_, suspended(), reloadFailed ? options_.watcher->message() : notice_);
+    const std::string& notice = portrait() ? kTurnSideways : reloadFailed ? options_.watcher->message() : notice_;
+    renderer_->Draw(engine_, width_, height_, suspended(), notice);
     if (!probing) return;
     glFinish();  // the frame's whole cost, not only its submission
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -235,6 +255,17 @@ void DesktopApp::DrawFrame() {
 
 void DesktopApp::HandleEvent(const SDL_Event& event) {
     auto& input = engine_.input();
+    switch (PhoneEvents::Handle(event, engine_, width_, height_)) {
+        case PhoneEvents::Result::NotMine: break;
+        case PhoneEvents::Result::LowMemory: renderer_->DropCaches(); return;
+        case PhoneEvents::Result::Handled:
+            lastInputAt_ = engine_.realtimeSinceStartup();
+            return;
+    }
+    // SDL's mouse made up from a touch (should the hint be overridden from outside).
+    if ((event.type == SDL_MOUSEMOTION && event.motion.which == SDL_TOUCH_MOUSEID) ||
+        ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) && event.button.which == SDL_TOUCH_MOUSEID))
+        return;
     switch (event.type) {
         case SDL_KEYDOWN: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEMOTION: case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERAXISMOTION:
@@ -249,8 +280,10 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                     SDL_GL_GetDrawableSize(window_, &width_, &height_);
                     engine::Screen::SetSize(width_, height_);
+                    FollowDisplay();
                     RememberWindowSize();
                     break;
                 default: break;

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop program: an SDL2 window with an OpenGL 3.3 core context, the frame loop that feeds
+// The desktop program: an SDL2 window with an OpenGL 3.3 core or OpenGL ES 3.0 context, the frame loop that feeds
 // the engine measured frame times, the mouse as the touch pointer, keyboard and game controllers,
 // and the program's own pause when the window loses focus or a pad goes away. It is the options
 // screen's way to the settings file (engine/platform/ProgramSettings.h).
@@ -38,6 +38,8 @@ public:
     // Draws the loading card (before a scene load the game asked for is carried out).
     virtual void DrawLoading(int width, int height) { (void)width, (void)height; }
     virtual void SetQuality(RenderQuality quality) { (void)quality; }
+    // Low memory: drop what can be loaded again when next drawn.
+    virtual void DropCaches() {}
     // Draw calls of the last frame.
     virtual int drawCalls() const { return 0; }
 };
@@ -50,6 +52,7 @@ struct DesktopOptions {
     std::filesystem::path screenshotFile; // a PNG after the last frame
     game::levels::LevelWatcher* watcher = nullptr;  // --watch: reloads the running scene when its file is saved
     int drawFrom = 0;                     // frames before this one run the game without drawing
+    bool gles = false;                    // an OpenGL ES 3.0 context rather than desktop OpenGL 3.3
 };
 
 class DesktopApp final : public engine::ProgramSettings {
@@ -64,6 +67,8 @@ public:
     // One pass of the loop: events, a game frame of `frameSeconds` (unless suspended), drawing
     // and the buffer swap. False when the program should stop.
     bool StepFrame(double frameSeconds);
+    // Whether the window's context is OpenGL ES (asked for, or the fallback).
+    bool gles() const { return gles_; }
     // Draw calls of the last drawn frame (for the render benchmark).
     int drawCalls() const { return renderer_ ? renderer_->drawCalls() : 0; }
 
@@ -95,7 +100,13 @@ private:
     void DrawFrame();
     // A scripted run (--frames, --input) never stops for the focus; nor does a program that has not
     // drawn its first frame yet.
-    bool suspended() const { return !scripted() && gameFrame_ > 0 && (!focused_ || padLost_); }
+    // In the background it is always suspended (the engine runs no frame then).
+    // The game is landscape: on a screen held upright it waits, asking to be turned.
+    bool suspended() const {
+        return engine_.inBackground() || (!scripted() && gameFrame_ > 0 && (!focused_ || padLost_ || portrait()));
+    }
+    bool portrait() const { return height_ > width_; }
+    void FollowDisplay();
     bool scripted() const { return options_.frames || options_.input; }
     bool Drawing() const { return gameFrame_ + 1 >= static_cast<std::uint64_t>(std::max(options_.drawFrom, 0)); }
 
@@ -109,6 +120,7 @@ private:
     std::optional<QualityProbe> qualityProbe_;  // while the quality is still "auto"
     bool running_ = true;
     bool focused_ = true;
+    bool gles_ = false;
     bool padLost_ = false;
     int width_ = 1280, height_ = 720;
     std::string notice_;

@@ -52,6 +52,7 @@ public:
     }
 
     int drawCalls() const override { return drawCalls_; }
+    void DropCaches() override { world_.DropCaches(); }
 
     void Draw(engine::Engine& engine, int width, int height, bool suspended, const std::string& notice) override {
         DrawCalls::Reset();

@@ -10,9 +10,12 @@ namespace desktop {
 
 PictureTextures::PictureTextures(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-PictureTextures::~PictureTextures() {
+PictureTextures::~PictureTextures() { Clear(); }
+
+void PictureTextures::Clear() {
     for (auto& [name, texture] : textures_)
         if (texture) glDeleteTextures(1, &texture);
+    textures_.clear();
 }
 
 GLuint PictureTextures::Find(const std::string& name) {

@@ -18,6 +18,8 @@ public:
 
     // The texture of `name`, or 0 when there is no such picture.
     GLuint Find(const std::string& name);
+    // Frees every texture (low memory); each is read again when next drawn.
+    void Clear();
 
 private:
     std::filesystem::path folder_;

@@ -49,6 +49,8 @@ public:
     ~WorldPass();
 
     void SetQuality(const QualityLevel& level);
+    // Low memory: the sprite pictures go, to be read again when drawn.
+    void DropCaches() { pictures_.Clear(); }
     // Draws into the bound framebuffer at the bound viewport; the shadow pass leaves and restores
     // both (`viewport`: x, y, width, height).
     void Draw(const FrameContents& contents, const WorldView& view, glm::ivec4 viewport, GLuint framebuffer, double time,

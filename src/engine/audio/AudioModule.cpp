@@ -96,6 +96,16 @@ void AudioModule::PlaySting(std::string_view name) {
     if (output_) output_->PlaySting(sting);
 }
 
+void AudioModule::OnBackground(bool background) {
+    recorder_.SetPaused(background);
+    if (output_) output_->SetPaused(background);
+}
+
+void AudioModule::OnLowMemory() {
+    recorder_.DropCaches();
+    if (output_) output_->DropCaches();
+}
+
 void AudioModule::OnSceneLoaded(Scene& scene) {
     SetMusicTension(false);
     AssetLibrary& library = AssetLibrary::Get();

@@ -10,6 +10,7 @@ namespace {
 int screenWidth = Screen::kDefaultWidth;
 int screenHeight = Screen::kDefaultHeight;
 Screen::Insets safeInsets;
+float displayDpi = 0.0f;
 }  // namespace
 
 int Screen::width() { return screenWidth; }
@@ -27,5 +28,8 @@ void Screen::SetSize(int width, int height) {
 
 Screen::Insets Screen::safeArea() { return safeInsets; }
 void Screen::SetSafeArea(Insets insets) { safeInsets = insets; }
+
+float Screen::dpi() { return displayDpi; }
+void Screen::SetDpi(float dpi) { displayDpi = dpi > 0.0f && dpi < 1e5f ? dpi : 0.0f; }
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 namespace engine {
 
 void EngineUi::OnSceneUnloaded() {
-    pressed_.reset();
+    for (auto& b : pressed_) b.reset();
     FocusNavigator::Reset();
     PointerBlockers::Clear();
 }
@@ -27,13 +27,17 @@ void EngineUi::HandleInput() {
     FollowKeyLabels(*scene);
     HandleKeyTaps();
     FocusNavigator::HandleInput(*scene, *input_);
-    Pointer p{input_->position(), input_->buttonDown(0), input_->buttonHeld(0), input_->buttonUp(0),
-              !input_->consumed, PointerBlockers::Any()};
-    HandleButtons(*scene, p);
-    HandleShortcuts(*scene, p.blocked);
-    if (p.blocked && (p.down || p.held || p.up)) Consume(p);
-    HandleJoysticks(p);
-    HandlePageMenus(p, engine.unscaledDeltaTime());
+    const bool blocked = PointerBlockers::Any();
+    bool anyPress = false;  // the scene's buttons are looked up only for a press
+    for (const Pointer& p : input_->pointers()) anyPress = anyPress || p.down;
+    const std::vector<Button*> buttons = anyPress ? scene->FindObjectsOfType<Button>() : std::vector<Button*>{};
+    for (int slot = 0; slot < InputState::kPointers; ++slot) HandleButtons(buttons, slot, blocked);
+    HandleShortcuts(*scene, blocked);
+    if (blocked)
+        for (int slot = 0; slot < InputState::kPointers; ++slot)
+            if (input_->pointer(slot).active()) input_->pointer(slot).consumed = true;
+    HandleJoysticks(blocked);
+    HandlePageMenus(blocked, engine.unscaledDeltaTime());
 }
 
 void EngineUi::FollowKeyLabels(Scene& scene) {
@@ -42,31 +46,30 @@ void EngineUi::FollowKeyLabels(Scene& scene) {
     for (Button* b : scene.FindObjectsOfType<Button>()) b->RefreshShortcutLabel();
 }
 
-void EngineUi::Consume(Pointer& p) {
-    input_->consumed = true;
-    p.free = false;
-}
-
-// A press on the topmost button that takes it; a click when the release is on the same button.
-// Under a blocker only the blocker's own buttons take presses.
-void EngineUi::HandleButtons(Scene& scene, Pointer& p) {
-    if (p.down && p.free) {
-        const std::vector<Button*> buttons = scene.FindObjectsOfType<Button>();
+// A press on the topmost button that takes it; a click when the same pointer's release is on the
+// same button. Under a blocker only the blocker's own buttons take presses. Each pointer holds a
+// button of its own, so one finger's punch does not wait for another finger's release.
+void EngineUi::HandleButtons(const std::vector<Button*>& buttons, int slot, bool blocked) {
+    Pointer& p = input_->pointer(slot);
+    Ref<Button>& held = pressed_[static_cast<std::size_t>(slot)];
+    if (p.down && !p.consumed)
         for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
             Button* b = *it;
-            if (!b->Accepts(p.position) || (p.blocked && !PointerBlockers::Inside(b->gameObject()))) continue;
-            pressed_ = b;
-            b->pressed_ = true;
+            if (!b->Accepts(p.position) || (blocked && !PointerBlockers::Inside(b->gameObject()))) continue;
+            held = b;
+            ++b->pressed_;
             break;
         }
+    Button* b = held.get();
+    if (!b) {
+        held.reset();
+        return;
     }
-    Button* b = pressed_.get();
-    if (!b) return;
-    if (p.down || p.held || p.up) Consume(p);
+    if (p.active()) p.consumed = true;
     if (!p.up && p.held) return;
-    b->pressed_ = false;
-    pressed_.reset();
-    if (p.up && b->Accepts(p.position) && (!p.blocked || PointerBlockers::Inside(b->gameObject()))) b->Click();
+    if (b->pressed_ > 0) --b->pressed_;
+    held.reset();
+    if (p.up && b->Accepts(p.position) && (!blocked || PointerBlockers::Inside(b->gameObject()))) b->Click();
 }
 
 // A key-tap's key taps its object's place on the main camera's screen and is consumed. Of key-taps
@@ -104,26 +107,33 @@ void EngineUi::HandleShortcuts(Scene& scene, bool blocked) {
     }
 }
 
-// A press inside a joystick starts its drag; the drag gives its axes until the release. Joysticks
-// with no drag take the keys and the stick source.
-void EngineUi::HandleJoysticks(Pointer& p) {
+// A press inside a joystick that no drag holds starts its drag; the drag follows that pointer
+// alone until its release. Joysticks with no drag take the keys and the stick source.
+void EngineUi::HandleJoysticks(bool blocked) {
     const std::vector<Ref<Joystick>> sticks = LiveList<Joystick>::All();  // handlers may switch sticks off
-    if (p.down && p.free)
+    for (int slot = 0; slot < InputState::kPointers; ++slot) {
+        const Pointer& p = input_->pointer(slot);
+        if (!p.down || p.consumed) continue;
         for (auto it = sticks.rbegin(); it != sticks.rend(); ++it) {
             auto rect = (*it)->GetComponent<ScreenRect>();
-            if (rect && rect->Contains(p.position)) {
-                (*it)->StartDrag();
+            if (!(*it)->dragging() && rect && rect->Contains(p.position)) {
+                (*it)->StartDrag(slot);
                 break;
             }
         }
+    }
     for (const Ref<Joystick>& ref : sticks) {
         Joystick* j = ref.get();
         if (!j || !j->isActiveAndEnabled()) continue;
         glm::vec2 axis(0.0f);
-        if (j->dragging() && (p.up || !p.held || p.blocked)) j->EndDrag();
         if (j->dragging()) {
+            const Pointer& p = input_->pointer(j->dragPointer());
+            if (p.up || !p.held || blocked) j->EndDrag();
+        }
+        if (j->dragging()) {
+            Pointer& p = input_->pointer(j->dragPointer());
             axis = j->DragAxis(p.position);
-            Consume(p);
+            p.consumed = true;
         } else if (j->useKeys) {
             axis = Joystick::KeyAxis();
         }
@@ -131,17 +141,22 @@ void EngineUi::HandleJoysticks(Pointer& p) {
     }
 }
 
-// A press inside a page menu that nothing else took starts a swipe; its release turns the page.
-void EngineUi::HandlePageMenus(Pointer& p, float unscaledDeltaTime) {
+// A press inside a page menu that nothing else took starts a swipe, when no other pointer's swipe
+// is under way there; that pointer's release turns the page.
+void EngineUi::HandlePageMenus(bool blocked, float unscaledDeltaTime) {
     for (const Ref<PageMenu>& ref : std::vector<Ref<PageMenu>>(LiveList<PageMenu>::All())) {
         PageMenu* m = ref.get();
         if (!m || !m->isActiveAndEnabled()) continue;
         auto rect = m->GetComponent<ScreenRect>();
-        if (p.down && p.free && rect && rect->Contains(p.position)) {
+        for (int slot = 0; slot < InputState::kPointers && !m->swiping_; ++slot) {
+            const Pointer& p = input_->pointer(slot);
+            if (!p.down || p.consumed || !rect || !rect->Contains(p.position)) continue;
             m->swiping_ = true;
+            m->swipePointer_ = slot;
             m->swipeStart_ = p.position;
         }
-        if (m->swiping_ && p.blocked) m->swiping_ = false;
+        if (m->swiping_ && blocked) m->swiping_ = false;
+        const Pointer& p = input_->pointer(m->swipePointer_);
         if (m->swiping_ && (p.up || !p.held)) {
             m->swiping_ = false;
             const float dx = ScreenRect::PixelsToReference(p.position - m->swipeStart_).x;

@@ -1,8 +1,11 @@
 #pragma once
-// The engine UI module: at step 2, before any component, it hands this frame's pointer to pointer
-// blockers, buttons, the joystick and page menus, in that order, on real (unscaled) time. The
+// The engine UI module: at step 2, before any component, it hands this frame's pointers (the mouse
+// and every finger, each on its own) to pointer blockers, buttons, the joystick and page menus, in that order, on real (unscaled) time. The
 // modal layer runs right after it and reads the press it swallowed for showing dialogs.
-#include <glm/vec2.hpp>
+#include <array>
+#include <vector>
+
+#include "engine/Input.h"
 
 #include "engine/EngineModule.h"
 #include "engine/Ref.h"
@@ -10,7 +13,6 @@
 namespace engine {
 
 class Button;
-class InputState;
 
 class EngineUi final : public EngineModule {
 public:
@@ -18,22 +20,15 @@ public:
     void HandleInput() override;
 
 private:
-    struct Pointer {
-        glm::vec2 position;
-        bool down, held, up;
-        bool free;      // no one has consumed it yet
-        bool blocked;   // a pointer blocker shows
-    };
-    void Consume(Pointer& p);
-    void HandleButtons(Scene& scene, Pointer& p);
+    void HandleButtons(const std::vector<Button*>& buttons, int slot, bool blocked);
     void FollowKeyLabels(Scene& scene);
     void HandleKeyTaps();
     void HandleShortcuts(Scene& scene, bool blocked);
-    void HandleJoysticks(Pointer& p);
-    void HandlePageMenus(Pointer& p, float unscaledDeltaTime);
+    void HandleJoysticks(bool blocked);
+    void HandlePageMenus(bool blocked, float unscaledDeltaTime);
 
     InputState* input_ = nullptr;
-    Ref<Button> pressed_;
+    std::array<Ref<Button>, InputState::kPointers> pressed_;  // the button each pointer holds
     unsigned labelsVersion_ = 0;
 };
 

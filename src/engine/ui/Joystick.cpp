@@ -76,7 +76,7 @@ glm::vec2 Joystick::DragAxis(glm::vec2 pointer) const {
 
 void Joystick::Feed(glm::vec2 newAxis) {
     axis_ = newAxis;
-    if (dragging_ || axis_ != glm::vec2(0.0f)) {
+    if (dragging() || axis_ != glm::vec2(0.0f)) {
         moving_ = true;
         Raise(false);
     } else if (moving_) {
@@ -113,7 +113,7 @@ void Joystick::OnEnable() { LiveList<Joystick>::Join(this); }
 
 void Joystick::OnDisable() {
     LiveList<Joystick>::Leave(this);
-    dragging_ = false;
+    dragPointer_ = -1;
     if (moving_) Feed(glm::vec2(0.0f));
 }
 

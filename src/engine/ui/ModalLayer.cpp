@@ -45,11 +45,12 @@ void ModalLayer::HandleInput() {
     ModalDialog& top = *showing_.back();
     // The engine UI swallowed this press for the blockers; the top dialog's buttons take it.
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    if (Input::GetMouseButtonDown(0))
-        if (auto button = top.ButtonAt(UiRect::ToReference(Input::mousePosition(), screen))) {
-            top.Choose(*button);
-            return;
-        }
+    for (const Pointer& p : Input::pointers())
+        if (p.down)
+            if (auto button = top.ButtonAt(UiRect::ToReference(p.position, screen))) {
+                top.Choose(*button);
+                return;
+            }
     // Return chooses the focused button, else the dialog's accept button.
     if (AnswerKey(top, top.focused_ >= 0 ? top.focused_ : top.acceptButton_, KeyCode::Return)) return;
     if (AnswerKey(top, top.cancelButton_, KeyCode::Escape)) return;

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
 
 namespace engine {
 
@@ -13,12 +16,21 @@ glm::vec2 ScreenPixels() { return {static_cast<float>(Screen::width()), static_c
 glm::vec2 ScreenRect::ReferenceToPixels(glm::vec2 reference) { return reference * ScreenPixels() / kReference; }
 glm::vec2 ScreenRect::PixelsToReference(glm::vec2 pixels) { return pixels * kReference / ScreenPixels(); }
 
-// An element anchored to an edge keeps inside the screen's safe area on that side.
+glm::vec2 ScreenRect::sizePixels() const {
+    const glm::vec2 laid = ReferenceToPixels(size);
+    const float least = Screen::minControlPixels();
+    if (least <= 0.0f || !(GetComponent<Button>() || GetComponent<Joystick>())) return laid;
+    return glm::max(glm::abs(laid), glm::vec2(least));
+}
+
+// An element anchored to an edge keeps inside the screen's safe area on that side, and a control
+// grown to its least size grows away from that edge.
 glm::vec2 ScreenRect::centerPixels() const {
     const Screen::Insets safe = Screen::safeArea();
     const glm::vec2 inset{float(safe.left) * (1 - anchor.x) - float(safe.right) * anchor.x,
                           float(safe.bottom) * (1 - anchor.y) - float(safe.top) * anchor.y};
-    return anchor * ScreenPixels() + ReferenceToPixels(position) + inset;
+    const glm::vec2 growth = (glm::abs(sizePixels()) - glm::abs(ReferenceToPixels(size))) * 0.5f;
+    return anchor * ScreenPixels() + ReferenceToPixels(position) + inset + growth * (1.0f - 2.0f * anchor);
 }
 
 bool ScreenRect::Contains(glm::vec2 p) const {

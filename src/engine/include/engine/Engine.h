@@ -59,6 +59,16 @@ public:
     // measured time, clamped to 0.1 s.
     void RunFrame(double frameSeconds = 0.0);
 
+    // The app's life cycle as a phone gives it. Sent to the background, the engine lets go of every
+    // held pointer, tells the modules (the audio output falls silent), flushes the progress store
+    // and runs no frame until it comes back: RunFrame returns at once and the clocks hold, so a
+    // level is paused exactly where it was. Each call is idempotent. A low-memory notice lets the
+    // modules drop what they can make again.
+    void EnterBackground();
+    void EnterForeground();
+    bool inBackground() const { return background_; }
+    void LowMemory();
+
     // Subsystems; the engine owns them.
     template <class M>
     M& AddModule(std::unique_ptr<M> module) {
@@ -134,6 +144,7 @@ private:
     std::unique_ptr<ProgressStore> store_;
     std::mt19937 random_;
 
+    bool background_ = false;
     double fixedFrameTime_;
     float fixedDeltaTime_;
     double scaledFrames_ = 0;      // fixed-frame mode: scene time = scaledFrames_ * fixedFrameTime_

@@ -29,6 +29,10 @@ public:
     virtual void EngineUpdate(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
     // After step 9, when the frame's destruction is done.
     virtual void EndFrame() {}
+    // The app went to the background (true) or came back (false); no frame runs in between.
+    virtual void OnBackground(bool /*background*/) {}
+    // The system is short of memory: drop what can be made again when it is next needed.
+    virtual void OnLowMemory() {}
 };
 
 // Ranks order the modules within each step: engine UI reads input first; navigation, animation and

@@ -1,6 +1,7 @@
 #pragma once
 // The headless harness: an engine stepped at a fixed frame time, with scenes built in code or read
 // from files, injected input, and the log and the store to read back. Tests and the runner use it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ public:
     void MovePointer(glm::vec2 position);
     void PointerDown(glm::vec2 position);
     void PointerUp(glm::vec2 position);
+    // A finger by id (any number the test picks), queued for the next frame like the pointer's.
+    void FingerDown(std::int64_t finger, glm::vec2 position);
+    void FingerMove(std::int64_t finger, glm::vec2 position);
+    void FingerUp(std::int64_t finger, glm::vec2 position);
     // Down in one frame, up in the next (steps both frames).
     void Tap(glm::vec2 position);
     void KeyDown(KeyCode key);

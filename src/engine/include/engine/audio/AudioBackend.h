@@ -52,6 +52,11 @@ public:
     virtual void PlayMusic(const MusicTrack* /*track*/) {}
     virtual void SetMusicTension(bool /*tense*/) {}
     virtual void PlaySting(const MusicTrack* /*sting*/) {}
+
+    // The app in the background: all sound stops until it comes back, then goes on where it was.
+    virtual void SetPaused(bool /*paused*/) {}
+    // Low memory: drop whatever can be made again (rendered music not playing now).
+    virtual void DropCaches() {}
 };
 
 }  // namespace engine

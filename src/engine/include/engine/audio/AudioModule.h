@@ -38,6 +38,9 @@ public:
 
     void OnSceneLoaded(Scene& scene) override;
     void EngineUpdate(float deltaTime, float unscaledDeltaTime) override;
+    // The recorder and the output fall silent in the background; low memory drops their caches.
+    void OnBackground(bool background) override;
+    void OnLowMemory() override;
 
 private:
     struct Sounding {

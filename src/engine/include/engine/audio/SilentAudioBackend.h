@@ -18,12 +18,16 @@ public:
     void PlayMusic(const MusicTrack* track) override { music_ = track ? track->name : ""; }
     void SetMusicTension(bool tense) override { tense_ = tense; }
     void PlaySting(const MusicTrack* sting) override { stings_.push_back(sting ? sting->name : ""); }
+    void SetPaused(bool paused) override { paused_ = paused; }
+    void DropCaches() override { ++cachesDropped_; }
 
     const std::vector<AudioPlay>& plays() const { return plays_; }
     const std::vector<std::uint64_t>& stops() const { return stops_; }
     float listenerVolume() const { return listenerVolume_; }
     const std::string& music() const { return music_; }  // the track asked for last ("" none)
     bool musicTense() const { return tense_; }
+    bool paused() const { return paused_; }
+    int cachesDropped() const { return cachesDropped_; }
     const std::vector<std::string>& stings() const { return stings_; }
     // Plays of a clip (by name), and of a clip from one source object (by object name).
     std::size_t Count(std::string_view clip) const;
@@ -40,6 +44,8 @@ private:
     float listenerVolume_ = 1;
     std::string music_;
     bool tense_ = false;
+    bool paused_ = false;
+    int cachesDropped_ = 0;
     std::vector<std::string> stings_;
 };
 

@@ -22,6 +22,14 @@ public:
     };
     static Insets safeArea();
     static void SetSafeArea(Insets insets);
+
+    // The display's pixels per inch; 0 while unknown (headless runs), which sizes nothing by it.
+    // On-screen controls are at least kMinControlMillimetres across at this density.
+    static constexpr float kMinControlMillimetres = 9.0f;
+    static float dpi();
+    static void SetDpi(float dpi);  // a value that is not a positive number is taken as unknown
+    // kMinControlMillimetres in pixels at the display's density (0 while unknown).
+    static float minControlPixels() { return dpi() * kMinControlMillimetres / 25.4f; }
 };
 
 }  // namespace engine

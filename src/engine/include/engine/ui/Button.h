@@ -35,8 +35,8 @@ public:
     void OnEnable() override { RefreshShortcutLabel(); }
     void RefreshShortcutLabel();
 
-    // True between a press on this button and its release.
-    bool pressed() const { return pressed_; }
+    // True between a press on this button and its release (of every pointer that pressed it).
+    bool pressed() const { return pressed_ > 0; }
 
     // Listeners for engine code (dialogs, page menus); not copied by Instantiate or scene files.
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
@@ -51,7 +51,7 @@ public:
 
 private:
     friend class EngineUi;
-    bool pressed_ = false;
+    int pressed_ = 0;  // pointers holding it
     std::string shownShortcut_;  // the key name the label shows, empty before the first refresh
     std::vector<std::function<void()>> listeners_;
 };

@@ -43,7 +43,9 @@ public:
 
     glm::vec2 axis() const { return axis_; }
     bool moving() const { return moving_; }
-    bool dragging() const { return dragging_; }
+    bool dragging() const { return dragPointer_ >= 0; }
+    // The pointer slot (Input.h) whose drag moves the stick; -1 when none.
+    int dragPointer() const { return dragPointer_; }
 
     // Move and move-end events of every joystick. Handlers run at step 2; a handler that throws
     // ends with one log line. Unsubscribing inside a handler is safe.
@@ -65,14 +67,14 @@ private:
     friend class EngineUi;
     // The engine UI's step for this joystick: this frame's axes; raises move or move-end.
     void Feed(glm::vec2 newAxis);
-    void StartDrag() { dragging_ = true; }
-    void EndDrag() { dragging_ = false; }
+    void StartDrag(int pointer) { dragPointer_ = pointer; }
+    void EndDrag() { dragPointer_ = -1; }
     glm::vec2 DragAxis(glm::vec2 pointer) const;
     static glm::vec2 KeyAxis();
     void Raise(bool end) const;
 
     glm::vec2 axis_{0.0f};
-    bool dragging_ = false;
+    int dragPointer_ = -1;
     bool moving_ = false;
 };
 

@@ -45,6 +45,7 @@ private:
     int current_ = 0;
     float scroll_ = 0.0f;
     bool swiping_ = false;
+    int swipePointer_ = 0;  // the pointer slot (Input.h) of the swipe under way
     glm::vec2 swipeStart_{0.0f};
 };
 

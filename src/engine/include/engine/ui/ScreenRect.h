@@ -3,7 +3,7 @@
 // stretched on each axis to the real screen (Screen.h), with the origin at the bottom left like the
 // pointer. The element's centre is its anchor (a fraction of the screen: (0, 0) bottom left,
 // (1, 1) top right) plus `position`; `size` is its width and height. Rects do not nest: each is
-// placed on the screen directly. Buttons, the joystick and page menus take the pointer inside the
+// placed on the screen directly. Controls are sized up to a thumb's width on dense screens. Buttons, the joystick and page menus take the pointer inside the
 // ScreenRect on their own object; without one they take none.
 #include <glm/vec2.hpp>
 
@@ -19,9 +19,11 @@ public:
     glm::vec2 position{0.0f};        // reference pixels from the anchor to the centre
     glm::vec2 size{160.0f, 40.0f};   // reference pixels
 
-    // In screen pixels.
+    // In screen pixels. A control (a button or a joystick on the same object) is at least
+    // Screen::minControlPixels() on each side; one anchored to an edge grows away from that edge,
+    // so it stays as far inside the screen (and its safe area) as its layout puts it.
     glm::vec2 centerPixels() const;
-    glm::vec2 sizePixels() const { return ReferenceToPixels(size); }
+    glm::vec2 sizePixels() const;
     bool Contains(glm::vec2 screenPixels) const;
 
     // Lengths (not points) between reference and screen pixels.
