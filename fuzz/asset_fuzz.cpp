@@ -1,9 +1,10 @@
-// Feeds the asset folder's JSON readers (materials, fonts, controllers, build order) arbitrary
+// Feeds the asset folder's JSON readers (materials, fonts, controllers, music, build order) arbitrary
 // bytes: each must refuse bad text with an error, never crash.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "engine/audio/MusicTrack.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneFile.h"
 
@@ -21,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         ParseAnimationController(text, "controllers/fuzz.json", "fuzz");
+    } catch (const SceneFileError&) {
+    }
+    try {
+        (void)ParseMusicTrack(text, "music/fuzz.json", "fuzz");
     } catch (const SceneFileError&) {
     }
     try {

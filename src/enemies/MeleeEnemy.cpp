@@ -85,7 +85,13 @@ void MeleeEnemy::LookAhead() {
     if (seen.CompareTag("Enemy")) {
         Debug::Log("ok");
         *s_.b_enemychecker = true;
-        StartSequence("enemcheck");
+        // One check a frame of game time: while the game stands still (paused, a dialog) every frame
+        // would add another one waiting for the same moment, without bound. It only clears a flag,
+        // so a second one due at the same moment changes nothing.
+        if (Time::time() != enemcheckStartedAt_) {
+            enemcheckStartedAt_ = Time::time();
+            StartSequence("enemcheck");
+        }
     } else {
         *s_.b_enemychecker = false;
     }

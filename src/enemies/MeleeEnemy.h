@@ -83,6 +83,7 @@ private:
     MeleeForm form_;
     int slot_;
     MeleeStatics s_;
+    double enemcheckStartedAt_ = -1;  // game time of the latest "enemcheck"
 };
 
 }  // namespace game

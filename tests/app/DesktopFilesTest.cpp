@@ -33,6 +33,11 @@ TEST(InputScriptTest, ABadLineNamesTheFileTheLineAndWhatIsWrong) {
     const std::pair<const char*, const char*> cases[] = {
         {"x move 1 2", "t:1: a line starts with its frame number, not \"x\""},
         {"0 move 1", "t:1: move takes two numbers: x y"},
+        {"0 tap nan 2", "t:1: tap takes two numbers: x y"},
+        {"0 move 1 -inf", "t:1: move takes two numbers: x y"},
+        {"0 move 1 1e99", "t:1: move takes two numbers: x y"},
+        {"18446744073709551615 tap 1 2", "t:1: a tap needs the frame after it for its release"},
+        {"18446744073709551616 tap 1 2", "t:1: a line starts with its frame number, not \"18446744073709551616\""},
         {"\n0 down 7", "t:2: down takes a pointer button 0, 1 or 2"},
         {"0 key Tab down", "t:1: unknown key \"Tab\""},
         {"0 key Return sideways", "t:1: key takes a key name and down or up"},

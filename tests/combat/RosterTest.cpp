@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/SequenceScheduler.h"
 #include "support/RosterLevel.h"
 
 using namespace roster_testing;
@@ -167,3 +168,21 @@ TEST_F(RosterTest, TheRosterTemplatesCarryTheirClipsAndParts) {
     EXPECT_TRUE(enemyCopy->GetComponent<BoxCollider>() && enemyCopy->GetComponent<CharacterController>());
 }
 }  // namespace
+
+// An enemy that sees another one checks again every frame; while the game stands still (paused)
+// those checks are all due at the same moment, so one waits instead of one more each frame.
+TEST_F(RosterTest, AnEnemySeeingAnotherWhileTheGameIsPausedKeepsOneCheckWaiting) {
+    Load(7);
+    QuietEnemies();
+    Place(enemy(1), {5, 0, 5});
+    Place(enemy(2), {5, 0, 6.2f});  // just ahead, in the sight ray
+    enemy(1).GetComponent<MeleeEnemy>()->SetEnabled(true);
+    sim.Step(2);
+    ASSERT_TRUE(attacking::b_enemychecker);
+    Time::SetTimeScale(0);
+    sim.Step();
+    const std::size_t waiting = sim.engine().scheduler().runningCount();
+    sim.Step(600);
+    EXPECT_EQ(sim.engine().scheduler().runningCount(), waiting);
+    Time::SetTimeScale(1);
+}

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace desktop {
 
@@ -16,6 +19,8 @@ namespace {
 template <class T>
 bool ParseNumber(const std::string& word, T& out) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(out)) return false;  // from_chars reads "nan" and "inf" too
     return ec == std::errc() && end == word.data() + word.size();
 }
 
@@ -53,6 +58,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
         if (kind == "move" || kind == "tap") {
             if (w.size() != 4 || !ParseNumber(w[2], e.position.x) || !ParseNumber(w[3], e.position.y))
                 return fail(kind + " takes two numbers: x y");
+            if (kind == "tap" && e.frame == UINT64_MAX) return fail("a tap needs the frame after it for its release");
             e.kind = InputEvent::Kind::Move;
             script.events_.push_back(e);
             if (kind == "tap") {

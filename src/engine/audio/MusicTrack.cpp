@@ -22,10 +22,10 @@ float Number(const json& object, const char* key, float fallback, float low, flo
     auto it = object.find(key);
     if (it == object.end()) return fallback;
     if (!it->is_number()) Fail(where, "\"" + std::string(key) + "\" must be a number");
-    const float v = it->get<float>();
+    const double v = it->get<double>();  // checked before it is narrowed to a float
     if (!(v >= low && v <= high))
         Fail(where, "\"" + std::string(key) + "\" must be from " + std::to_string(low) + " to " + std::to_string(high));
-    return v;
+    return static_cast<float>(v);
 }
 
 void OnlyKeys(const json& object, std::initializer_list<const char*> keys, const std::string& where) {
@@ -167,7 +167,7 @@ MusicTrack ParseMusicTrack(std::string_view text, const std::string& file, std::
     json doc;
     try {
         doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too large for a double (out_of_range)
         throw SceneFileError(file + ": malformed JSON: " + e.what());
     }
     OnlyKeys(doc, {"bpm", "stepsPerBeat", "loop", "scenes", "instruments", "patterns", "song", "tense"}, file);

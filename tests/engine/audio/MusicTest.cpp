@@ -73,6 +73,9 @@ TEST(MusicTrack, MistakesInAScoreAreOneLineNamingThePlace) {
         {R"({"instruments": {"a": {}}, "patterns": {"p": {"a": "C4"}}, "song": ["p"], "tense": ["p", "p"]})", "\"tense\" lasts 2 steps, the song 1"},
         {R"({"instruments": {"a": {}}, "patterns": {"p": {"a": "C4"}}})", "\"song\" is missing"},
         {R"({"instruments": {"a": {}}, )", "score.json: malformed JSON"},
+        // A number no double holds is the parser's out_of_range; one past a float's range is out of range.
+        {R"({"bpm": 1e999, "instruments": {"a": {}}, "patterns": {}, "song": []})", "score.json: malformed JSON"},
+        {R"({"bpm": 1e300, "instruments": {"a": {}}, "patterns": {}, "song": []})", "\"bpm\" must be from"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
