@@ -80,8 +80,8 @@ std::vector<PropShape> WatchTower() {
     s.push_back({B, "BlockGrey", {0, 4.1, 0}, {1.9, 0.8, 1.9}});
     s.push_back({B, "Glass", {0, 4.75, 0}, {1.85, 0.5, 1.85}});
     s.push_back({B, "Steel", {0, 5.1, 0}, {2.3, 0.12, 2.3}});
-    s.push_back({B, "Black", {0.75, 4.9, 0.95}, {0.25, 0.2, 0.2}});
-    s.push_back({S, "Lamp", {0.75, 4.9, 1.06}, {0.18, 0.18, 0.06}});
+    s.push_back({B, "Black", {0.75, 4.9, -0.95}, {0.25, 0.2, 0.2}});
+    s.push_back({S, "Lamp", {0.75, 4.9, -1.06}, {0.18, 0.18, 0.06}});
     return s;
 }
 
@@ -202,8 +202,8 @@ const std::vector<PropKind>& Catalogue() {
         {"watch tower", "Watch tower", false, WatchTower(), true, {0, 2.6, 0, 1.9, 5.2, 1.9}},
         {"floodlight", "Floodlight", false,
          {{C, "Steel", {0, 2.0, 0}, {0.12, 2.0, 0.12}},
-          {B, "Black", {0, 4.05, 0.1}, {0.6, 0.35, 0.25}},
-          {B, "Lamp", {0, 4.05, 0.23}, {0.5, 0.26, 0.02}}},
+          {B, "Black", {0, 4.05, -0.1}, {0.6, 0.35, 0.25}},
+          {B, "Lamp", {0, 4.05, -0.23}, {0.5, 0.26, 0.02}}},
          true, {0, 1.0, 0, 0.3, 2.0, 0.3}},
         {"car", "Police car", false, Car(), true, {0, 0.75, 0, 3.9, 1.5, 1.8}},
         {"barrel", "Barrel", false,
@@ -216,6 +216,10 @@ const std::vector<PropKind>& Catalogue() {
           {C, "Steel", {0, 0.85, 0}, {0.5, 0.15, 0.5}},
           {C, "Black", {0, 1.02, 0}, {0.55, 0.02, 0.55}}},
          true, {0, 0.5, 0, 0.95, 1.0, 0.95}},
+        {"hatch", "Roof hatch", false,  // low enough to walk over
+         {{B, "DarkConcrete", {0, 0.04, 0}, {1.5, 0.08, 1.5}},
+          {B, "Steel", {0, 0.09, 0}, {1.1, 0.04, 1.1}},
+          {B, "Black", {0.4, 0.115, 0}, {0.06, 0.02, 0.5}}}},
         {"gate post", "Gate post", false,
          {{B, "BlockGrey", {0, 2.5, 0}, {1.2, 5.0, 1.2}},
           {B, "Concrete", {0, 5.1, 0}, {1.4, 0.2, 1.4}},

@@ -44,9 +44,9 @@ const char* kCell = R"(
 [plan]
 rows = '''
 ######
-#b,,b#
-#,H,l#
-#t...#
+#b,,,#
+#,H,b#
+#t.l.#
 ######
 '''
 
@@ -100,10 +100,10 @@ TEST(PropTest, BadPropsNameTheLineAndTheFault) {
     struct Case {
         std::string text, error;
     } cases[] = {
-        {"[legend]\n\"b\" = { kind = \"prop\", prop = \"sofa\" }\n" + plan, "bad.toml:2:30: legend \"b\": unknown prop \"sofa\" (bunk, bed"},
+        {"[legend]\n\"b\" = { kind = \"prop\", prop = \"sofa\" }\n" + plan, "bad.toml:2:31: legend \"b\": unknown prop \"sofa\" (bunk, bed"},
         {"[legend]\n\"b\" = { kind = \"prop\" }\n" + plan, "bad.toml:2:7: legend \"b\": a prop needs a \"prop\""},
-        {"[legend]\n\"w\" = { kind = \"wall\", turn = 90 }\n" + plan, "bad.toml:2:30: legend \"w\": \"turn\" is for a prop"},
-        {"[legend]\n\"b\" = { kind = \"prop\", prop = \"bed\", floor = \"lava\" }\n" + plan, "bad.toml:2:45: legend \"b\": \"floor\" is \"floor\" or \"cell\""},
+        {"[legend]\n\"w\" = { kind = \"wall\", turn = 90 }\n" + plan, "bad.toml:2:31: legend \"w\": \"turn\" is for a prop"},
+        {"[legend]\n\"b\" = { kind = \"prop\", prop = \"bed\", floor = \"lava\" }\n" + plan, "bad.toml:2:46: legend \"b\": \"floor\" is \"floor\" or \"cell\""},
         {"[legend]\n\"b\" = { kind = \"prop\", prop = \"bed\", turn = 400 }\n" + plan, "\"turn\" must be from -360 to 360"},
         {"[[props]]\nprop = \"desk\"\n" + plan, "bad.toml:1:1: a prop of [[props]] needs \"at\" = [row, column]"},
         {"[[props]]\nprop = \"desk\"\nat = [1, 2, 3]\n" + plan, "bad.toml:3:6: a prop's \"at\" is 2 numbers from -1000 to 1000"},
