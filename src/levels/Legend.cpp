@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "combat/RosterSlots.h"
+#include "levels/PropCatalog.h"
 
 namespace game::levels {
 
@@ -11,7 +12,8 @@ namespace {
 const std::map<std::string, Kind> kKinds = {
     {"floor", Kind::Floor}, {"cell", Kind::Cell},     {"wall", Kind::Wall},     {"breakable", Kind::Breakable},
     {"door", Kind::Door},   {"spawn", Kind::Spawn},   {"pickup", Kind::Pickup}, {"enemy", Kind::Enemy},
-    {"marker", Kind::Marker}, {"hero", Kind::Hero},   {"roster", Kind::Roster}, {"waypoint", Kind::Waypoint}};
+    {"marker", Kind::Marker}, {"hero", Kind::Hero},   {"roster", Kind::Roster}, {"waypoint", Kind::Waypoint},
+    {"prop", Kind::Prop}};
 
 // A wall letter may stand lower (or higher) than the level's walls: a parapet, a railing.
 void ReadWallHeight(const TomlFields& r, const toml::table& t, Letter& letter, const std::string& where) {
@@ -36,14 +38,36 @@ void ReadSwing(const TomlFields& r, const toml::table& t, Letter& letter, const 
     letter.hinged = true;
 }
 
+// A prop letter names its kind of prop; it may turn it and stand it on a cell's floor.
+void ReadProp(const TomlFields& r, const toml::table& t, Letter& letter, const std::string& where) {
+    if (letter.kind != Kind::Prop) {
+        for (const char* key : {"prop", "turn", "floor"})
+            if (const toml::node* n = t.get(key)) r.Error(n, where + ": \"" + key + "\" is for a prop");
+        return;
+    }
+    letter.prop = r.String(t, "prop", letter.prop);
+    if (letter.prop.empty()) r.Error(&t, where + ": a prop needs a \"prop\" (" + PropKindList() + ")");
+    else if (!FindPropKind(letter.prop))
+        r.Error(t.contains("prop") ? t.get("prop") : &t, where + ": unknown prop \"" + letter.prop + "\" (" + PropKindList() + ")");
+    if (t.contains("turn")) {
+        letter.turn = r.Number(t, "turn", letter.turn, -360, 360);
+        letter.turnGiven = true;
+    }
+    if (const toml::node* n = t.get("floor")) {
+        const std::optional<std::string> floor = n->value<std::string>();
+        if (!floor || (*floor != "floor" && *floor != "cell")) r.Error(n, where + ": \"floor\" is \"floor\" or \"cell\"");
+        else letter.cellFloor = *floor == "cell";
+    }
+}
+
 Letter ReadLetter(const TomlFields& r, const toml::table& t, Letter base, const std::string& where) {
-    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness", "hinged", "swing", "height"}, where);
+    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness", "hinged", "swing", "height", "prop", "turn", "floor"}, where);
     if (const toml::node* k = t.get("kind")) {
         auto it = k->is_string() ? kKinds.find(k->as_string()->get()) : kKinds.end();
         if (!k->is_string()) r.Error(k, "\"kind\" must be a string");
         else if (it == kKinds.end())
             r.Error(k, "unknown kind \"" + k->as_string()->get() +
-                           "\" (floor, cell, wall, breakable, door, spawn, pickup, enemy, marker, hero, roster or waypoint)");
+                           "\" (floor, cell, wall, breakable, door, spawn, pickup, enemy, marker, hero, roster, waypoint or prop)");
         else if (it->second != base.kind) base = Letter{it->second};
     } else if (base.name.empty() && base.kind == Kind::Floor && !t.empty()) {
         r.Error(&t, where + " needs a \"kind\"");
@@ -58,6 +82,7 @@ Letter ReadLetter(const TomlFields& r, const toml::table& t, Letter base, const 
     base.awake = r.Bool(t, "awake", base.awake);
     base.hinged = r.Bool(t, "hinged", base.hinged);
     ReadSwing(r, t, base, where);
+    ReadProp(r, t, base, where);
     base.lives = static_cast<int>(r.Number(t, "lives", base.lives, 0, 100));
     if (base.kind == Kind::Spawn && base.tag != "CellMate" && base.tag != "PolicePos")
         r.Error(&t, where + ": a spawn point is tagged \"CellMate\" or \"PolicePos\"");

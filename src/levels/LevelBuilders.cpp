@@ -8,6 +8,7 @@
 #include "levels/HudBuilder.h"
 #include "levels/ItemBuilder.h"
 #include "levels/MinimapBuilder.h"
+#include "levels/PropBuilder.h"
 #include "levels/StructureBuilder.h"
 
 namespace game::levels {
@@ -20,7 +21,7 @@ using Placer = json (*)(const Letter&, std::size_t row, std::size_t col, LevelBu
 const std::map<Kind, Placer> kPlacers = {
     {Kind::Hero, NoteHeroStart},         {Kind::Roster, NoteRosterEnemy},    {Kind::Waypoint, NoteWaypoint},
     {Kind::Spawn, NoteSpawnPoint},       {Kind::Breakable, PlaceBreakableWall}, {Kind::Door, PlaceDoor},
-    {Kind::Pickup, PlacePickup},         {Kind::Enemy, PlaceEnemy},          {Kind::Marker, PlaceMarker},
+    {Kind::Pickup, PlacePickup},         {Kind::Enemy, PlaceEnemy},          {Kind::Marker, PlaceMarker},        {Kind::Prop, PlaceProp},
 };
 
 // The plan's letters in reading order, each placed by its kind's placer.
@@ -57,6 +58,7 @@ constexpr Builder kBuilders[] = {
     {Setup::Any, BuildWalls},
     {Setup::Any, PlacePlan},
     {Setup::Any, AddExtraObjects},
+    {Setup::Any, BuildProps},
     {Setup::Any, BuildCameras},
     {Setup::Any, DressDialogs},
     {Setup::Any, BuildHud},

@@ -143,7 +143,7 @@ void CheckReach(const ExpandedLevel& expanded, Scene& scene, LevelErrors& errors
         auto origin = expanded.origins.find(object->name());
         if (origin == expanded.origins.end()) continue;
         auto cell = cells.find({origin->second.line, origin->second.column});
-        if (cell != cells.end() && cell->second != Kind::Wall) object->SetActive(false);
+        if (cell != cells.end() && cell->second != Kind::Wall && cell->second != Kind::Prop) object->SetActive(false);
     }
     navigation->Build(scene);
     auto vec = [](const json& p) { return glm::vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>()); };

@@ -18,7 +18,7 @@ struct SourcePos {
     std::size_t line = 0, column = 0;
 };
 
-enum class Kind { Floor, Cell, Wall, Breakable, Door, Spawn, Pickup, Enemy, Marker, Hero, Roster, Waypoint };
+enum class Kind { Floor, Cell, Wall, Breakable, Door, Spawn, Pickup, Enemy, Marker, Hero, Roster, Waypoint, Prop };
 
 // What a letter of the plan stands for.
 struct Letter {
@@ -32,6 +32,10 @@ struct Letter {
     bool hinged = false;      // a roster door that turns on its edge (west or north) rather than its middle
     bool swingNorth = false;  // a hinged roster door hung to swing north (east in a wall along z)
     double height = 0;        // of a wall or breakable wall; 0: the level's wall height
+    std::string prop;         // a prop: its kind in the prop catalogue
+    double turn = 0;          // a prop: degrees about the vertical (0: its back to the north)
+    bool turnGiven = false;   // a prop without a turn puts its back to a wall beside it
+    bool cellFloor = false;   // a prop standing on a cell's floor
     SourcePos at;             // its [legend] entry; nowhere for the default legend
 
     Letter() = default;
@@ -58,6 +62,18 @@ struct ExtraObject {
     SourcePos at;
 };
 
+// A [[props]] entry: a prop of the catalogue at a place of the plan, which may lie between its
+// cells or beyond its edges (the yard below a roof).
+struct PropPlacement {
+    std::string prop;
+    double row = 0, col = 0;  // plan coordinates
+    double turn = 0;          // degrees about the vertical
+    double base = 0;          // the height it stands on
+    nlohmann::json scale;     // [x, y, z], or null: its kind's own size
+    bool solid = true;        // false: no collider, for scenery out of everyone's reach
+    SourcePos at;
+};
+
 // The roster's item components, which the "Main Camera" carries unless [roster] items names fewer.
 inline const std::vector<std::string> kItemComponents = {"Items", "RodItem", "KeyItem", "HammerItem", "CashItem"};
 
@@ -79,6 +95,7 @@ struct Level {
     SourcePos planAt;          // the plan's first row, first column
     bool roster = false;       // [level] setup = "roster": the roster hero and enemies
     std::vector<ExtraObject> objects;
+    std::vector<PropPlacement> props;
     float rosterSpeed = 2.5f;  // [roster] speed: the melee enemies' chase speed
     std::vector<std::string> rosterItems = kItemComponents;  // [roster] items: those the "Main Camera" carries
 

@@ -1,10 +1,13 @@
 #include "levels/LevelReader.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "combat/RosterSlots.h"
 #include "levels/Legend.h"
+#include "levels/PropCatalog.h"
 #include "levels/TomlFields.h"
 
 namespace game::levels {
@@ -192,6 +195,43 @@ void ReadObjects(const TomlFields& r, const toml::node& n, Level& level) {
     }
 }
 
+// [[props]]: props of the catalogue at places of the plan (rows and columns, which may fall between
+// cells or beyond the plan's edges), turned about the vertical, raised or lowered, sized.
+void ReadProps(const TomlFields& r, const toml::node& n, Level& level) {
+    if (!n.is_array_of_tables()) return r.Error(&n, "[[props]] are tables, each a prop and where it stands");
+    for (const toml::node& o : *n.as_array()) {
+        const toml::table& t = *o.as_table();
+        r.Only(t, {"prop", "at", "turn", "base", "scale", "solid"}, "a prop of [[props]]");
+        PropPlacement p;
+        p.at = TomlFields::At(&o);
+        p.prop = r.String(t, "prop", "");
+        if (p.prop.empty()) r.Error(&o, "a prop of [[props]] needs a \"prop\" (" + PropKindList() + ")");
+        else if (!FindPropKind(p.prop)) r.Error(t.get("prop"), "unknown prop \"" + p.prop + "\" (" + PropKindList() + ")");
+        const auto numbers = [&](const char* key, std::size_t count, double min, double max) -> std::vector<double> {
+            const toml::node* v = t.get(key);
+            if (!v) return {};
+            const toml::array* a = v->as_array();
+            std::vector<double> out;
+            if (a && a->size() == count)
+                for (const toml::node& e : *a)
+                    if (std::optional<double> d = e.value<double>(); d && *d >= min && *d <= max) out.push_back(*d);
+            if (out.size() != count) {
+                r.Error(v, "a prop's \"" + std::string(key) + "\" is " + std::to_string(count) + " numbers from " +
+                               TomlFields::Format(min) + " to " + TomlFields::Format(max));
+                return {};
+            }
+            return out;
+        };
+        if (!t.contains("at")) r.Error(&o, "a prop of [[props]] needs \"at\" = [row, column]");
+        if (const std::vector<double> at = numbers("at", 2, -1000, 1000); !at.empty()) p.row = at[0], p.col = at[1];
+        p.turn = r.Number(t, "turn", 0, -360, 360);
+        p.base = r.Number(t, "base", 0, -100, 100);
+        p.solid = r.Bool(t, "solid", true);
+        if (const std::vector<double> scale = numbers("scale", 3, 0.01, 1000); !scale.empty()) p.scale = scale;
+        level.props.push_back(std::move(p));
+    }
+}
+
 // The floor plan, one row per line, trailing blank rows left out.
 void ReadPlan(const TomlFields& r, const toml::table& doc, Level& level) {
     const toml::node* planNode = doc.get("plan");
@@ -256,8 +296,9 @@ Level ReadLevel(const toml::table& doc, LevelErrors& errors) {
     Level level;
     level.file = errors.file();
     level.legend = DefaultLegend();
-    r.Only(doc, {"level", "camera", "templates", "spawners", "hero", "legend", "plan", "roster", "objects"}, "the level file");
+    r.Only(doc, {"level", "camera", "templates", "spawners", "hero", "legend", "plan", "roster", "objects", "props"}, "the level file");
     if (const toml::node* n = doc.get("objects")) ReadObjects(r, *n, level);
+    if (const toml::node* n = doc.get("props")) ReadProps(r, *n, level);
     if (const toml::table* t = r.Table(doc, "level")) ReadLevelTable(r, *t, level);
     if (const toml::table* t = r.Table(doc, "camera")) ReadCamera(r, *t, level);
     if (const toml::table* t = r.Table(doc, "templates")) ReadTemplates(r, *t, level);

@@ -84,6 +84,19 @@ json HingedDoor(const Letter& l, double r, double c, LevelBuild& b) {
     return o;
 }
 
+// A cell's floor runs under the props that stand on it.
+bool OnCellFloor(const Letter* l) { return l && (l->kind == Kind::Cell || (l->kind == Kind::Prop && l->cellFloor)); }
+
+// A run of cell floor wears its cell letter's material (the cell floor of the legend under a prop).
+std::string CellFloorMaterial(LevelBuild& b, std::size_t row, std::size_t col) {
+    const Letter* l = b.grid.LetterAt(row, col);
+    if (l->kind == Kind::Prop) {
+        const auto cell = b.level.legend.find(',');
+        l = cell != b.level.legend.end() ? &cell->second : nullptr;
+    }
+    return l ? MaterialOr(*l, "CellFloor") : "CellFloor";
+}
+
 }  // namespace
 
 void BuildFloor(LevelBuild& b) {
@@ -100,15 +113,15 @@ void BuildFloor(LevelBuild& b) {
     for (std::size_t row = 0; row < b.grid.height(); ++row)
         for (std::size_t col = 0; col < b.grid.width();) {
             const Letter* l = b.grid.LetterAt(row, col);
-            if (!l || l->kind != Kind::Cell) {
+            if (!OnCellFloor(l)) {
                 ++col;
                 continue;
             }
             std::size_t end = col;
-            while (b.grid.LetterAt(row, end) && b.grid.LetterAt(row, end)->kind == Kind::Cell) ++end;
+            while (OnCellFloor(b.grid.LetterAt(row, end))) ++end;
             const double mid = (static_cast<double>(col) + static_cast<double>(end) - 1) / 2;
             b.AddObject(Look(b.Unique("Cell floor"), b.grid.Position(static_cast<double>(row), mid, 0.01),
-                             {static_cast<double>(end - col) * b.level.tile, 0.02, b.level.tile}, kBox, MaterialOr(*l, "CellFloor")));
+                             {static_cast<double>(end - col) * b.level.tile, 0.02, b.level.tile}, kBox, CellFloorMaterial(b, row, col)));
             col = end;
         }
 }
