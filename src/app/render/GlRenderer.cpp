@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Minimap.h"
 #include "engine/ui/ScreenRect.h"
 #include "render/BatchPainter.h"
@@ -34,6 +35,21 @@ namespace {
 using engine::Camera;
 
 constexpr int kSurfaceTexels = 256;
+
+// How hard the hero was struck a moment ago (his hit flash, 0 to 1), for the red screen edges.
+float HeroHurt() {
+    engine::Ref<engine::GameObject> hero = engine::GameObject::FindWithTag("Player");
+    if (!hero || !hero->activeInHierarchy()) return 0.0f;
+    float flash = 0.0f;
+    std::vector<engine::Transform*> open{&hero->transform()};
+    while (!open.empty()) {
+        engine::Transform* t = open.back();
+        open.pop_back();
+        for (engine::Renderer* r : t->gameObject().GetComponents<engine::Renderer>()) flash = std::max(flash, r->flash);
+        open.insert(open.end(), t->children().begin(), t->children().end());
+    }
+    return flash;
+}
 constexpr double kFadeInSeconds = 0.35;
 
 class GlRenderer final : public FrameRenderer {
@@ -65,6 +81,7 @@ public:
         DrawScene(scene != nullptr);
         ui_.Begin(width, height);
         if (scene) {
+            ui_.HurtEdges(HeroHurt());
             DrawScreenElements();
             ui_.Radars(contents_.radars);
         }
