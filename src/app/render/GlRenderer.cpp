@@ -16,12 +16,15 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Minimap.h"
 #include "engine/ui/ScreenRect.h"
 #include "render/BatchPainter.h"
 #include "render/EffectDirector.h"
 #include "render/FrameContents.h"
+#include "render/FrameFingerprint.h"
+#include "render/PropLooks.h"
 #include "render/SceneTarget.h"
 #include "render/Shaders.h"
 #include "render/SurfaceTextures.h"
@@ -68,6 +71,17 @@ public:
     }
 
     int drawCalls() const override { return drawCalls_; }
+
+    std::uint64_t Fingerprint(engine::Engine& engine, int width, int height, bool suspended, const std::string& notice) override {
+        engine::Scene* scene = engine.scene();
+        if (scene) contents_.Gather(*scene, engine::Time::time());
+        else contents_ = {};
+        // Bobbing and glinting props, the effects and a scene fading in move with time alone.
+        bool animated = effects_.moving() || engine::Time::unscaledTime() < kFadeInSeconds;
+        for (const engine::MeshRenderer* mesh : contents_.meshes)
+            if (!animated && FindPropLook(mesh->gameObject().name())) animated = true;
+        return FrameFingerprint::Of(scene, contents_, width, height, suspended, notice, animated);
+    }
 
     void Draw(engine::Engine& engine, int width, int height, bool suspended, const std::string& notice) override {
         DrawCalls::Reset();
