@@ -179,8 +179,8 @@ struct Size {
 };
 
 // What is on the screen when it is looked at.
-enum class Moment { Playing, Mission, Paused, Options, Won, Failed, TimesUp, Menu, Yard };
-constexpr const char* kMomentNames[] = {"playing", "mission", "paused", "options", "won", "failed", "timesup", "menu", "yard"};
+enum class Moment { Playing, Mission, Paused, Options, Won, Failed, TimesUp, Menu, Yard, Card };
+constexpr const char* kMomentNames[] = {"playing", "mission", "paused", "options", "won", "failed", "timesup", "menu", "yard", "card"};
 
 struct Case {
     int scene;
@@ -196,6 +196,14 @@ std::string Reach(Simulation& sim, Moment moment) {
     if (moment == Moment::Menu || moment == Moment::Yard) {
         sim.Advance(2.0);  // the banner has loaded, the menu settled
         return "";
+    }
+    if (moment == Moment::Card) {  // a house advert's full-screen card over the menu
+        game::KavrelDemoScript::RequestInterstitial();
+        sim.Advance(2.0);
+        game::KavrelDemoScript::ShowInterstitial();
+        sim.Step();
+        const ModalLayer* layer = ModalLayer::Find();
+        return layer && layer->anyShowing() ? "" : "no card showed\n";
     }
     bot::LevelBot player(sim, {bot::Wait()});
     if (moment == Moment::Mission) {
@@ -246,13 +254,15 @@ TEST_P(HudLayoutTest, EveryElementIsWholeOnTheScreenAndClearOfTheOthers) {
         desktop::FontAtlas font(*desktop::FontAtlas::FindFont(), 48.0f);
         found += Faults(HudBoxes(sim.scene(), font, at.moment == Moment::Menu, at.moment == Moment::Yard), {size.width, size.height});
         game::KavrelDemoScript::bannerView.reset();
+        game::KavrelDemoScript::interstitial.reset();
         return found;
     });
     EXPECT_EQ(faults, "");
 }
 
 // Every screen size players have, from 4:3 at 800 x 600 to 21:9, for the HUD of a joystick level
-// and of two roster levels, each dialog of a level, the options list, and the menus and shops.
+// and of two roster levels, each dialog of a level, the options list, the menus and shops, the
+// bonus yard and a house advert's card.
 INSTANTIATE_TEST_SUITE_P(
     ScreenSizes, HudLayoutTest,
     ::testing::Combine(::testing::Values(Size{800, 600}, Size{1024, 768}, Size{1280, 720}, Size{1920, 1080}, Size{2400, 1080}),
@@ -261,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Case{3, Moment::Won}, Case{3, Moment::Failed}, Case{3, Moment::TimesUp},
                                          Case{0, Moment::Menu}, Case{1, Moment::Menu}, Case{2, Moment::Menu},
                                          Case{24, Moment::Menu}, Case{25, Moment::Menu}, Case{27, Moment::Menu},
-                                         Case{28, Moment::Menu}, Case{29, Moment::Yard})),
+                                         Case{28, Moment::Menu}, Case{29, Moment::Yard}, Case{0, Moment::Card})),
     [](const auto& info) {
         const Size size = std::get<0>(info.param);
         const Case at = std::get<1>(info.param);
