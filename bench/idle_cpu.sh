@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # CPU the desktop game uses, in cores, under Xvfb (Mesa's software renderer): on the main menu left
 # alone, on a level's pause dialog, and playing a level at the default 60 fps cap. Each state is run
-# RUNS times for SECONDS seconds after it settles; the median is printed.
+# RUNS times for WINDOW seconds after it settles (SETTLE seconds: the music is made ahead in the
+# first seconds after the start, longer on a busy machine); the median is printed.
 #
-#   bench/idle_cpu.sh [path/to/cellbreak]      RUNS=5 SECONDS=8 bench/idle_cpu.sh
+#   bench/idle_cpu.sh [path/to/cellbreak]      RUNS=5 WINDOW=8 SETTLE=12 bench/idle_cpu.sh
+# (not SECONDS: bash keeps its own clock under that name)
 set -euo pipefail
 bin=${1:-build/release/src/app/cellbreak}
 runs=${RUNS:-3}
-window=${SECONDS:-6}
+window=${WINDOW:-6}
+settle=${SETTLE:-12}
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "idle_cpu: $tool is missing (scripts/setup installs it)" >&2; exit 1; }
 done
@@ -36,7 +39,7 @@ run() {
     sleep 5
     xdotool key --window "$id" "$key"
   done
-  sleep 2
+  sleep "$settle"
   local t0 t1
   t0=$(ticks $game)
   sleep "$window"

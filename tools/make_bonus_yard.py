@@ -92,7 +92,7 @@ def controls():
         button("Grenade", [1, 0], [-120, 170], [200, 60], "Grenade: Space", [0.92, 0.5, 0.12, 1], "Machines", "gernade", "Space"),
         button("LeaveCar", [1, 0], [-120, 250], [200, 60], "Leave car: E", [0.16, 0.42, 0.82, 1], "Controls/LeaveCar",
                "btn_Transformar", "E", comp("carLeaver", **leaver), active=False),
-        button("Back", [0, 1], [100, -40], [160, 50], "Back", [0.72, 0.18, 0.16, 1], "Controls/Back", "Load", "Escape",
+        button("Back", [0, 1], [100, -90], [160, 50], "Back", [0.72, 0.18, 0.16, 1], "Controls/Back", "Load", "Escape",
                comp("SceneLink", sceneIndex=HUB)),
     ]), refs
 
@@ -103,8 +103,8 @@ def hud():
         screen("Score", [1, 1], [-90, -35], [100, 40], label("0"), comp("BulletHit", scoreCal=path("Hud/Score"))),
         screen("GrenadesLabel", [1, 1], [-200, -80], [120, 40], label("Grenades")),
         screen("Grenades", [1, 1], [-90, -80], [100, 40], label("0")),
-        screen("HealthFrame", [0, 1], [100, -95], [160, 22], comp("Image", color=[0.1, 0.1, 0.12, 0.9])),
-        screen("HealthBar", [0, 1], [100, -95], [150, 14], comp("Image", color=[0.2, 0.8, 0.3, 1])),
+        screen("HealthFrame", [0, 1], [100, -140], [160, 22], comp("Image", color=[0.1, 0.1, 0.12, 0.9])),
+        screen("HealthBar", [0, 1], [100, -140], [150, 14], comp("Image", color=[0.2, 0.8, 0.3, 1])),
         obj("Lives", children=[obj(f"Life{i}") for i in range(5)]),
     ])
 

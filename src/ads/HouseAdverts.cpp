@@ -34,7 +34,10 @@ std::vector<std::string> StoryLevelTitles() {
 
 void UseHouseAdverts(engine::Engine& engine) {
     engine::Adverts* layer = engine.FindModule<engine::Adverts>();
-    if (layer) layer->SetProvider(std::make_unique<engine::HouseAdProvider>(engine::HouseAdDesc{.cards = StoryLevelTitles()}));
+    if (!layer) return;
+    std::vector<std::string> pictures;  // the level pictures, named as the levels' scenes are
+    for (const MissionText& m : kMissionTexts) pictures.push_back("level" + std::to_string(m.scene - scenes::kFirstStoryLevel + 1));
+    layer->SetProvider(std::make_unique<engine::HouseAdProvider>(engine::HouseAdDesc{.cards = StoryLevelTitles(), .pictures = pictures}));
 }
 
 }  // namespace game

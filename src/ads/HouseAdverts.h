@@ -11,7 +11,8 @@ namespace game {
 // "Level 1: Hit your cellmate", one per story level, in order.
 std::vector<std::string> StoryLevelTitles();
 
-// Makes the engine's advert layer serve house adverts of the story levels.
+// Makes the engine's advert layer serve house adverts of the story levels: a level's title and its
+// picture.
 void UseHouseAdverts(engine::Engine& engine);
 
 }  // namespace game

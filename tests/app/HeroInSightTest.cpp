@@ -1,6 +1,7 @@
 // Every story level, played by the autoplay bot and drawn by the desktop renderer: right after
 // "play" and 10 s later the hero shows on the screen (his pixels are found by drawing the frame
-// with him and without him), and no on-screen control stands over him.
+// with him and without him), and no on-screen control stands over him. A blow on the hero shows
+// on the screen's edges.
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/HitFlash.h"
 #include "core/BuildOrder.h"
 #include "desktop/DesktopApp.h"
 #include "engine/GameObject.h"
@@ -131,6 +133,43 @@ TEST_P(HeroInSightTest, TheHeroShowsAtTheStartAndTenSecondsLater) {
         EXPECT_EQ(control, "-") << "a control covers the hero";
     }
     EXPECT_EQ(shots, 2) << report;
+}
+
+// How much redder than grey the middle of the screen's left edge is, at each moment: before a
+// blow, as it lands, and a second later.
+TEST(HeroHurtTest, ABlowOnTheHeroReddensTheScreensEdgesForAMoment) {
+    const std::string report = bot::InGlChild(kWidth, kHeight, [&] {
+        Screen::SetSize(kWidth, kHeight);
+        Simulation sim;
+        testkit::InstallTestAdverts();
+        Time::SetTimeScale(1);
+        game::TimeController::isTimeOver = false;
+        if (!game::RegisterBuildOrder(sim.engine()).empty()) return std::string("no build order");
+        sim.LoadScene(5);
+        bot::LevelBot player(sim, {bot::Wait()});
+        while ((!player.played() || Time::time() - player.playedAt() < 0.5) && Time::time() < 30) player.Step();
+        std::unique_ptr<desktop::FrameRenderer> renderer = desktop::MakeGlRenderer();
+        auto redness = [&](const char* when) {
+            renderer->Draw(sim.engine(), kWidth, kHeight, false, "");
+            const bot::Pixels picture = bot::ReadPixels(kWidth, kHeight);
+            picture.Save((std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / "hero-in-sight" / ("hurt-" + std::string(when) + ".png")).string());
+            const unsigned char* p = picture.At(3, kHeight / 2);
+            return std::to_string(int(p[0]) - (int(p[1]) + int(p[2])) / 2);
+        };
+        Ref<GameObject> hero = GameObject::FindWithTag("Player");
+        if (!hero) return std::string("no hero");
+        std::filesystem::create_directories(std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / "hero-in-sight");
+        const std::string before = redness("before");
+        game::HitFlash::On(*hero);
+        const std::string struck = redness("struck");
+        sim.Advance(1.0);
+        return before + " " + struck + " " + redness("later");
+    });
+    std::istringstream values(report);
+    int before = 0, struck = 0, later = 0;
+    ASSERT_TRUE(values >> before >> struck >> later) << report;
+    EXPECT_GT(struck, before + 60) << "the blow does not show";
+    EXPECT_LT(std::abs(later - before), 20) << "the red stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryLevels, HeroInSightTest, ::testing::Range(3, 23),

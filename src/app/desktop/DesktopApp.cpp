@@ -63,6 +63,9 @@ std::optional<engine::KeyCode> EngineKey(SDL_Keycode key, const Settings& settin
 constexpr double kIdleFrameRate = 10.0;
 // A menu with no key, button or pointer event for this long counts as left alone.
 constexpr double kMenuIdleSeconds = 1.0;
+// An idle program whose picture has not changed still draws this often (what the fingerprint
+// may miss shows late, never never).
+constexpr double kIdleRedrawSeconds = 2.0;
 
 glm::vec2 PadStick() {
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
@@ -187,14 +190,19 @@ int DesktopApp::Run(int startScene) {
     return 0;
 }
 
+bool DesktopApp::Idle() const {
+    if (scripted()) return false;
+    const bool paused = engine::Time::timeScale() == 0.0f;
+    const bool idleMenu = engine::FocusNavigator::active() &&
+                          engine_.realtimeSinceStartup() - lastInputAt_ > kMenuIdleSeconds;
+    return suspended() || paused || idleMenu;
+}
+
 double DesktopApp::FrameRate() const {
     // A scripted run is a batch job at a fixed frame time: it runs as fast as it can.
     if (scripted()) return 0.0;
     const double cap = settings_.frameCap > 0 ? settings_.frameCap : 0.0;
-    const bool paused = engine::Time::timeScale() == 0.0f;
-    const bool idleMenu = engine::FocusNavigator::active() &&
-                          engine_.realtimeSinceStartup() - lastInputAt_ > kMenuIdleSeconds;
-    if (suspended() || paused || idleMenu) return cap > 0 ? std::min(cap, kIdleFrameRate) : kIdleFrameRate;
+    if (Idle()) return cap > 0 ? std::min(cap, kIdleFrameRate) : kIdleFrameRate;
     return cap;
 }
 
@@ -217,9 +225,20 @@ bool DesktopApp::StepFrame(double frameSeconds) {
     const bool lastFrame = options_.frames && gameFrame_ >= static_cast<std::uint64_t>(*options_.frames);
     // In the background the window may have no surface to draw on: nothing is drawn until it is back.
     if ((Drawing() || lastFrame) && !engine_.inBackground()) {
-        DrawFrame();
-        if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
-        SDL_GL_SwapWindow(window_);
+        // While idle a frame is drawn only when its picture changes, input came, or the window asks.
+        const double now = engine_.realtimeSinceStartup();
+        const bool idle = Idle();
+        const std::uint64_t look = idle ? renderer_->Fingerprint(engine_, width_, height_, suspended(), notice_) : 0;
+        const bool stale = !idle || look == 0 || look != lastLook_ || mustDraw_ || lastInputAt_ >= lastDrawAt_ ||
+                           now - lastDrawAt_ > kIdleRedrawSeconds;
+        if (stale || lastFrame) {
+            DrawFrame();
+            if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
+            SDL_GL_SwapWindow(window_);
+            lastDrawAt_ = now;
+            lastLook_ = look;
+            mustDraw_ = false;
+        }
     }
     return !lastFrame && running_ && !engine_.quitRequested;
 }
@@ -279,8 +298,10 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+                case SDL_WINDOWEVENT_EXPOSED: mustDraw_ = true; break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    mustDraw_ = true;
                     SDL_GL_GetDrawableSize(window_, &width_, &height_);
                     engine::Screen::SetSize(width_, height_);
                     FollowDisplay();

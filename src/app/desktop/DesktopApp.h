@@ -3,6 +3,7 @@
 // the engine measured frame times, the mouse as the touch pointer, keyboard and game controllers,
 // and the program's own pause when the window loses focus or a pad goes away. It is the options
 // screen's way to the settings file (engine/platform/ProgramSettings.h).
+#include <cstdint>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -42,6 +43,12 @@ public:
     virtual void DropCaches() {}
     // Draw calls of the last frame.
     virtual int drawCalls() const { return 0; }
+    // A hash of what Draw would show now: equal hashes draw the same picture. 0 when the renderer
+    // cannot tell (it is then always drawn).
+    virtual std::uint64_t Fingerprint(engine::Engine& engine, int width, int height, bool suspended, const std::string& notice) {
+        (void)engine, (void)width, (void)height, (void)suspended, (void)notice;
+        return 0;
+    }
 };
 
 struct DesktopOptions {
@@ -91,6 +98,9 @@ private:
     std::string SaveSettingsFile();  // an error line or ""
     // Frames per second the loop keeps now: the cap, or a low rate while nothing needs more.
     double FrameRate() const;
+    // Paused, unfocused or a menu left alone: the low frame rate, and a frame drawn only when its
+    // picture changes.
+    bool Idle() const;
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event, bool down);
     void ToggleFullscreen();
@@ -130,6 +140,9 @@ private:
     std::optional<Capture> capture_;
     ::SdlAudioOutput* audioOutput_ = nullptr;  // owned by the audio module
     double lastInputAt_ = 0;                 // real time of the latest key, button or pointer event
+    double lastDrawAt_ = -1;                 // real time of the latest frame drawn
+    std::uint64_t lastLook_ = 0;             // its fingerprint while idle, 0 when drawn busy
+    bool mustDraw_ = true;                   // the window lost its picture (exposed, resized)
     std::array<int, 2> stickKeys_{};         // the pad stick as arrows on the menus: -1, 0, 1 per axis
 };
 

@@ -25,6 +25,8 @@ public:
 
     Particles& particles() { return particles_; }
     const Particles& particles() const { return particles_; }
+    // Whether something of the effects moves with time alone (particles in the air, a shake).
+    bool moving() const { return particles_.count() > 0 || shake_ > 0 || !fires_.empty(); }
     // The camera's view with this moment's shake in it.
     glm::mat4 Shaken(const glm::mat4& view) const;
 

@@ -16,11 +16,15 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Minimap.h"
 #include "engine/ui/ScreenRect.h"
 #include "render/BatchPainter.h"
 #include "render/EffectDirector.h"
 #include "render/FrameContents.h"
+#include "render/FrameFingerprint.h"
+#include "render/PropLooks.h"
 #include "render/SceneTarget.h"
 #include "render/Shaders.h"
 #include "render/SurfaceTextures.h"
@@ -34,6 +38,21 @@ namespace {
 using engine::Camera;
 
 constexpr int kSurfaceTexels = 256;
+
+// How hard the hero was struck a moment ago (his hit flash, 0 to 1), for the red screen edges.
+float HeroHurt() {
+    engine::Ref<engine::GameObject> hero = engine::GameObject::FindWithTag("Player");
+    if (!hero || !hero->activeInHierarchy()) return 0.0f;
+    float flash = 0.0f;
+    std::vector<engine::Transform*> open{&hero->transform()};
+    while (!open.empty()) {
+        engine::Transform* t = open.back();
+        open.pop_back();
+        for (engine::Renderer* r : t->gameObject().GetComponents<engine::Renderer>()) flash = std::max(flash, r->flash);
+        open.insert(open.end(), t->children().begin(), t->children().end());
+    }
+    return flash;
+}
 constexpr double kFadeInSeconds = 0.35;
 
 class GlRenderer final : public FrameRenderer {
@@ -54,6 +73,17 @@ public:
     int drawCalls() const override { return drawCalls_; }
     void DropCaches() override { world_.DropCaches(); }
 
+    std::uint64_t Fingerprint(engine::Engine& engine, int width, int height, bool suspended, const std::string& notice) override {
+        engine::Scene* scene = engine.scene();
+        if (scene) contents_.Gather(*scene, engine::Time::time());
+        else contents_ = {};
+        // Bobbing and glinting props, the effects and a scene fading in move with time alone.
+        bool animated = effects_.moving() || engine::Time::unscaledTime() < kFadeInSeconds;
+        for (const engine::MeshRenderer* mesh : contents_.meshes)
+            if (!animated && FindPropLook(mesh->gameObject().name())) animated = true;
+        return FrameFingerprint::Of(scene, contents_, width, height, suspended, notice, animated);
+    }
+
     void Draw(engine::Engine& engine, int width, int height, bool suspended, const std::string& notice) override {
         DrawCalls::Reset();
         width_ = width;
@@ -66,6 +96,7 @@ public:
         DrawScene(scene != nullptr);
         ui_.Begin(width, height);
         if (scene) {
+            ui_.HurtEdges(HeroHurt());
             DrawScreenElements();
             ui_.Radars(contents_.radars);
         }

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/scene/AssetFolder.h"
 #include "engine/ads/HouseAdProvider.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,8 @@ namespace desktop {
 namespace {
 constexpr float kSceneOutline = 0.12f;  // text standing over the scene gets a dark rim
 }
+
+UiPainter::UiPainter(BatchPainter& painter) : painter_(painter), pictures_(engine::DefaultAssetFolder() / "pictures") {}
 
 void UiPainter::Begin(int width, int height) {
     width_ = width;
@@ -95,6 +98,21 @@ void UiPainter::Joystick(const engine::Joystick& joystick, glm::vec2 centre, glm
     painter_.AppendDisc(centre + joystick.axis() * radius * 0.6f, radius * 0.38f, {1.0f, 1.0f, 1.0f, 0.55f});
 }
 
+void UiPainter::HurtEdges(float strength) {
+    if (strength <= 0.01f) return;
+    const float band = std::min(width_, height_) * 0.035f;
+    const glm::vec2 screen(width_, height_);
+    for (int k = 0; k < 3; ++k) {  // three bands, fainter inwards
+        const glm::vec4 red{0.85f, 0.05f, 0.02f, strength * (0.5f - 0.15f * k)};
+        const float in = band * k, out = band * (k + 1);
+        painter_.AppendRect({in, in}, {screen.x - in, out}, red);
+        painter_.AppendRect({in, screen.y - out}, {screen.x - in, screen.y - in}, red);
+        painter_.AppendRect({in, out}, {out, screen.y - out}, red);
+        painter_.AppendRect({screen.x - out, out}, {screen.x - in, screen.y - out}, red);
+    }
+    Flush();
+}
+
 // A switched-on radar: a round screen at the right under the pause button, ahead pointing up,
 // a blip for each target in range.
 void UiPainter::Radars(const std::vector<const engine::Radar*>& radars) {
@@ -122,13 +140,32 @@ void UiPainter::UiText(const std::string& text, glm::vec2 centre, float height, 
                         outline);
 }
 
-// The house adverts' banner strips.
+bool UiPainter::Picture(const std::string& name, const engine::UiRect& room) {
+    const GLuint texture = name.empty() ? 0 : pictures_.Find(name);
+    if (!texture) return false;
+    constexpr float kShape = 16.0f / 9.0f;  // the level pictures' width over height
+    const glm::vec2 lo = ToPixels({room.x, room.y}), hi = ToPixels({room.x + room.width, room.y + room.height});
+    glm::vec2 size = hi - lo;
+    size = size.x > size.y * kShape ? glm::vec2(size.y * kShape, size.y) : glm::vec2(size.x, size.x / kShape);
+    const glm::vec2 centre = (lo + hi) * 0.5f;
+    Flush();  // what stands behind the picture
+    painter_.DrawPicture(texture, glm::scale(glm::translate(screen_, glm::vec3(centre, 0)), glm::vec3(size, 1)), glm::vec4(1.0f));
+    return true;
+}
+
+// The house adverts' banner strips: the level's picture at the left end, its title beside it.
 void UiPainter::Banners() {
     const auto* house = engine::HouseAdProvider::Find();
     if (!house || house->banners().empty()) return;
     for (const auto& [id, strip] : house->banners()) {
         AppendUiRect(strip.rect, {0.95f, 0.75f, 0.25f, 0.95f});
-        const engine::UiRect& r = strip.rect;
+        engine::UiRect r = strip.rect;
+        const glm::vec2 pixel = ToPixels({1, 1});  // reference units to pixels, across and up
+        const float inset = r.height * 0.08f, thumb = (r.height - 2 * inset) * pixel.y / pixel.x * 16.0f / 9.0f;
+        if (Picture(strip.picture, {r.x + inset, r.y + inset, thumb, r.height - 2 * inset})) {
+            r.x += thumb + 2 * inset;
+            r.width -= thumb + 2 * inset;
+        }
         UiText(strip.text, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}, r.height * 0.45f, r.width * 0.92f, {0.1f, 0.08f, 0.05f, 1.0f});
     }
     Flush();
@@ -138,6 +175,7 @@ void UiPainter::Banners() {
 void UiPainter::ModalDialogs() {
     const auto* layer = engine::ModalLayer::Find();
     if (!layer || !layer->anyShowing()) return;
+    const auto* house = engine::HouseAdProvider::Find();
     for (const engine::ModalDialog* dialog : layer->showing()) {
         const bool card = dialog->style() == engine::ModalStyle::FullScreenCard;
         const engine::UiRect& panel = dialog->panel();
@@ -147,7 +185,13 @@ void UiPainter::ModalDialogs() {
             AppendUiRect(button.rect, card ? glm::vec4(0.85f, 0.25f, 0.2f, 1.0f) : glm::vec4(0.2f, 0.45f, 0.8f, 1.0f));
         const glm::vec4 ink = card ? glm::vec4(1.0f) : glm::vec4(0.1f, 0.1f, 0.12f, 1.0f);
         const glm::vec2 centre{panel.x + panel.width * 0.5f, panel.y + panel.height * 0.5f};
-        if (dialog->style() == engine::ModalStyle::List) {  // title and message above the column
+        // A card with its level's picture: the picture on top, the title and the line under it.
+        if (card && house &&
+            Picture(house->pictureOf(*dialog), {panel.x + panel.width * 0.2f, panel.y + panel.height * 0.42f, panel.width * 0.6f,
+                                                panel.height * 0.5f})) {
+            UiText(dialog->title(), {centre.x, panel.y + panel.height * 0.33f}, 52.0f, panel.width * 0.9f, ink);
+            UiText(dialog->message(), {centre.x, panel.y + panel.height * 0.25f}, 28.0f, panel.width * 0.9f, ink);
+        } else if (dialog->style() == engine::ModalStyle::List) {  // title and message above the column
             const glm::vec2 top{centre.x, panel.y + panel.height};
             UiText(dialog->title(), top - glm::vec2(0, 34), 34.0f, panel.width * 0.9f, ink);
             UiText(dialog->message(), top - glm::vec2(0, 72), 20.0f, panel.width * 0.9f, ink);

@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/ui/UiRect.h"
+#include "render/PictureTextures.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,7 @@ class BatchPainter;
 
 class UiPainter {
 public:
-    explicit UiPainter(BatchPainter& painter) : painter_(painter) {}
+    explicit UiPainter(BatchPainter& painter);
 
     // Sets up drawing over the whole window of `width` × `height` pixels.
     void Begin(int width, int height);
@@ -32,6 +33,8 @@ public:
     // Draws what the elements appended (before something else draws in between, the minimap).
     void Flush();
 
+    // The screen's edges glow red while the hero is hurt (`strength` 0 to 1; 0 draws nothing).
+    void HurtEdges(float strength);
     void Radars(const std::vector<const engine::Radar*>& radars);
     void Banners();
     void ModalDialogs();
@@ -47,10 +50,13 @@ private:
     void UiText(const std::string& text, glm::vec2 centre, float height, float maxWidth, glm::vec4 color, float outline = 0.0f);
     void CentredText(const std::string& text, glm::vec2 baseline, float scale);
     void Joystick(const engine::Joystick& joystick, glm::vec2 centre, glm::vec2 size);
+    // A picture by name in a reference rect, kept at its own shape and centred; false when none.
+    bool Picture(const std::string& name, const engine::UiRect& room);
 
     BatchPainter& painter_;
     glm::mat4 screen_{1.0f};
     int width_ = 1, height_ = 1;
+    PictureTextures pictures_;  // the house adverts' level pictures
 };
 
 }  // namespace desktop

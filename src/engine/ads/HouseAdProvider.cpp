@@ -31,9 +31,10 @@ void HouseAdProvider::Update(double realtime) {
             continue;
         }
         const AdLoadRequest& r = it->second.request;
-        if (r.format == AdFormat::Banner)
-            banners_[r.id] = {BannerView::Place(r.size, r.position), NextCard()};
-        else
+        if (r.format == AdFormat::Banner) {
+            Card next = NextCard();
+            banners_[r.id] = {BannerView::Place(r.size, r.position), std::move(next.text), std::move(next.picture)};
+        } else
             ready_[r.id] = NextCard();
         Post(r.id, AdEvent::Loaded);
         it = pending_.erase(it);
@@ -44,12 +45,13 @@ void HouseAdProvider::Show(AdId id) {
     auto found = ready_.find(id);
     if (found == ready_.end()) return;
     auto card = std::make_unique<ModalDialog>(ModalDialogDesc{
-        .title = found->second,
+        .title = found->second.text,
         .message = "Play it now in the game",
         .buttons = {kCloseLabel},
         .style = ModalStyle::FullScreenCard,
         .cancelButton = 0,  // Escape closes it too
     });
+    cardPictures_[id] = found->second.picture;
     ready_.erase(found);
     card->onChosen = [this, id](int) { Post(id, AdEvent::Closed); };
     card->Show();
@@ -62,6 +64,7 @@ void HouseAdProvider::Destroy(AdId id) {
     banners_.erase(id);
     ready_.erase(id);
     cards_.erase(id);
+    cardPictures_.erase(id);
 }
 
 const ModalDialog* HouseAdProvider::card(AdId id) const {
@@ -69,12 +72,22 @@ const ModalDialog* HouseAdProvider::card(AdId id) const {
     return found != cards_.end() && found->second->showing() ? found->second.get() : nullptr;
 }
 
-std::string HouseAdProvider::NextCard() {
+std::string HouseAdProvider::pictureOf(const ModalDialog& dialog) const {
+    for (const auto& [id, card] : cards_)
+        if (card.get() == &dialog) {
+            auto picture = cardPictures_.find(id);
+            return picture != cardPictures_.end() ? picture->second : std::string();
+        }
+    return {};
+}
+
+HouseAdProvider::Card HouseAdProvider::NextCard() {
     std::vector<std::string> names = desc_.cards;
     if (names.empty())
         for (const auto& scene : Engine::Get().buildOrder()) names.push_back(scene.name);
-    if (names.empty()) return "Play the next level";
-    return names[nextCard_++ % names.size()];
+    if (names.empty()) return {"Play the next level", ""};
+    const std::size_t at = nextCard_++ % names.size();
+    return {names[at], at < desc_.pictures.size() ? desc_.pictures[at] : std::string()};
 }
 
 }  // namespace engine

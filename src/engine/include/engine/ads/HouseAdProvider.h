@@ -8,7 +8,8 @@
 // Drawing: Find() gives the running provider; banners() are the strips to draw (rect and text, in
 // reference units). A card is a modal dialog of the FullScreenCard style, drawn with the other
 // dialogs from ModalLayer::showing(): its panel() is the whole screen, title() the card's text,
-// message() the line under it and buttons()[0] the close button (label kCloseLabel, and its rect).
+// message() the line under it and buttons()[0] the close button (label kCloseLabel, and its rect);
+// pictureOf() names the picture a card shows. A strip's picture stands at its left end.
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ struct HouseAdDesc {
     // The texts of the cards, taken in turn; the game passes its levels' titles. When empty, the
     // build order's scene names serve.
     std::vector<std::string> cards;
+    // The picture (assets/pictures/<name>.png) each card shows, by the card's place in `cards`;
+    // a card past the end of this list shows none.
+    std::vector<std::string> pictures;
 };
 
 class HouseAdProvider : public AdProvider {
@@ -44,10 +48,13 @@ public:
     struct Strip {
         UiRect rect;
         std::string text;
+        std::string picture;  // "" for none
     };
     // What the renderer draws: the loaded banners, and an interstitial's card while it shows.
     const std::map<AdId, Strip>& banners() const { return banners_; }
     const ModalDialog* card(AdId id) const;
+    // The picture of a showing full-screen card, or "" (for any other dialog too).
+    std::string pictureOf(const ModalDialog& dialog) const;
 
     static constexpr const char* kCloseLabel = "Close";
 
@@ -56,14 +63,18 @@ private:
         AdLoadRequest request;
         double due;
     };
-    std::string NextCard();
+    struct Card {
+        std::string text, picture;
+    };
+    Card NextCard();
 
     HouseAdDesc desc_;
     std::size_t nextCard_ = 0;
     std::map<AdId, Pending> pending_;
     std::map<AdId, Strip> banners_;
-    std::map<AdId, std::string> ready_;  // loaded interstitials and their card text
+    std::map<AdId, Card> ready_;  // loaded interstitials and their cards
     std::map<AdId, std::unique_ptr<ModalDialog>> cards_;
+    std::map<AdId, std::string> cardPictures_;  // by the shown card's id
 };
 
 }  // namespace engine
