@@ -20,6 +20,7 @@
 #include "hero/HeroController.h"
 #include "support/LevelFixture.h"
 #include "support/Game.h"
+#include "support/LevelErrorCases.h"
 
 using namespace engine;
 using namespace game;
@@ -162,9 +163,7 @@ rows = '''
 
 TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
     const std::string plan = "\n[plan]\nrows = '''\n###\n#H#\n###\n'''\n";
-    struct Case {
-        std::string text, error;
-    } cases[] = {
+    testkit::ExpectLevelErrors({
         {"[level]\ntile = 'big'\n" + plan, "bad.toml:2:8: \"tile\" must be a number"},
         {"[level]\ntile = 0.1\n" + plan, "bad.toml:2:8: \"tile\" must be from 0.5 to 10"},
         {"[level]\ncolour = 1\n" + plan, "bad.toml:2:10: unknown key \"colour\" in [level]"},
@@ -207,16 +206,7 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         {"[[objects]]\ntemplate = 1.5\n" + plan, "bad.toml:2:12: an object's \"template\" must be a string"},
         {"[[objects]]\nname = \"x\"\nposition = [0, nan, 0]\n" + plan, "bad.toml:3:16: a number of a scene object must be finite"},
         {"[[objects]]\nname = \"x\"\nwhen = 1979-05-27\n" + plan, "bad.toml:3:8: dates and times have no place"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        try {
-            ExpandLevelText(c.text, "bad.toml", kAssets);
-            ADD_FAILURE() << "no error";
-        } catch (const LevelFileError& e) {
-            EXPECT_THAT(e.what(), HasSubstr(c.error));
-        }
-    }
+    }, kAssets);
 }
 
 // After the intro the level camera keeps the file's framing in both set-ups: `distance` behind

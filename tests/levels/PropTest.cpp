@@ -10,12 +10,12 @@
 #include "engine/scene/AssetFolder.h"
 #include "levels/LevelChecker.h"
 #include "levels/LevelFile.h"
+#include "support/LevelErrorCases.h"
 
 namespace {
 
 using game::levels::CheckLevel;
 using game::ExpandLevelText;
-using game::LevelFileError;
 using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -97,9 +97,7 @@ TEST(PropTest, APropInTheWayKeepsTheHeroFromWhatLiesBeyond) {
 
 TEST(PropTest, BadPropsNameTheLineAndTheFault) {
     const std::string plan = "\n[plan]\nrows = '''\n###\n#H#\n###\n'''\n";
-    struct Case {
-        std::string text, error;
-    } cases[] = {
+    testkit::ExpectLevelErrors({
         {"[legend]\n\"b\" = { kind = \"prop\", prop = \"sofa\" }\n" + plan, "bad.toml:2:31: legend \"b\": unknown prop \"sofa\" (bunk, bed"},
         {"[legend]\n\"b\" = { kind = \"prop\" }\n" + plan, "bad.toml:2:7: legend \"b\": a prop needs a \"prop\""},
         {"[legend]\n\"w\" = { kind = \"wall\", turn = 90 }\n" + plan, "bad.toml:2:31: legend \"w\": \"turn\" is for a prop"},
@@ -113,16 +111,7 @@ TEST(PropTest, BadPropsNameTheLineAndTheFault) {
         {"[[props]]\nprop = \"desk\"\nat = [1, 1]\ncolour = 1\n" + plan, "bad.toml:4:10: unknown key \"colour\""},
         {"[[props]]\nprop = \"desk\"\nat = [1, 1]\nscale = [1, 0, 1]\n" + plan, "bad.toml:4:9: a prop's \"scale\" is 3 numbers"},
         {"props = 3\n" + plan, "bad.toml:1:9: [[props]] are tables"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        try {
-            ExpandLevelText(c.text, "bad.toml", kAssets);
-            ADD_FAILURE() << "no error";
-        } catch (const LevelFileError& e) {
-            EXPECT_THAT(e.what(), HasSubstr(c.error));
-        }
-    }
+    }, kAssets);
 }
 
 }  // namespace
