@@ -191,7 +191,10 @@ TEST(FigureModelTest, BrokenFilesAreRefusedWithOneLineNamingTheFile) {
         WriteBox(folder / "bad-index.glb", 8, 40);
         WriteGlb(folder / "no-mesh.glb", {{"asset", {{"version", "2.0"}}}, {"nodes", {{{"name", "Empty"}}}}}, {});
     }
-    for (const char* name : {"garbage.glb", "truncated.glb", "past-buffer.glb", "bad-index.glb", "no-mesh.glb", "missing.glb"}) {
+    // A file the fuzzer found: its indices are floats far beyond any vertex.
+    fs::copy_file("tests/app/model_float_index.glb", folder / "float-index.glb");
+    for (const char* name : {"garbage.glb", "truncated.glb", "past-buffer.glb", "bad-index.glb", "no-mesh.glb", "missing.glb",
+                             "float-index.glb"}) {
         SCOPED_TRACE(name);
         const std::string path = (folder / name).string();
         desktop::ModelLoad load = ModelFile::Load(path);

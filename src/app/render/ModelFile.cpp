@@ -103,7 +103,11 @@ std::vector<unsigned> ReadIndices(const tinygltf::Model& m, int index, std::size
     if (index < 0) {
         for (std::size_t i = 0; i < vertexCount; ++i) out.push_back(static_cast<unsigned>(i));
     } else {
-        for (const glm::vec4& v : ReadFloats(m, index, 1)) out.push_back(static_cast<unsigned>(v.x));
+        for (const glm::vec4& v : ReadFloats(m, index, 1)) {
+            // Checked before the conversion: an index stored as a float may be any number at all.
+            if (!(v.x >= 0.0f && v.x < static_cast<float>(vertexCount))) throw Fault("an index past the mesh's vertices");
+            out.push_back(static_cast<unsigned>(v.x));
+        }
     }
     for (unsigned i : out)
         if (i >= vertexCount) throw Fault("an index past the mesh's vertices");
