@@ -16,13 +16,19 @@ using namespace game;
 
 namespace {
 
+// A bare menu scene with the game's house adverts in place of the test provider.
+struct HouseAdvertsOnAMenu : testkit::Game {
+    HouseAdvertsOnAMenu() : Game(testkit::GameDesc{.shippedScenes = false}) {
+        sim.AddScene(0, "MainMenu", [](Scene&) {});
+        sim.LoadScene(0);
+        UseHouseAdverts(sim.engine());
+    }
+};
+
 // The house banner offers a story level by its title and picture, never a scene's name.
 TEST(HouseAdverts, TheBannerOffersAStoryLevelByItsTitle) {
-    testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+    HouseAdvertsOnAMenu game;
     Simulation& sim = game.sim;
-    sim.AddScene(0, "MainMenu", [](Scene&) {});
-    sim.LoadScene(0);
-    UseHouseAdverts(sim.engine());
     KavrelDemoScript::RequestBanner();
     sim.Advance(1.0);
     const HouseAdProvider* house = HouseAdProvider::Find();
@@ -42,11 +48,8 @@ TEST(HouseAdverts, TheBannerOffersAStoryLevelByItsTitle) {
 
 // A full-screen card shows the next level's title and its picture, which the game ships.
 TEST(HouseAdverts, ACardShowsTheNextLevelsTitleAndPicture) {
-    testkit::Game game{testkit::GameDesc{.shippedScenes = false}};
+    HouseAdvertsOnAMenu game;
     Simulation& sim = game.sim;
-    sim.AddScene(0, "MainMenu", [](Scene&) {});
-    sim.LoadScene(0);
-    UseHouseAdverts(sim.engine());
     KavrelDemoScript::RequestBanner();
     KavrelDemoScript::RequestInterstitial();
     sim.Advance(1.0);
