@@ -63,6 +63,17 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
     return world && world->Raycast(origin, direction, maxDistance, layerMask, nullptr);
 }
 
+std::vector<RaycastHit> Physics::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                               float maxDistance, std::uint32_t layerMask) {
+    auto* world = PhysicsWorld::Current();
+    return world ? world->SphereCastAll(origin, radius, direction, maxDistance, layerMask) : std::vector<RaycastHit>{};
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask) {
+    auto* world = PhysicsWorld::Current();
+    return world ? world->OverlapSphere(center, radius, layerMask) : std::vector<Ref<Collider>>{};
+}
+
 glm::vec3 Physics::gravity() {
     auto* world = PhysicsWorld::Current();
     return world ? world->gravity() : defaultGravity;

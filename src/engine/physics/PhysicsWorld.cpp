@@ -5,6 +5,7 @@
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
+#include "BulletConvert.h"
 #include "SceneLifecycle.h"
 #include "engine/DebugDraw.h"
 #include "engine/Debug.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr float kGap = 0.01f;         // a controller keeps this far from what it touches
 constexpr float kTouch = 0.02f;       // closer than this counts as touching
 constexpr float kFar = 100000.0f;     // the length of an unlimited ray
-
-inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-inline PhysicsBody* BodyOf(const btCollisionObject* o) { return static_cast<PhysicsBody*>(o->getUserPointer()); }
 
 glm::vec3 Abs(glm::vec3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 

@@ -88,6 +88,9 @@ public:
 
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, std::uint32_t layerMask,
                  RaycastHit* hit);
+    std::vector<RaycastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                          float maxDistance, std::uint32_t layerMask);
+    std::vector<Ref<Collider>> OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask);
     std::uint32_t Move(CharacterController& cc, const glm::vec3& motion);
 
     // World-space bounds of a switched-on collider as it stands now.

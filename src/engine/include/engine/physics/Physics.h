@@ -183,6 +183,14 @@ bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hi
 bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity, std::uint32_t layerMask = kAllLayers);
 bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
              std::uint32_t layerMask = kAllLayers);
+// Every solid collider (triggers are passed through) that a sphere of `radius` meets when its
+// centre moves from `origin` along `direction` for up to `maxDistance`, nearest first, each once;
+// `distance` is how far the centre moved before the sphere touched it (0 for one it starts
+// touching) and `point` where it touched.
+std::vector<RaycastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                      float maxDistance, std::uint32_t layerMask = kAllLayers);
+// Every solid collider that a sphere of `radius` around `center` overlaps, in creation order.
+std::vector<Ref<Collider>> OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask = kAllLayers);
 glm::vec3 gravity();
 void SetGravity(const glm::vec3& g);
 }  // namespace Physics
