@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Time.h"
-#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "hero/CameraSight.h"
 
 namespace game {
 
@@ -18,16 +18,6 @@ constexpr float kSightHeights[] = {0.2f, 1.0f, 1.7f};
 constexpr int kMostHitsPerRay = 8;
 constexpr float kStepPast = 0.02f;
 
-bool IsFigure(const GameObject& object) {
-    return object.GetComponentInParent<CharacterController>() || object.GetComponentInParent<NavMeshAgent>();
-}
-
-bool IsPartOf(const GameObject& object, const Transform& root) {
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (t == &root) return true;
-    return false;
-}
-
 void AddRenderers(GameObject& object, std::vector<Renderer*>& out) {
     for (Renderer* r : object.GetComponents<Renderer>())
         if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
@@ -35,23 +25,30 @@ void AddRenderers(GameObject& object, std::vector<Renderer*>& out) {
 }
 }  // namespace
 
-// Rays go from the hero out to the camera, so a wall the camera has backed into is found too.
+// Every solid thing standing in the way from `from` to `to`, its renderers added to `out`.
+void CameraWallFade::AddAlong(glm::vec3 from, glm::vec3 to, std::vector<Renderer*>& out) const {
+    for (int i = 0; i < kMostHitsPerRay; ++i) {
+        const glm::vec3 way = to - from;
+        const float length = glm::length(way);
+        if (length < kStepPast) break;
+        RaycastHit hit;
+        if (!Physics::Raycast(from, way / length, hit, length)) break;
+        GameObject& struck = hit.gameObject();
+        if (!hit.collider->isTrigger && camera_sight::StandsInTheWay(struck, *target)) AddRenderers(struck, out);
+        from = hit.point + way / length * kStepPast;
+    }
+}
+
+// Rays go both ways: from the hero out, so a wall the camera has backed into is found, and from
+// the camera in, so a door swinging through the hero is found too (a ray misses what it starts in).
 std::vector<Renderer*> CameraWallFade::InTheWay() const {
     std::vector<Renderer*> found;
     if (!target) return found;
     const glm::vec3 eye = transform().position();
     for (float height : kSightHeights) {
-        glm::vec3 from = target->position() + glm::vec3(0, height, 0);
-        for (int i = 0; i < kMostHitsPerRay; ++i) {
-            const glm::vec3 toEye = eye - from;
-            const float length = glm::length(toEye);
-            if (length < kStepPast) break;
-            RaycastHit hit;
-            if (!Physics::Raycast(from, toEye / length, hit, length)) break;
-            GameObject& struck = hit.gameObject();
-            if (!hit.collider->isTrigger && !IsFigure(struck) && !IsPartOf(struck, *target)) AddRenderers(struck, found);
-            from = hit.point + toEye / length * kStepPast;
-        }
+        const glm::vec3 sight = target->position() + glm::vec3(0, height, 0);
+        AddAlong(sight, eye, found);
+        AddAlong(eye, sight, found);
     }
     return found;
 }

@@ -23,6 +23,8 @@ public:
     static void reflect(engine::Reflection<CameraWallFade>& r);
 
 private:
+    void AddAlong(glm::vec3 from, glm::vec3 to, std::vector<engine::Renderer*>& out) const;
+
     std::vector<engine::Ref<engine::Renderer>> faded_;  // faded or fading back
 };
 

@@ -1,6 +1,9 @@
 #include "hero/SmoothFollow.h"
 
+#include <cmath>
+
 #include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/Time.h"
 
@@ -9,11 +12,24 @@ namespace game {
 using namespace engine;
 
 namespace {
-float LerpAngle(float from, float to, float t) {
+// The signed turn from one heading to another the shorter way round, in (-180, 180].
+float ShortestTurn(float from, float to) {
     float delta = std::fmod(to - from, 360.0f);
     if (delta > 180.0f) delta -= 360.0f;
-    if (delta < -180.0f) delta += 360.0f;
-    return from + delta * glm::clamp(t, 0.0f, 1.0f);
+    if (delta <= -180.0f) delta += 360.0f;
+    return delta;
+}
+
+// Within this of half a turn the way round is kept, so a target turned about half way does not
+// flip the camera from one side to the other.
+constexpr float kKeepWayWithin = 15.0f;
+
+glm::quat Heading(float degrees) { return EulerToQuat({0, degrees, 0}); }
+
+bool HangsOn(const Transform& t, const Transform& figure) {
+    for (const Transform* up = &t; up; up = up->parent())
+        if (up == &figure) return true;
+    return false;
 }
 }  // namespace
 
@@ -50,15 +66,37 @@ void SmoothFollow::TakeRequestedViews() {
 void SmoothFollow::Follow() {
     const float dt = Time::deltaTime();
     Transform& self = transform();
-    const float wantedHeading = target->eulerAngles().y;
-    const float wantedHeight = target->position().y + height;
-    const float heading = LerpAngle(self.eulerAngles().y, wantedHeading, rotationDamping * dt);
-    const float eased = glm::mix(self.position().y, wantedHeight, glm::clamp(heightDamping * dt, 0.0f, 1.0f));
+    if (!eased_) {
+        heading_ = self.eulerAngles().y;
+        easedHeight_ = self.position().y;
+        eased_ = true;
+    }
+    EaseHeading(target->eulerAngles().y, dt);
+    const glm::vec3 look = LookPoint();
+    easedHeight_ = glm::mix(easedHeight_, look.y + height, glm::clamp(heightDamping * dt, 0.0f, 1.0f));
 
-    glm::vec3 place = target->position() - EulerToQuat({0, heading, 0}) * glm::vec3(0, 0, 1) * distance;
-    place.y = eased;
+    glm::vec3 place = look - Heading(heading_) * glm::vec3(0, 0, 1) * distance;
+    place.y = easedHeight_;
     self.SetPosition(place);
-    self.LookAt(*target);
+    self.LookAt(look);
+}
+
+// Towards the wanted heading by the damping's fraction, no faster than the cap, and past the half
+// turn the way it was already turning.
+void SmoothFollow::EaseHeading(float wanted, float dt) {
+    float delta = ShortestTurn(heading_, wanted);
+    if (std::abs(delta) > 180.0f - kKeepWayWithin && lastTurn_ * delta < 0) delta -= std::copysign(360.0f, delta);
+    float turn = delta * glm::clamp(rotationDamping * dt, 0.0f, 1.0f);
+    if (maxTurnSpeed > 0) turn = glm::clamp(turn, -maxTurnSpeed * dt, maxTurnSpeed * dt);
+    if (turn != 0) lastTurn_ = turn > 0 ? 1.0f : -1.0f;
+    heading_ = std::fmod(heading_ + turn, 360.0f);
+}
+
+glm::vec3 SmoothFollow::LookPoint() const {
+    if (!pivot || !HangsOn(*target, *pivot)) return target->position();
+    // Taken out of the figure's whole turn, so that a figure tipped by a blow or a climb does not tip the view.
+    const glm::vec3 offset = glm::inverse(pivot->rotation()) * (target->position() - pivot->position());
+    return pivot->position() + Heading(heading_) * offset;
 }
 
 void SmoothFollow::changetar() {
@@ -81,6 +119,8 @@ void SmoothFollow::reflect(Reflection<SmoothFollow>& r) {
     r.field("height", &SmoothFollow::height);
     r.field("rotationDamping", &SmoothFollow::rotationDamping);
     r.field("heightDamping", &SmoothFollow::heightDamping);
+    r.field("pivot", &SmoothFollow::pivot);
+    r.field("maxTurnSpeed", &SmoothFollow::maxTurnSpeed);
     r.method("changetar", &SmoothFollow::changetar);
     r.method("changetar2", &SmoothFollow::changetar2);
     r.method("changetar3", &SmoothFollow::changetar3);

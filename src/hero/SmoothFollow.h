@@ -2,7 +2,16 @@
 // The level camera: each frame after all other components it places itself behind and above its
 // target, easing its heading and height, and looks at the target. Other components change its view
 // once by clearing one of the class-wide switches.
+//
+// A target may hang on a figure (`pivot`: an anchor on the hero that frames him low in the
+// picture). Then the target's offset from the figure turns with the camera's eased heading, not at
+// once with the figure, so a sudden turn of the hero swings the whole view round him smoothly
+// instead of throwing the camera across. `maxTurnSpeed` caps how fast the heading may turn, and
+// within a few degrees of half a turn it keeps turning the way it was going rather than flipping
+// between the two ways round.
 #include <array>
+
+#include <glm/vec3.hpp>
 
 #include "engine/Engine.h"
 
@@ -17,6 +26,8 @@ public:
     float height = 5;
     float rotationDamping = 0;
     float heightDamping = 0;
+    engine::Ref<engine::Transform> pivot;  // the figure a target may hang on; none: the plain follow
+    float maxTurnSpeed = 0;                // degrees per second; 0: no cap
 
     // Cleared by a component that asks for the switch's view; set again once it is taken.
     inline static bool changecam1 = true;
@@ -46,6 +57,16 @@ private:
 
     void TakeRequestedViews();
     void Follow();
+    void EaseHeading(float wanted, float dt);
+    // Where the camera looks: the target, or for a target on the pivot its offset from the pivot
+    // turned by the eased heading.
+    glm::vec3 LookPoint() const;
+
+    // The eased heading (degrees) and height; taken from the camera's own pose on its first step.
+    bool eased_ = false;
+    float heading_ = 0;
+    float easedHeight_ = 0;
+    float lastTurn_ = 0;  // the sign of the heading's last turn
 };
 
 }  // namespace game

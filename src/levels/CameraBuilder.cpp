@@ -1,6 +1,26 @@
 #include "levels/CameraBuilder.h"
 
+#include <algorithm>
+
 namespace game::levels {
+
+namespace {
+// How fast the level camera may swing round the hero, in degrees a second: a hero turned at once
+// (a blow, a strike that faces a foe) is followed in a smooth swing, never a jump.
+constexpr double kCameraTurnSpeed = 150.0;
+
+// The level camera keeps in front of the walls: its clearance moves it after the follow has placed
+// it and before the fade looks along its line to the hero, so it comes right after the follow.
+void AddClearance(json& camera) {
+    json& components = camera["components"];
+    auto has = [&](const char* type) {
+        return std::any_of(components.begin(), components.end(), [&](const json& c) { return c.value("type", "") == type; });
+    };
+    if (has("CameraClearance")) return;
+    auto follow = std::find_if(components.begin(), components.end(), [](const json& c) { return c.value("type", "") == "SmoothFollow"; });
+    components.insert(follow + 1, Comp("CameraClearance", {{"target", Path("Player")}}));
+}
+}  // namespace
 
 void BuildCameras(LevelBuild& b) {
     for (const char* root : {"hud", "dialogs", "controllers"}) b.Need(root)["position"] = {0, kUiHeight, 0};
@@ -13,7 +33,9 @@ void BuildCameras(LevelBuild& b) {
     json& follow = b.Need("Level camera");
     Component(follow, "Camera")["fields"].update({{"fieldOfView", 55.0}, {"depth", 0.0}, {"cullingMask", ~(1 << kUiLayer)},
                                                   {"backgroundColor", b.level.sky}});
-    Component(follow, "SmoothFollow")["fields"].update({{"distance", b.level.cameraDistance}, {"height", b.level.cameraHeight}});
+    Component(follow, "SmoothFollow")["fields"].update({{"distance", b.level.cameraDistance}, {"height", b.level.cameraHeight},
+                                                        {"pivot", Path("Player")}, {"maxTurnSpeed", kCameraTurnSpeed}});
+    AddClearance(follow);
 }
 
 }  // namespace game::levels

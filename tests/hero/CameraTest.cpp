@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "engine/Simulation.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "hero/CamFollowScript.h"
+#include "hero/CameraClearance.h"
 #include "hero/LookAtTarget2.h"
 #include "hero/SmoothFollow.h"
 #include "hero/cuberotatecamera.h"
@@ -81,6 +90,104 @@ TEST(SmoothFollowTest, SwitchesTakeTheirViewOnceAndTheLaterSwitchWins) {
     scene.sim.Step(3);
     EXPECT_FALSE(f.target);
     EXPECT_EQ(scene.camera->transform().position(), before);
+}
+
+// A hero (a character controller) with an anchor behind and above him that frames him low in the
+// picture, and a level camera on the anchor: 6 back and 9 up from his feet, as the levels have it.
+struct HeroView : testkit::Game {
+    Ref<GameObject> hero, anchor, camera, wall;
+    explicit HeroView(bool withWall = false) : Game(testkit::GameDesc{.shippedScenes = false}) {
+        Screen::SetSize(1280, 720);
+        Add(0, "View", [this, withWall](Scene& s) {
+            hero = &s.CreateObject("hero");
+            hero->AddComponent<CharacterController>().center = {0, 1, 0};
+            anchor = &s.CreateObject("anchor", &hero->transform());
+            anchor->transform().SetLocalPosition({0, 9 - 1.44f, 1.63f - 6});
+            if (withWall) {  // 3 high, its face 0.7 behind the hero
+                wall = &s.CreateObject("wall");
+                wall->transform().SetPosition({0, 1.5f, -1.2f});
+                wall->AddComponent<BoxCollider>().size = {10, 3, 1};
+            }
+            camera = &s.CreateObject("camera");
+            camera->transform().SetPosition({0, 9, -6});
+            camera->AddComponent<Camera>();
+            auto& f = camera->AddComponent<SmoothFollow>();
+            f.target = &anchor->transform();
+            f.pivot = &hero->transform();
+            f.distance = 1.63f;
+            f.height = 1.44f;
+            f.rotationDamping = 3;
+            f.heightDamping = 2;
+            f.maxTurnSpeed = 150;
+            camera->AddComponent<CameraClearance>().target = &hero->transform();
+        });
+        Load(0);
+    }
+    glm::vec3 At() { return camera->transform().position(); }
+    // Degrees round the hero, seen from above.
+    float Bearing() {
+        const glm::vec3 d = At() - hero->transform().position();
+        return glm::degrees(std::atan2(d.x, d.z));
+    }
+    glm::vec2 HeadOnScreen() {
+        return glm::vec2(camera->GetComponent<Camera>()->WorldToScreenPoint(hero->transform().position() + glm::vec3(0, 1.6f, 0)));
+    }
+};
+
+float Degrees(float from, float to) { return std::fmod(to - from + 540.0f, 360.0f) - 180.0f; }
+
+TEST(SmoothFollowTest, AHeroTurnedAtOnceSwingsTheViewRoundHimNoFasterThanTheCap) {
+    HeroView view;
+    view.RunFor(1);
+    EXPECT_NEAR(glm::distance(view.At(), glm::vec3(0, 9, -6)), 0.0f, 1e-3f);
+    const glm::vec2 head = view.HeadOnScreen();
+    view.hero->transform().SetEulerAngles({0, 100, 0});  // a blow that faces him round
+    float bearing = view.Bearing();
+    for (int frame = 0; frame < 120; ++frame) {
+        view.Step();
+        SCOPED_TRACE(frame);
+        EXPECT_LE(std::abs(Degrees(bearing, view.Bearing())), 150.0f / 60 + 0.01f);
+        bearing = view.Bearing();
+        EXPECT_NEAR(glm::length(glm::vec2(view.At().x, view.At().z)), 6.0f, 1e-3f);  // round him, never across
+        EXPECT_NEAR(glm::distance(view.HeadOnScreen(), head), 0.0f, 1.0f);  // he keeps his place in the picture
+    }
+    EXPECT_NEAR(Degrees(view.Bearing(), -80.0f), 0.0f, 1.0f);  // behind him again
+}
+
+TEST(SmoothFollowTest, NearAHalfTurnTheCameraKeepsGoingTheWayItWasTurning) {
+    HeroView view;
+    view.RunFor(1);
+    view.hero->transform().SetEulerAngles({0, 170, 0});
+    view.Step(5);
+    const float before = view.Bearing();
+    EXPECT_GT(Degrees(-180.0f, before), 0.0f);  // turning right
+    view.hero->transform().SetEulerAngles({0, 190, 0});  // now the shorter way is to the left
+    view.Step(5);
+    EXPECT_GT(Degrees(before, view.Bearing()), 0.0f);
+}
+
+TEST(CameraClearanceTest, AWallBehindTheHeroSwingsTheCameraOverHimWithHisHeadInPlaceAndBackAfter) {
+    const glm::vec2 head = [] {
+        HeroView open;
+        open.RunFor(1);
+        return open.HeadOnScreen();
+    }();
+    HeroView view(true);
+    view.RunFor(1);
+    const glm::vec3 eye = view.hero->transform().position() + glm::vec3(0, 1.6f, 0);
+    const glm::vec3 at = view.At();
+    EXPECT_NEAR(at.y, 9.0f, 1e-3f);  // as high as it chose
+    EXPECT_GT(at.z, -6.0f + 0.5f);   // swung over him
+    EXPECT_LT(at.z, 0.0f);           // still behind him
+    EXPECT_TRUE(Physics::SphereCastAll(eye, 0.1f, glm::normalize(at - eye), glm::distance(at, eye)).empty() ||
+                Physics::SphereCastAll(eye, 0.1f, glm::normalize(at - eye), glm::distance(at, eye))[0].gameObject().name() == "hero");
+    EXPECT_NEAR(glm::distance(view.HeadOnScreen(), head), 0.0f, 2.0f);
+
+    view.wall->SetActive(false);
+    view.Step();
+    EXPECT_GT(view.At().z, -6.0f + 0.3f);  // eases back, not at once
+    view.RunFor(3);
+    EXPECT_NEAR(view.At().z, -6.0f, 0.05f);
 }
 
 TEST(FollowerTest, SpeedClassStepsAFixedDistancePerFrameAtAnyFrameRate) {

@@ -12,6 +12,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "hero/CameraClearance.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneFile.h"
@@ -233,6 +234,9 @@ TEST(LevelFileTest, TheLevelCameraKeepsTheFilesFramingAfterTheIntro) {
         GameObject* hero = game.Find("Player");
         ASSERT_NE(hero, nullptr);
         hero->transform().SetRotation(EulerToQuat({0, 90, 0}));
+        // The framing as the follow chooses it: in these small rooms a wall stands behind him, and
+        // the camera's clearance would swing it over him.
+        game.Get<game::CameraClearance>("Level camera").SetEnabled(false);
         sim.Advance(5);  // past the intro's view switch, and the camera settled
 
         const Transform& camera = GameObject::Find("Level camera")->transform();
