@@ -65,10 +65,7 @@ float CameraClearance::LeastSwing(glm::vec3 head, glm::vec3 chosen) const {
 // Only while the camera's follow is on the hero: a finale's view of something else is its own.
 bool CameraClearance::FollowsTheHero() const {
     Ref<SmoothFollow> follow = GetComponent<SmoothFollow>();
-    if (!follow || !follow->target) return true;
-    for (const Transform* t = follow->target.get(); t; t = t->parent())
-        if (t == target.get()) return true;
-    return false;
+    return !follow || !follow->target || camera_sight::IsPartOf(follow->target->gameObject(), *target);
 }
 
 void CameraClearance::LateUpdate() {

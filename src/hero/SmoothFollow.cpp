@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Time.h"
+#include "hero/CameraSight.h"
 
 namespace game {
 
@@ -25,12 +26,6 @@ float ShortestTurn(float from, float to) {
 constexpr float kKeepWayWithin = 15.0f;
 
 glm::quat Heading(float degrees) { return EulerToQuat({0, degrees, 0}); }
-
-bool HangsOn(const Transform& t, const Transform& figure) {
-    for (const Transform* up = &t; up; up = up->parent())
-        if (up == &figure) return true;
-    return false;
-}
 }  // namespace
 
 const std::array<SmoothFollow::ViewSwitch, 5> SmoothFollow::kViewSwitches = {{
@@ -93,7 +88,7 @@ void SmoothFollow::EaseHeading(float wanted, float dt) {
 }
 
 glm::vec3 SmoothFollow::LookPoint() const {
-    if (!pivot || !HangsOn(*target, *pivot)) return target->position();
+    if (!pivot || !camera_sight::IsPartOf(target->gameObject(), *pivot)) return target->position();
     // Taken out of the figure's whole turn, so that a figure tipped by a blow or a climb does not tip the view.
     const glm::vec3 offset = glm::inverse(pivot->rotation()) * (target->position() - pivot->position());
     return pivot->position() + Heading(heading_) * offset;

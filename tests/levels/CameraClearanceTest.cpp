@@ -101,12 +101,6 @@ struct Watch {
     }
 };
 
-bool OnTheHero(const game::SmoothFollow& follow, const GameObject& hero) {
-    for (const Transform* t = follow.target.get(); t; t = t->parent())
-        if (t == &hero.transform()) return true;
-    return false;
-}
-
 // Plays `plan` in `scene` and watches the camera from "play" until the level ends.
 Watch Play(int scene, const game::autoplay::Plan& plan) {
     Screen::SetSize(kWidth, kHeight);
@@ -121,7 +115,8 @@ Watch Play(int scene, const game::autoplay::Plan& plan) {
         Ref<GameObject> eye = GameObject::Find("Level camera");
         if (!player.played() || Time::time() - player.playedAt() < 0.5) continue;
         if (!hero || !eye || !hero->activeInHierarchy() || player.goal() >= player.plan().size()) break;
-        if (!OnTheHero(*eye->GetComponent<game::SmoothFollow>(), *hero)) break;  // a finale's own view
+        Ref<game::SmoothFollow> follow = eye->GetComponent<game::SmoothFollow>();
+        if (!follow->target || !game::camera_sight::IsPartOf(follow->target->gameObject(), hero->transform())) break;  // a finale's own view
         watch.Look(*eye, *hero);
     }
     return watch;
