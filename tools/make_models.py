@@ -131,6 +131,12 @@ FIGURES = {
     "cellmate": dict(skin=rgb(0xC99066), bands=[rgb(0xEDEDED), rgb(0x202020)] * 3, top=rgb(0xEDEDED),
                      sleeve=rgb(0x202020), legs=rgb(0x3A3A3A), shins=rgb(0xEDEDED), shoes=rgb(0x4A3020),
                      hair=rgb(0x5A3A1A)),
+    # gangsters: a black suit over a white shirt, bare-headed, slicked hair
+    "gangster": dict(skin=rgb(0xC08A60), top=rgb(0x1A1A1E), legs=rgb(0x1A1A1E), shoes=rgb(0x5A2E14), collar=rgb(0xF0F0F0),
+                     belt=rgb(0x101012), patch=rgb(0xB01E28), hair=rgb(0x0E0A08)),
+    # marshals: a tan shirt, brown trousers, a brown cap with a silver star
+    "marshal": dict(skin=rgb(0xCC956A), top=rgb(0xC8A46A), legs=rgb(0x5A3E22), shoes=rgb(0x2A1A0E), hat="cap",
+                    capColor=rgb(0x4A321C), badge=rgb(0xD8D8E0), belt=rgb(0x2A1A0E), patch=rgb(0xD8D8E0)),
     # soldiers: olive with a helmet
     "soldier": dict(skin=rgb(0xB9835C), top=rgb(0x55603A), legs=rgb(0x444C2E), shoes=rgb(0x201A12), hat="helmet",
                     capColor=rgb(0x3C4428), belt=rgb(0x2A2A1A)),

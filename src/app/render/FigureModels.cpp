@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/GameObject.h"
+#include "render/FigureCasting.h"
 
 namespace desktop {
 
@@ -16,6 +17,7 @@ bool Contains(std::string_view s, std::string_view part) { return s.find(part) !
 std::string_view FigureModels::RoleOf(const engine::GameObject& figure) {
     const std::string_view name = figure.name(), tag = figure.tag();
     if (tag == "Player") return "hero";
+    if (const std::string_view look = CastLookOf(figure); !look.empty()) return look;
     if (tag == "PoliceMan" || StartsWith(name, "Police")) return "police";
     if (tag == "CellMate" || Contains(name, "ellmate") || Contains(name, "ellMate")) return "cellmate";
     if (tag == "Gunman" || StartsWith(name, "Gunman") || StartsWith(name, "Soldier")) return "soldier";

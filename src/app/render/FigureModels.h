@@ -25,10 +25,10 @@ public:
     // The role's model, read on first use; nothing when it is missing or broken.
     const ModelFile* Find(std::string_view role);
     // The model file's name for a figure: "hero", "guard", "police", "cellmate", "soldier",
-    // "zombie" or "girl".
+    // "zombie" or "girl", or the look its level casts it in (FigureCasting.h).
     static std::string_view RoleOf(const engine::GameObject& figure);
     // Every role a figure can have.
-    static constexpr std::string_view kRoles[] = {"hero", "guard", "police", "cellmate", "soldier", "zombie", "girl"};
+    static constexpr std::string_view kRoles[] = {"hero", "guard", "police", "cellmate", "soldier", "zombie", "girl", "gangster", "marshal"};
     // The pickups drawn from models, by the names the level files give them.
     static constexpr std::string_view kProps[] = {"Rod", "Hammer", "Key", "Cash", "Notes"};
     // The model file's name for an object of this name ("Key (2)", the roster levels' "cash"),

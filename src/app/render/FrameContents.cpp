@@ -45,16 +45,23 @@ void AddLamp(FrameContents& contents, const engine::MeshRenderer& mesh, double t
     }
 }
 
-// The spawn points' tags and the colour of their rings.
+// The spawn points' tags and the colour of their hatches.
 struct SpawnLook {
     std::string_view tag;
     glm::vec3 color;
 };
 constexpr SpawnLook kSpawnPoints[] = {{"CellMate", {0.95f, 0.55f, 0.1f}}, {"PolicePos", {0.2f, 0.45f, 0.95f}}};
 
+// A spawn point's hatch lies on the floor under it; a point with no floor there (the level
+// frame's own points, beyond a small level's edge) shows none.
 void AddSpawnMark(FrameContents& contents, const engine::GameObject& object) {
-    for (const SpawnLook& spawn : kSpawnPoints)
-        if (object.tag() == spawn.tag) contents.spawnMarks.push_back({object.transform().position(), spawn.color});
+    for (const SpawnLook& spawn : kSpawnPoints) {
+        if (object.tag() != spawn.tag) continue;
+        engine::RaycastHit hit;
+        const glm::vec3 at = object.transform().position();
+        if (engine::Physics::Raycast(at + glm::vec3(0, 0.3f, 0), {0, -1, 0}, hit, 0.9f) && hit.normal.y > 0.7f)
+            contents.spawnMarks.push_back({hit.point, spawn.color});
+    }
 }
 
 // A soft round shadow on the ground under a character, for when the sun casts none.

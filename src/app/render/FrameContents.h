@@ -25,7 +25,7 @@ struct PointLight {
     glm::vec3 color;
 };
 
-// Where enemies come in: a painted ring on the floor, coloured by who comes.
+// Where enemies come in: a hatch in the floor, glowing faintly in the colour of who comes.
 struct SpawnMark {
     glm::vec3 position;
     glm::vec3 color;

@@ -136,7 +136,9 @@ void main() {
         float reach = max(1.0 - d / uPointPosition[i].w, 0.0);
         color += albedo * uPointColor[i] * reach * reach * max(dot(n, l / max(d, 1e-4)), 0.0);
     }
-    color = mix(color, vec3(1.0, 0.3, 0.25) * 1.5, flash * 0.7);
+    // The hit flash: a red rim, a light tint inside, so the one struck keeps his own colours.
+    float rim = 1.0 - abs(dot(n, v));
+    color = mix(color, vec3(1.0, 0.3, 0.25) * 1.5, flash * (0.15 + 0.55 * rim * rim));
     vec3 display = ToSrgb(ToneMap(color));
     float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
     fragColor = vec4(mix(display, uFogColor, fog * fog), vColor.a);

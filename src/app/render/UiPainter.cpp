@@ -99,11 +99,13 @@ void UiPainter::Joystick(const engine::Joystick& joystick, glm::vec2 centre, glm
 }
 
 void UiPainter::HurtEdges(float strength) {
-    if (strength <= 0.01f) return;
-    const float band = std::min(width_, height_) * 0.035f;
+    // Only the first part of the hero's flash, and only a thin frame: the scene inside stays clear.
+    const float glow = std::clamp((strength - 0.4f) / 0.6f, 0.0f, 1.0f);
+    if (glow <= 0.01f) return;
+    const float band = std::min(width_, height_) * 0.012f;
     const glm::vec2 screen(width_, height_);
     for (int k = 0; k < 3; ++k) {  // three bands, fainter inwards
-        const glm::vec4 red{0.85f, 0.05f, 0.02f, strength * (0.5f - 0.15f * k)};
+        const glm::vec4 red{0.85f, 0.05f, 0.02f, glow * (0.45f - 0.14f * k)};
         const float in = band * k, out = band * (k + 1);
         painter_.AppendRect({in, in}, {screen.x - in, out}, red);
         painter_.AppendRect({in, screen.y - out}, {screen.x - in, screen.y - in}, red);

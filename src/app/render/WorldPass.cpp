@@ -140,6 +140,18 @@ bool WorldPass::AddHeldTool(const engine::MeshRenderer& mesh, float alpha) {
     return false;
 }
 
+void WorldPass::AddSpawnHatch(const SpawnMark& mark, glm::vec3 eye) {
+    // A steel hatch let into the floor: a dark frame, a faint glow of its colour through the slats.
+    const glm::mat4 at = glm::translate(glm::mat4(1.0f), mark.position + glm::vec3(0, 0.012f, 0));
+    const glm::vec4 steel{0.16f, 0.17f, 0.18f, 1.0f}, slat{0.09f, 0.095f, 0.1f, 1.0f};
+    Add(PrimitiveShape::Box, glm::scale(at, {1.3f, 0.02f, 1.3f}), steel, MaterialLook::Shiny, MaterialSurface::None, 0.0f, eye);
+    Add(PrimitiveShape::Box, glm::scale(glm::translate(at, {0, 0.006f, 0}), {1.1f, 0.02f, 1.1f}), glm::vec4(mark.color * 0.22f, 1.0f),
+        MaterialLook::Emissive, MaterialSurface::None, 0.0f, eye);
+    for (int i = -2; i <= 2; ++i)
+        Add(PrimitiveShape::Box, glm::scale(glm::translate(at, {0.21f * i, 0.012f, 0}), {0.11f, 0.02f, 1.1f}), slat, MaterialLook::Shiny,
+            MaterialSurface::None, 0.0f, eye);
+}
+
 void WorldPass::Collect(const FrameContents& contents, const WorldView& view, double time) {
     for (auto& bucket : opaque_) bucket.clear();
     transparent_.clear();
@@ -161,15 +173,7 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
         Add(PrimitiveShape::Quad, model, sprite->color * sprite->materialColor(), MaterialLook::Emissive, MaterialSurface::None, 0.0f,
             view.eye);
     }
-    for (const SpawnMark& mark : contents.spawnMarks) {  // a dark ring with the colour inside
-        const glm::mat4 at = glm::translate(glm::mat4(1.0f), glm::vec3(mark.position.x, 0.02f, mark.position.z));
-        Add(PrimitiveShape::Cylinder, glm::scale(at, {1.5f, 0.01f, 1.5f}), {0.05f, 0.05f, 0.06f, 1.0f}, MaterialLook::Matte,
-            MaterialSurface::None, 0.0f, view.eye);
-        Add(PrimitiveShape::Cylinder, glm::scale(at, {1.2f, 0.015f, 1.2f}), glm::vec4(mark.color, 1.0f), MaterialLook::Matte,
-            MaterialSurface::None, 0.0f, view.eye);
-        Add(PrimitiveShape::Cylinder, glm::scale(at, {0.8f, 0.02f, 0.8f}), {0.05f, 0.05f, 0.06f, 1.0f}, MaterialLook::Matte,
-            MaterialSurface::None, 0.0f, view.eye);
-    }
+    for (const SpawnMark& mark : contents.spawnMarks) AddSpawnHatch(mark, view.eye);
     if (!shadowMap_ || !view.lit)
         for (const glm::mat4& blob : contents.blobShadows)
             Add(PrimitiveShape::Sphere, blob, {0.0f, 0.0f, 0.0f, 0.35f}, MaterialLook::Emissive, MaterialSurface::None, 0.0f, view.eye);

@@ -65,6 +65,7 @@ private:
     void AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double time);
     // A tool in the hand of a figure drawn from a model: drawn as its pickup, in the model's hand.
     bool AddHeldTool(const engine::MeshRenderer& mesh, float alpha);
+    void AddSpawnHatch(const SpawnMark& mark, glm::vec3 eye);
     void Add(engine::PrimitiveShape shape, const glm::mat4& model, glm::vec4 color, engine::MaterialLook look,
              engine::MaterialSurface surface, float flash, glm::vec3 eye);
     void DrawSky(const WorldView& view);
