@@ -17,6 +17,7 @@
 #include "engine/animation/FigurePose.h"
 #include "render/FigureModels.h"
 #include "render/ModelFile.h"
+#include "render/PropModels.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST(FigureModelTest, EveryFigureHasTheGamesPartsAndPlaysEveryClipTheGameNames) 
 }
 
 TEST(FigureModelTest, EveryPickupHasAModelNamedAsTheLevelsNameIt) {
-    for (std::string_view prop : desktop::FigureModels::kProps) {
+    for (std::string_view prop : desktop::kPickups) {
         SCOPED_TRACE(prop);
         desktop::ModelLoad load = ModelFile::Load("assets/models/" + std::string(prop) + ".glb");
         ASSERT_TRUE(load.model) << load.error;
@@ -86,7 +87,7 @@ TEST(FigureModelTest, EveryPickupHasAModelNamedAsTheLevelsNameIt) {
         const char* objectName;
         const char* model;
     } cases[] = {{"Rod", "Rod"}, {"Key (2)", "Key"}, {"cash", "Cash"}, {"Cash (11)", "Cash"}, {"Door", ""}, {"Rod (x", ""}, {"", ""}};
-    for (const Case& c : cases) EXPECT_EQ(desktop::FigureModels::PropOf(c.objectName), c.model) << c.objectName;
+    for (const Case& c : cases) EXPECT_EQ(desktop::PickupOf(c.objectName), c.model) << c.objectName;
 }
 
 TEST(FigureModelTest, GameNamesFindTheirClipsByNameThenByMotion) {
