@@ -209,7 +209,14 @@ void PropPainter::Collect(const FrameContents& contents, std::uint32_t layers, s
 
 void PropPainter::AddSight(const Sight& sight) {
     const glm::mat4 rootWorld = sight.root->transform().localToWorldMatrix();
-    const glm::mat4 toRoot = glm::inverse(rootWorld);
+    // The still body is fitted in the root's frame without its scale, so that a model keeps its
+    // proportions on a stretched shape.
+    glm::mat4 rootFrame = rootWorld;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float length = glm::length(glm::vec3(rootFrame[axis]));
+        if (length > 1e-6f) rootFrame[axis] /= length;
+    }
+    const glm::mat4 toRoot = glm::inverse(rootWorld), toFrame = glm::inverse(rootFrame);
     const glm::quat rootTurn = sight.root->transform().rotation();
     Box still;  // the shapes the model's still body stands in for, in the root's frame
     float flash = 0.0f, alpha = 1.0f, largest = -1.0f;
@@ -228,7 +235,7 @@ void PropPainter::AddSight(const Sight& sight) {
         if (!sight.model->Moves(name)) {
             for (int corner = 0; corner < 8; ++corner) {
                 const glm::vec3 p{corner & 1 ? shape.hi.x : shape.lo.x, corner & 2 ? shape.hi.y : shape.lo.y, corner & 4 ? shape.hi.z : shape.lo.z};
-                still.Add(glm::vec3(toRoot * world * glm::vec4(p, 1.0f)));
+                still.Add(glm::vec3(toFrame * world * glm::vec4(p, 1.0f)));
             }
             continue;
         }
@@ -245,7 +252,7 @@ void PropPainter::AddSight(const Sight& sight) {
             }
     }
     if (sight.row->fit != PropFit::AsMade && still.empty()) return;
-    glm::mat4 body = sight.row->fit == PropFit::AsMade ? rootWorld : rootWorld * Fit(sight.model->box, still, sight.row->fit);
+    glm::mat4 body = sight.row->fit == PropFit::AsMade ? rootWorld : rootFrame * Fit(sight.model->box, still, sight.row->fit);
     if (sight.model->hingeOnTheRight) {
         const glm::vec3 c = sight.model->box.centre();
         body = glm::translate(glm::rotate(glm::translate(body, c), glm::radians(180.0f), glm::vec3(0, 1, 0)), -c);
