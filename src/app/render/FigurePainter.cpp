@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -24,7 +26,10 @@ struct FigurePainter::Mesh {
         const auto& v = model.vertices();
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(ModelVertex)), v.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
-        const auto& i = model.indices();
+        // The file's winding is turned with its x (the reader mirrors it), to face the game's
+        // front-face side: each triangle's last two corners swap.
+        std::vector<unsigned> i = model.indices();
+        for (std::size_t t = 0; t + 2 < i.size(); t += 3) std::swap(i[t + 1], i[t + 2]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(i.size() * sizeof(unsigned)), i.data(), GL_STATIC_DRAW);
         count = static_cast<GLsizei>(i.size());
         const auto attribute = [](GLuint index, int width, std::size_t offset) {
