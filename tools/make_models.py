@@ -1046,6 +1046,18 @@ def grenade_launcher():
     return p
 
 
+def gun():
+    """The bonus yard hero's rifle, 0.12 square and 0.6 long, its muzzle to +Z."""
+    p = Parts()
+    p.box((0, 0.01, -0.02), (0.1, 0.1, 0.3), rgb(0x2E3034))          # receiver
+    p.prism((0, 0.03, 0.22), 0.022, 0.36, DARK, axis="z")            # barrel
+    p.box((0, -0.05, 0.0), (0.05, 0.1, 0.05), DARK)                   # magazine
+    p.box((0, -0.05, -0.1), (0.05, 0.09, 0.04), rgb(0x5A3A20), (-20, 0, 0))  # grip
+    p.box((0, 0.0, -0.25), (0.06, 0.08, 0.16), rgb(0x5A3A20))        # stock
+    p.box((0, 0.065, 0.0), (0.02, 0.02, 0.12), DARK)                  # sight
+    return p
+
+
 def prop_models():
     models = door_models()
     models["BreakableWall"] = breakable_wall()
@@ -1067,6 +1079,7 @@ def prop_models():
     models["Helicopter"] = helicopter()
     models["Turret"] = single("Turret", turret())
     models["GrenadeLauncher"] = single("GrenadeLauncher", grenade_launcher())
+    models["Gun"] = single("Gun", gun())
     return models
 
 

@@ -78,6 +78,7 @@ constexpr PropModel kTable[] = {
     {"TrafficCar1", "", "Car", kAsMade, kShiny, MaterialSurface::None, true},
     {"Bike", "", "Bike", kAsMade, kShiny},
     {"Helicopter", "", "Helicopter", kAsMade, kShiny},
+    {"Gun", "", "Gun", kStretch, kShiny},  // the bonus yard hero's
     {"Turret1", "", "Turret", kStretch, kShiny},
     {"Turret2", "", "Turret", kStretch, kShiny},
     {"Machine1", "", "GrenadeLauncher", kStretch, kShiny, MaterialSurface::None, true},
