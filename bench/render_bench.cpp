@@ -2,11 +2,14 @@
 // plus drawing it on an offscreen window (Mesa's software renderer when no GPU is there), at
 // 1280 × 720 and 1920 × 1080. Per level it reports the median frame, the draw calls of a frame
 // and the process's resident memory (RENDER_BENCH_GLES=1 draws on an OpenGL ES 3.0 context); BM_LevelLoad times opening the window and making the
-// renderer (its textures) up to the first drawn frame of a level.
+// renderer (its textures) up to the first drawn frame of a level; BM_ModelFiles times reading
+// every model file.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,9 @@
 #include "desktop/DesktopApp.h"
 #include "engine/Engine.h"
 #include "engine/scene/AssetFolder.h"
+#include "render/FigureModels.h"
+#include "render/ModelFile.h"
+#include "render/PropModels.h"
 
 namespace {
 
@@ -107,6 +113,26 @@ void LevelLoad(benchmark::State& state) {
     state.SetLabel("window, renderer and scene " + std::to_string(scene));
 }
 
+// Reading every model file the renderer reads when it starts (the figures', the props' and the
+// pickups'), on the CPU: the share of a level's load the models take.
+void ModelFiles(benchmark::State& state) {
+    std::set<std::string> files;
+    for (std::string_view role : desktop::FigureModels::kRoles) files.emplace(role);
+    for (const desktop::PropModel& row : desktop::PropModelTable()) files.emplace(row.model);
+    for (std::string_view pickup : desktop::kPickups) files.emplace(pickup);
+    const std::filesystem::path folder = engine::DefaultAssetFolder() / "models";
+    std::size_t vertices = 0;
+    for (auto _ : state) {
+        vertices = 0;
+        for (const std::string& file : files) {
+            desktop::ModelLoad load = desktop::ModelFile::Load((folder / (file + ".glb")).string());
+            if (load.model) vertices += load.model->vertices().size();
+        }
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["vertices"] = static_cast<double>(vertices);
+}
+
 void StoryLevels(benchmark::internal::Benchmark* b, int width, int height) {
     for (int scene = kFirstStoryLevel; scene <= kLastStoryLevel; ++scene) b->Args({scene, width, height});
 }
@@ -119,6 +145,7 @@ BENCHMARK(DesktopFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(120);
 BENCHMARK(LevelLoad)->Arg(3)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ModelFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -496,6 +496,599 @@ def write_prop(path, name, parts):
     write_glb(path, doc, w.bin)
 
 
+
+# --- props by role: doors, walls, furniture, lamps, the yard, vehicles and machines ---------------
+# Each model is a tree of named nodes, each with its own mesh of boxes and prisms in vertex colours.
+# The game fits a prop's model onto the shapes it stands in for (see tools/README.md), so sizes are
+# those shapes' sizes in metres. Backed props have their back on +Z and face -Z.
+
+class Parts:
+    """Boxes and prisms of one node's mesh, in the node's frame."""
+
+    def __init__(self):
+        self.positions, self.normals, self.colors, self.indices = [], [], [], []
+
+    def quad(self, corners, normal, color):
+        base = len(self.positions)
+        for c in corners:
+            self.positions.append(c)
+            self.normals.append(normal)
+            self.colors.append(tuple(round(min(max(k, 0.0), 1.0) * 255) for k in color) + (255,))
+        self.indices += [base, base + 1, base + 2, base, base + 2, base + 3]
+
+    def box(self, center, size, color, euler=(0, 0, 0)):
+        for normal, corners in FACES:
+            pts = [tuple(a + b for a, b in zip(center, rotate(tuple(s * 0.5 * k for s, k in zip(size, c)), euler))) for c in corners]
+            self.quad(pts, rotate(normal, euler), color)
+        return self
+
+    def prism(self, center, radius, length, color, axis="y", euler=(0, 0, 0), segments=8):
+        """A round bar or disc: `segments` sides about `axis`, `length` long."""
+        pre = {"x": (0, 0, -90), "y": (0, 0, 0), "z": (90, 0, 0)}[axis]
+        place = lambda v: tuple(a + b for a, b in zip(center, rotate(rotate(v, pre), euler)))
+        turn = lambda v: rotate(rotate(v, pre), euler)
+        h = length * 0.5
+        ring = [(radius * math.cos(2 * math.pi * k / segments), radius * math.sin(2 * math.pi * k / segments)) for k in range(segments)]
+        for k in range(segments):
+            (x0, z0), (x1, z1) = ring[k], ring[(k + 1) % segments]
+            mid = 2 * math.pi * (k + 0.5) / segments
+            self.quad([place((x0, -h, z0)), place((x0, h, z0)), place((x1, h, z1)), place((x1, -h, z1))],
+                      turn((math.cos(mid), 0, math.sin(mid))), color)
+        for y, sign in ((h, 1), (-h, -1)):
+            base = len(self.positions)
+            for x, z in ring:
+                self.positions.append(place((x, y, z)))
+                self.normals.append(turn((0, sign, 0)))
+                self.colors.append(tuple(round(min(max(k, 0.0), 1.0) * 255) for k in color) + (255,))
+            for k in range(1, segments - 1):
+                self.indices += [base, base + k + 1, base + k] if sign > 0 else [base, base + k, base + k + 1]
+        return self
+
+
+def write_model(path, nodes):
+    """`nodes`: (name, parent name or None, translation, Parts or None) in parent-first order."""
+    w = Writer()
+    gl_nodes, meshes = [], []
+    index = {}
+    for name, parent, translation, parts in nodes:
+        node = {"name": name}
+        if any(translation):
+            node["translation"] = list(translation)
+        if parts is not None and parts.positions:
+            pos = parts.positions
+            lo = [min(p[i] for p in pos) for i in range(3)]
+            hi = [max(p[i] for p in pos) for i in range(3)]
+            n = len(pos)
+            attributes = {
+                "POSITION": w.add("3f", pos, 5126, "VEC3", n, (lo, hi), 34962),
+                "NORMAL": w.add("3f", parts.normals, 5126, "VEC3", n, None, 34962),
+                "COLOR_0": w.add("4B", parts.colors, 5121, "VEC4", n, None, 34962, normalized=True),
+            }
+            idx = w.add("H", parts.indices, 5123, "SCALAR", len(parts.indices), None, 34963)
+            node["mesh"] = len(meshes)
+            meshes.append({"name": name, "primitives": [{"attributes": attributes, "indices": idx}]})
+        index[name] = len(gl_nodes)
+        gl_nodes.append(node)
+        if parent is not None:
+            gl_nodes[index[parent]].setdefault("children", []).append(index[name])
+    roots = [index[name] for name, parent, _, _ in nodes if parent is None]
+    doc = {
+        "asset": {"version": "2.0", "generator": "cellbreak tools/make_models.py"},
+        "scene": 0,
+        "scenes": [{"nodes": roots}],
+        "nodes": gl_nodes,
+        "meshes": meshes,
+        "accessors": w.accessors,
+        "bufferViews": w.views,
+        "buffers": [{"byteLength": len(w.bin)}],
+    }
+    write_glb(path, doc, w.bin)
+
+
+def single(name, parts, glow=None, extra=()):
+    """A model of one still body, optionally a lit part (`glow`) and more named nodes."""
+    nodes = [(name, None, (0, 0, 0), parts)]
+    if glow is not None:
+        nodes.append(("Glow", name, (0, 0, 0), glow))
+    return nodes + [(n, name, t, p) for n, t, p in extra]
+
+
+BAR, DARK, STEEL2, GREY = rgb(0x3A3F46), rgb(0x16171A), rgb(0x8C939C), rgb(0x7A7C80)
+LIGHT, GLASS, YELLOW, BLACK = rgb(0xFFF2C0), rgb(0x24384E), rgb(0xF2C21A), rgb(0x121214)
+WHITE, BRICK, CRACK, MORTAR = rgb(0xF0F0EE), rgb(0x9E5236), rgb(0x1C1410), rgb(0xC9B9A8)
+GOLD2, DOORGREY = rgb(0xF5B81C), rgb(0xB4BAC2)
+
+
+def hinges(height, x, thickness):
+    """The hinge knuckles of a door on its `x` edge (the file's +x is the game's hinge side)."""
+    h = Parts()
+    for y in (-0.36 * height, 0.0, 0.36 * height):
+        h.prism((x, y, 0), 0.05, 0.22, DARK)
+    return h
+
+
+# Doors are made 2 wide, 3 high and 0.2 thick about their middle; the game stretches them onto
+# the doorway's leaf.
+W, H, T = 2.0, 3.0, 0.2
+
+
+def bars_leaf(parts, bars=9):
+    """A cell door: a frame of flat steel, round bars you can see through, two cross bars."""
+    for y in (-H / 2 + 0.06, H / 2 - 0.06, -0.35, 0.55):
+        parts.box((0, y, 0), (W, 0.12, T * 0.7), BAR)
+    for x in (-W / 2 + 0.06, W / 2 - 0.06):
+        parts.box((x, 0, 0), (0.12, H, T), BAR)
+    for k in range(bars):
+        x = -W / 2 + 0.12 + (W - 0.24) * (k + 0.5) / bars
+        parts.prism((x, 0, 0), 0.035, H - 0.1, BAR)
+    return parts
+
+
+def padlock(parts, x, y, faces=(1, -1), scale=1.0):
+    """A big brass padlock with its steel shackle through a hasp, on both faces."""
+    for side in faces:
+        z = side * (T / 2 + 0.06 * scale)
+        parts.box((x, y + 0.14 * scale, z * 0.6), (0.16 * scale, 0.1 * scale, 0.04), DARK)       # the hasp
+        parts.box((x, y - 0.06 * scale, z), (0.28 * scale, 0.24 * scale, 0.1 * scale), GOLD2)   # the body
+        parts.box((x, y - 0.09 * scale, z + side * 0.052 * scale), (0.05 * scale, 0.08 * scale, 0.01), DARK)  # keyhole
+        for sx in (-1, 1):
+            parts.box((x + sx * 0.09 * scale, y + 0.12 * scale, z), (0.04 * scale, 0.14 * scale, 0.04 * scale), STEEL2)
+        parts.box((x, y + 0.2 * scale, z), (0.22 * scale, 0.04 * scale, 0.04 * scale), STEEL2)
+    return parts
+
+
+def steel_leaf(parts, color=DOORGREY):
+    """A steel door: a dark frame, a panel, a wired window, a kick plate and lever handles."""
+    for y in (-H / 2 + 0.07, H / 2 - 0.07):
+        parts.box((0, y, 0), (W, 0.14, T), DARK)
+    for x in (-W / 2 + 0.07, W / 2 - 0.07):
+        parts.box((x, 0, 0), (0.14, H, T), DARK)
+    parts.box((0, 0, 0), (W - 0.2, H - 0.2, T * 0.6), color)
+    for side in (1, -1):
+        z = side * T * 0.31
+        parts.box((0, 0.75, z), (0.7, 0.5, 0.02), GLASS)                  # the window
+        parts.box((0, 0.75, z * 1.05), (0.7, 0.03, 0.01), DARK)
+        parts.box((0, 0.75, z * 1.05), (0.03, 0.5, 0.01), DARK)
+        parts.box((0, -H / 2 + 0.35, z), (W - 0.3, 0.3, 0.02), STEEL2)    # the kick plate
+        for y in (0.2, -0.2):                                               # raised panels
+            parts.box((0, y - 0.25, z * 1.02), (W - 0.6, 0.02, 0.01), DARK)
+        zh = side * (T / 2 + 0.06)
+        parts.box((-W / 2 + 0.25, 0.0, zh * 0.7), (0.1, 0.2, 0.05), DARK)  # the handle's plate
+        parts.box((-W / 2 + 0.36, 0.04, zh), (0.3, 0.06, 0.06), STEEL2)    # the lever
+    return parts
+
+
+def door_models():
+    cell = bars_leaf(Parts())
+    locked_cell = padlock(bars_leaf(Parts()), -W / 2 + 0.3, 0.1, scale=1.3)
+    locked_cell.box((-W / 2 + 0.2, 0.0, 0), (0.3, 0.5, T * 1.2), DARK)  # the lock box on the bars
+    steel = steel_leaf(Parts())
+    locked = padlock(steel_leaf(Parts(), rgb(0xA99A84)), -W / 2 + 0.36, -0.35, scale=1.4)
+    for side in (1, -1):  # a yellow and black band: not to be passed without the key
+        for k in range(5):
+            locked.box((-0.6 + 0.3 * k, -0.75, side * T * 0.33), (0.15, 0.12, 0.01), YELLOW if k % 2 == 0 else BLACK)
+    gate = Parts()
+    for y in (-H / 2 + 0.09, H / 2 - 0.09, 0.0):
+        gate.box((0, y, 0), (W, 0.18, T), BAR)
+    for x in (-W / 2 + 0.09, W / 2 - 0.09):
+        gate.box((x, 0, 0), (0.18, H, T), BAR)
+    for k in range(7):
+        gate.box((-W / 2 + 0.2 + (W - 0.4) * (k + 0.5) / 7, 0, 0), (0.07, H - 0.2, 0.07), BAR)
+    gate.box((0, -0.75, 0), (0.12, 1.6, 0.06), BAR, (0, 0, 48))     # the brace
+    for k in range(8):                                                   # warning stripes on the rail
+        gate.box((-W / 2 + 0.18 + (W - 0.36) * (k + 0.5) / 8, 0.0, 0), ((W - 0.36) / 8, 0.17, T * 1.05), YELLOW if k % 2 == 0 else BLACK)
+    for x in (-W / 2 + 0.06, W / 2 - 0.06):                              # spikes on top
+        pass
+    for k in range(8):
+        gate.box((-W / 2 + 0.15 + (W - 0.3) * k / 7, H / 2 + 0.0, 0), (0.05, 0.16, 0.05), BAR)
+    hinge = hinges(H, W / 2, T)
+    return {name: single(name, parts, extra=[("Hinge", (0, 0, 0), hinge)])
+            for name, parts in (("CellDoor", cell), ("LockedCellDoor", locked_cell), ("SteelDoor", steel),
+                                ("LockedDoor", locked), ("Gate", gate))}
+
+
+def breakable_wall():
+    """Cracked brick in three pieces, each a third of the wall, named as the wall's pieces."""
+    nodes = [("BreakableWall", None, (0, 0, 0), None)]
+    crack_paths = [  # per piece: crack segments (x, y, length, angle) on its faces
+        [(0.05, 0.6, 0.7, 60), (-0.1, 0.0, 0.6, 110), (0.15, -0.7, 0.55, 50)],
+        [(0.0, 0.9, 0.6, 100), (0.05, 0.25, 0.8, 70), (-0.05, -0.5, 0.7, 120), (0.2, -1.1, 0.4, 30)],
+        [(-0.05, 0.5, 0.65, 120), (0.1, -0.2, 0.7, 75), (-0.1, -0.9, 0.5, 135)],
+    ]
+    w = W / 3
+    for i in range(3):
+        p = Parts()
+        p.box((0, 0, 0), (w - 0.02, H, T), BRICK)
+        for row in range(10):  # mortar courses, and joints staggered row by row
+            y = -H / 2 + H * (row + 0.5) / 10
+            for side in (1, -1):
+                p.box((0, y + H / 20, side * T / 2), (w - 0.02, 0.025, 0.012), MORTAR)
+                jx = (-w / 4 if row % 2 else w / 4)
+                p.box((jx, y, side * T / 2), (0.025, H / 10, 0.012), MORTAR)
+        for x, y, length, angle in crack_paths[i]:
+            for side in (1, -1):
+                p.box((x * w, y, side * (T / 2 + 0.004)), (0.05, length, 0.014), CRACK, (0, 0, angle))
+        p.box((w * 0.18, H / 2 - 0.12, 0), (w * 0.3, 0.24, T * 1.02), rgb(0x6E3A26), (0, 0, 14))  # a loose chunk
+        nodes.append(("piece%d" % i, "BreakableWall", (-(i - 1) * w, 0, 0), p))
+    return nodes
+
+
+def bunk(two_high):
+    p = Parts()
+    top = 1.8 if two_high else 0.8
+    for x in (-0.92, 0.92):
+        for z in (0.05, 0.85):
+            p.box((x, top / 2, z), (0.07, top, 0.07), STEEL2)
+    levels = (0.42, 1.38) if two_high else (0.42,)
+    for y in levels:
+        p.box((0, y - 0.04, 0.45), (1.9, 0.08, 0.86), STEEL2)
+        p.box((0, y + 0.08, 0.45), (1.8, 0.16, 0.78), rgb(0x7F8FA8))          # mattress
+        p.box((0, y + 0.165, 0.45), (1.8, 0.01, 0.5), rgb(0x6E7D95))          # its seam
+        p.box((-0.68, y + 0.22, 0.45), (0.36, 0.1, 0.62), WHITE)              # pillow
+        p.box((0.28, y + 0.18, 0.46), (1.2, 0.05, 0.82), rgb(0x6B7040))       # blanket
+        p.box((0.28, y + 0.21, 0.1), (1.2, 0.02, 0.1), rgb(0x575B33))         # its fold
+    if two_high:
+        p.box((0.6, 1.7, 0.86), (0.75, 0.05, 0.05), STEEL2)                    # the rail
+        for y in (0.7, 1.0, 1.3):                                             # the ladder's rungs
+            p.box((0.92, y, 0.45), (0.05, 0.04, 0.8), STEEL2)
+    return p
+
+
+def toilet():
+    p = Parts()
+    p.box((0, 0.62, 0.88), (0.48, 0.5, 0.2), WHITE)                 # cistern
+    p.box((0, 0.88, 0.88), (0.52, 0.04, 0.24), rgb(0xDCDCDA))
+    p.box((0.15, 0.92, 0.88), (0.08, 0.04, 0.1), STEEL2)            # flush button
+    p.prism((0, 0.2, 0.45), 0.2, 0.4, WHITE, segments=10)          # pedestal and bowl
+    p.prism((0, 0.36, 0.42), 0.24, 0.1, WHITE, segments=10)
+    p.prism((0, 0.42, 0.42), 0.25, 0.03, rgb(0x2A2A2E), segments=10)  # seat
+    p.prism((0, 0.435, 0.42), 0.16, 0.01, rgb(0x6A8090), segments=10)  # water
+    return p
+
+
+def sink():
+    p = Parts()
+    p.box((0, 0.82, 0.22), (0.54, 0.14, 0.42), WHITE)
+    p.box((0, 0.89, 0.2), (0.4, 0.01, 0.28), rgb(0x9AA4AE))        # the basin's hollow
+    p.prism((0, 0.4, 0.18), 0.08, 0.76, WHITE)
+    p.box((0, 0.96, 0.38), (0.06, 0.14, 0.06), STEEL2)             # tap
+    p.box((0, 1.02, 0.32), (0.05, 0.04, 0.14), STEEL2)
+    p.box((0, 1.55, 0.43), (0.48, 0.54, 0.02), STEEL2)             # mirror frame and glass
+    p.box((0, 1.55, 0.42), (0.42, 0.48, 0.01), rgb(0xA8C8DC))
+    return p
+
+
+def desk():
+    p = Parts()
+    wood, darkwood = rgb(0x8A5A34), rgb(0x5E3B20)
+    p.box((0, 0.76, 0.4), (1.4, 0.06, 0.7), wood)
+    p.box((-0.5, 0.37, 0.4), (0.38, 0.72, 0.66), darkwood)          # drawers
+    for y in (0.2, 0.45, 0.62):
+        p.box((-0.5, y, 0.065), (0.2, 0.03, 0.02), STEEL2)
+    for x in (0.64,):
+        for z in (0.1, 0.7):
+            p.box((x, 0.37, z), (0.05, 0.74, 0.05), STEEL2)
+    p.box((0.64, 0.1, 0.4), (0.05, 0.04, 0.6), STEEL2)
+    p.box((-0.2, 1.02, 0.62), (0.52, 0.36, 0.05), DARK)             # screen
+    p.box((-0.2, 0.82, 0.62), (0.16, 0.06, 0.14), DARK)
+    p.box((-0.2, 0.8, 0.35), (0.44, 0.02, 0.15), rgb(0x2A2A2E))     # keyboard
+    p.box((0.35, 0.795, 0.35), (0.28, 0.01, 0.36), WHITE, (0, 12, 0))  # papers
+    p.box((0.36, 0.8, 0.36), (0.26, 0.01, 0.34), rgb(0xE8E2C8), (0, -6, 0))
+    # the chair, on the desk's front side
+    p.box((0.1, 0.46, -0.25), (0.46, 0.08, 0.46), rgb(0x2B3340))
+    p.box((0.1, 0.76, -0.47), (0.46, 0.5, 0.06), rgb(0x2B3340))
+    p.prism((0.1, 0.22, -0.25), 0.03, 0.44, STEEL2)
+    p.box((0.1, 0.03, -0.25), (0.5, 0.04, 0.06), DARK)
+    p.box((0.1, 0.03, -0.25), (0.06, 0.04, 0.5), DARK)
+    screen = Parts().box((-0.2, 1.02, 0.593), (0.46, 0.3, 0.01), rgb(0x4C8CE0))
+    return p, screen
+
+
+def lockers():
+    p = Parts()
+    blue = rgb(0x4A6A92)
+    for x in (-0.52, 0.0, 0.52):
+        p.box((x, 0.95, 0.26), (0.5, 1.9, 0.5), blue)
+        p.box((x + 0.245, 0.95, 0.0), (0.01, 1.86, 0.02), DARK)       # the gap between doors
+        for y in (1.55, 1.62, 1.69, 0.25, 0.32):
+            p.box((x, y, 0.005), (0.3, 0.025, 0.01), DARK)           # vents
+        p.box((x + 0.16, 1.0, -0.01), (0.05, 0.18, 0.04), STEEL2)   # handle
+        p.box((x, 1.35, 0.005), (0.14, 0.08, 0.01), WHITE)           # name card
+    p.box((0, 1.91, 0.26), (1.56, 0.03, 0.52), rgb(0x3A5478))
+    return p
+
+
+def cabinet():
+    p = Parts()
+    p.box((0, 0.65, 0.3), (0.5, 1.3, 0.6), rgb(0x8A9098))
+    for k, y in enumerate((0.22, 0.65, 1.08)):
+        p.box((0, y, 0.0), (0.46, 0.4, 0.02), rgb(0x9CA3AC))
+        p.box((0, y + 0.06, -0.02), (0.16, 0.04, 0.04), DARK)        # handle
+        p.box((0, y + 0.13, -0.015), (0.12, 0.05, 0.01), WHITE)      # label
+    p.box((0, 1.31, 0.3), (0.32, 0.02, 0.4), WHITE)
+    return p
+
+
+def ceiling_lamp():
+    """A tube lamp hanging on two rods: its light shows from below and from above, between the rails."""
+    p, g = Parts(), Parts()
+    for x in (-0.45, 0.45):
+        p.box((x, 0.17, 0), (0.02, 0.3, 0.02), DARK)
+    for x in (-0.58, 0.58):
+        p.box((x, 0.32, 0), (0.06, 0.1, 0.26), STEEL2)               # the end caps
+    for z in (-0.12, 0.12):
+        p.box((0, 0.33, z), (1.2, 0.08, 0.02), STEEL2)               # the rails
+    g.box((0, 0.32, 0), (1.1, 0.07, 0.2), LIGHT)
+    return p, g
+
+
+def wall_lamp():
+    p, g = Parts(), Parts()
+    p.box((0, 0.55, 0.16), (0.34, 0.2, 0.04), STEEL2)                # the plate on the wall
+    p.box((0, 0.6, 0.08), (0.3, 0.06, 0.16), DARK)
+    for x in (-0.12, 0.0, 0.12):                                       # the cage
+        p.box((x, 0.68, 0.06), (0.02, 0.1, 0.2), DARK)
+    g.box((0, 0.67, 0.08), (0.26, 0.07, 0.14), LIGHT)
+    return p, g
+
+
+def floodlight():
+    p, g = Parts(), Parts()
+    p.prism((0, 2.0, 0), 0.08, 4.0, GREY)
+    p.box((0, 0.05, 0), (0.4, 0.1, 0.4), DARK)
+    p.box((0, 3.85, -0.05), (0.1, 0.3, 0.1), DARK)
+    p.box((0, 4.05, -0.1), (0.62, 0.38, 0.24), DARK)                   # the lamp head
+    for y in (3.95, 4.05, 4.15):
+        p.box((0, y, -0.235), (0.56, 0.015, 0.02), GREY)
+    g.box((0, 4.05, -0.225), (0.54, 0.3, 0.01), LIGHT)
+    return p, g
+
+
+def fence():
+    p = Parts()
+    wire = rgb(0x9EA6AE)
+    for x in (-0.97, 0.97):
+        p.prism((x, 1.3, 0), 0.05, 2.6, GREY)
+    for y in (0.1, 2.4):
+        p.prism((0, y, 0), 0.03, 2.0, GREY, axis="x")
+    for k in range(13):                                               # the mesh you see through
+        x = -1.0 + 2.0 * (k + 0.5) / 13
+        p.box((x, 1.25, 0), (0.015, 2.3, 0.015), wire, (0, 0, 22))
+        p.box((x, 1.25, 0), (0.015, 2.3, 0.015), wire, (0, 0, -22))
+    for k in range(8):                                                # barbs on the top wire
+        x = -1.0 + 2.0 * (k + 0.5) / 8
+        p.box((x, 2.55, 0), (0.12, 0.015, 0.015), wire, (0, 45, 40))
+        p.box((x, 2.55, 0), (0.12, 0.015, 0.015), wire, (0, -45, -40))
+    p.prism((0, 2.55, 0), 0.012, 2.0, wire, axis="x", segments=4)
+    return p
+
+
+def barbed_wire():
+    p = Parts()
+    wire = rgb(0xA8B0B8)
+    loops, segments = 7, 8
+    for i in range(loops):
+        x = -1.0 + 2.0 * (i + 0.5) / loops
+        for k in range(segments):
+            a = 2 * math.pi * (k + 0.5) / segments
+            y, z = 0.14 + 0.13 * math.sin(a), 0.13 * math.cos(a)
+            p.box((x + 0.04 * math.cos(a), y, z), (0.02, 0.105, 0.02), wire, (math.degrees(a), 0, 0))
+        p.box((x, 0.27, 0), (0.09, 0.012, 0.012), wire, (0, 30, 45))   # a barb
+    for z in (0.08, -0.08):
+        p.prism((0, 0.01, z), 0.012, 2.0, wire, axis="x", segments=4)
+    return p
+
+
+def watch_tower():
+    p, g = Parts(), Parts()
+    for x in (-0.75, 0.75):
+        for z in (-0.75, 0.75):
+            p.box((x, 1.8, z), (0.14, 3.6, 0.14), GREY)
+    for y in (1.0, 2.4):                                              # cross braces
+        for side in (-0.75, 0.75):
+            p.box((0, y, side), (1.5, 0.08, 0.06), GREY, (0, 0, 35))
+            p.box((side, y, 0), (0.06, 0.08, 1.5), GREY, (35, 0, 0))
+    for y in (0.4, 0.8, 1.2, 1.6, 2.0, 2.4, 2.8, 3.2):               # the ladder
+        p.box((0, y, -0.82), (0.4, 0.04, 0.04), DARK)
+    p.box((0, 3.65, 0), (2.2, 0.16, 2.2), rgb(0x6E7072))               # platform
+    p.box((0, 4.05, 0), (1.9, 0.7, 1.9), rgb(0x9A9C96))                # cabin wall
+    p.box((0, 4.7, 0), (1.86, 0.6, 1.86), GLASS)                       # windows
+    for x in (-0.9, 0.9):
+        for z in (-0.9, 0.9):
+            p.box((x, 4.7, z), (0.1, 0.6, 0.1), DARK)
+    p.box((0, 5.06, 0), (2.5, 0.12, 2.5), rgb(0x4A4C4E))              # roof
+    p.box((0, 5.2, 0), (1.2, 0.16, 1.2), rgb(0x4A4C4E))
+    p.box((0.75, 4.9, -1.0), (0.3, 0.24, 0.24), DARK)                 # searchlight
+    g.box((0.75, 4.9, -1.125), (0.24, 0.18, 0.01), LIGHT)
+    return p, g
+
+
+def gate_post():
+    p, g = Parts(), Parts()
+    p.box((0, 2.5, 0), (1.2, 5.0, 1.2), rgb(0x8E9094))
+    for y in (0.8, 1.8, 2.8, 3.8):
+        p.box((0, y, 0), (1.22, 0.05, 1.22), rgb(0x6E7074))
+    p.box((0, 5.1, 0), (1.45, 0.2, 1.45), rgb(0xB0B0AA))
+    for k in range(6):                                                 # warning stripes at the foot
+        p.box((0, 0.15 + 0.12 * k, 0), (1.24, 0.06, 1.24), YELLOW if k % 2 == 0 else BLACK)
+    p.prism((0, 5.3, 0), 0.08, 0.2, DARK)
+    g.prism((0, 5.5, 0), 0.22, 0.3, LIGHT)
+    return p, g
+
+
+def searchlight():
+    p, g = Parts(), Parts()
+    p.box((0, -0.2, 0), (0.5, 0.1, 0.5), DARK)                        # the turning base
+    for x in (-0.27, 0.27):
+        p.box((x, 0.0, 0), (0.05, 0.4, 0.1), DARK)                    # the yoke
+    p.prism((0, 0.05, 0), 0.24, 0.5, rgb(0xD8B21C), axis="z", segments=10)
+    g.prism((0, 0.05, -0.26), 0.2, 0.02, LIGHT, axis="z", segments=10)
+    return p, g
+
+
+def police_car():
+    """A police car along x (its nose to the file's -x, the game's east)."""
+    p, g = Parts(), Parts()
+    white, blue = rgb(0xF2F2F0), rgb(0x1E3A8A)
+    p.box((0, 0.62, 0), (3.9, 0.5, 1.72), white)
+    p.box((0.1, 0.62, 0), (1.6, 0.3, 1.74), blue)                     # the doors' band
+    p.box((0.2, 1.08, 0), (2.0, 0.5, 1.5), white)                      # cabin
+    p.box((0.2, 1.06, 0), (2.02, 0.34, 1.52), GLASS)
+    p.box((-0.85, 1.04, 0), (0.05, 0.36, 1.4), GLASS, (0, 0, -30))
+    p.box((0.2, 1.36, 0), (1.8, 0.06, 1.4), white)
+    p.box((0.2, 1.42, 0), (0.3, 0.08, 1.0), DARK)                      # light bar
+    for x in (-1.2, 1.2):
+        for z in (-0.8, 0.8):
+            p.prism((x, 0.34, z), 0.34, 0.24, BLACK, axis="z", segments=10)
+            p.prism((x, 0.34, z * 1.02), 0.18, 0.24, STEEL2, axis="z", segments=8)
+    p.box((-1.96, 0.5, 0), (0.06, 0.16, 1.6), DARK)                    # bumpers
+    p.box((1.96, 0.5, 0), (0.06, 0.16, 1.6), DARK)
+    g.box((0.2, 1.5, -0.28), (0.26, 0.1, 0.42), rgb(0xFF2A20))
+    g.box((0.2, 1.5, 0.28), (0.26, 0.1, 0.42), rgb(0x2A5AFF))
+    for z in (-0.6, 0.6):
+        g.box((-1.96, 0.72, z), (0.03, 0.12, 0.3), LIGHT)
+        g.box((1.96, 0.72, z), (0.03, 0.12, 0.3), rgb(0xE02010))
+    return p, g
+
+
+def car():
+    """A car as the car templates stand: nose to +Z, wheels at x ±0.9, z ±1.2, 0.4 high; the
+    body is white, for the car's paint to colour it."""
+    p, g = Parts(), Parts()
+    p.box((0, 0.75, 0), (1.9, 0.5, 4.0), WHITE)
+    p.box((0, 0.56, 0), (1.96, 0.14, 3.3), rgb(0xB8B8B8))
+    p.box((0, 1.18, -0.25), (1.7, 0.42, 2.0), WHITE)                   # cabin
+    p.box((0, 1.16, -0.25), (1.72, 0.3, 2.02), GLASS)
+    p.box((0, 1.14, 0.8), (1.6, 0.34, 0.06), GLASS, (40, 0, 0))        # windscreen
+    p.box((0, 1.4, -0.25), (1.6, 0.04, 1.9), WHITE)
+    for x in (-0.9, 0.9):
+        for z in (-1.2, 1.2):
+            p.prism((x, 0.4, z), 0.38, 0.26, BLACK, axis="x", segments=10)
+            p.prism((x * 1.02, 0.4, z), 0.2, 0.26, STEEL2, axis="x", segments=8)
+    p.box((0, 0.55, 2.02), (1.8, 0.16, 0.06), DARK)
+    p.box((0, 0.55, -2.02), (1.8, 0.16, 0.06), DARK)
+    for x in (-0.65, 0.65):
+        g.box((x, 0.78, 2.01), (0.34, 0.14, 0.02), LIGHT)
+        g.box((x, 0.8, -2.01), (0.3, 0.12, 0.02), rgb(0xD01810))
+    return p, g
+
+
+def bike():
+    """A motorbike as the bike template stands: nose to +Z, wheels 0.35 round at z ±0.7."""
+    p, g = Parts(), Parts()
+    for z in (-0.7, 0.7):
+        p.prism((0, 0.35, z), 0.34, 0.12, BLACK, axis="x", segments=12)
+        p.prism((0, 0.35, z), 0.16, 0.14, STEEL2, axis="x", segments=8)
+    p.box((0, 0.62, 0.1), (0.3, 0.3, 0.7), YELLOW)                     # tank and body
+    p.box((0, 0.8, -0.35), (0.26, 0.1, 0.6), DARK)                     # seat
+    p.box((0, 0.45, 0.0), (0.22, 0.2, 0.5), GREY)                      # engine
+    p.box((0, 0.6, 0.62), (0.06, 0.55, 0.06), STEEL2, (-20, 0, 0))    # fork
+    p.box((0, 0.92, 0.55), (0.7, 0.04, 0.04), DARK)                    # handlebar
+    p.box((0.14, 0.35, -0.4), (0.06, 0.06, 0.6), STEEL2)               # exhaust
+    g.box((0, 0.8, 0.68), (0.14, 0.12, 0.03), LIGHT)
+    return p, g
+
+
+def helicopter():
+    """The helicopter as its template stands: the body on "Fighter" (its middle at 0, nose to
+    +Z), the main rotor on "Rotor" 1.2 up, its hub on "BigFan", the tail rotor on "TailFan"."""
+    olive, dark = rgb(0x4E5A3A), rgb(0x2E3424)
+    body = Parts()
+    body.box((0, 0.0, 0.2), (1.5, 1.4, 2.4), olive)                  # cabin
+    body.box((0, 0.1, 1.45), (1.3, 1.0, 0.3), olive)
+    body.box((0, 0.25, 1.5), (1.2, 0.7, 0.34), GLASS)                 # the nose's glass
+    for x in (-0.76, 0.76):
+        body.box((x, 0.25, 0.7), (0.02, 0.6, 0.9), GLASS)            # side windows
+    body.box((0, 0.3, -1.8), (0.4, 0.4, 2.4), olive)                  # tail boom
+    body.box((0, 0.75, -2.95), (0.1, 0.9, 0.5), olive)                 # fin
+    body.box((0, 0.75, 0), (0.6, 0.2, 0.8), dark)                      # engine
+    body.prism((0, 1.0, 0), 0.07, 0.4, DARK)                           # mast
+    for x in (-0.6, 0.6):                                              # skids
+        body.box((x, -1.1, 0.1), (0.08, 0.06, 2.6), DARK)
+        for z in (-0.5, 0.7):
+            body.box((x * 0.9, -0.85, z), (0.06, 0.5, 0.06), DARK)
+    body.box((0, -0.2, 1.0), (1.52, 0.12, 0.02), rgb(0xE0C020))        # a stripe
+    rotor = Parts()
+    rotor.box((0, 0, 0), (6.0, 0.04, 0.24), DARK)
+    rotor.box((0, 0, 0), (0.24, 0.04, 6.0), DARK)
+    hub = Parts().prism((0, 0, 0), 0.16, 0.14, GREY)
+    tail = Parts()
+    tail.box((0, 0, 0), (0.04, 1.2, 0.14), DARK)
+    tail.box((0, 0, 0), (0.04, 0.14, 1.2), DARK)
+    return [("Helicopter", None, (0, 0, 0), None), ("Fighter", "Helicopter", (0, 0, 0), body),
+            ("Rotor", "Fighter", (0, 1.2, 0), rotor), ("BigFan", "Fighter", (0, 1.32, 0), hub),
+            ("TailFan", "Fighter", (-0.45, 0.36, -3.0), tail)]
+
+
+def turret():
+    """A wall turret, 0.6 square and 1.6 long, its guns to +Z."""
+    p = Parts()
+    p.box((0, -0.22, -0.4), (0.6, 0.16, 0.6), DARK)                  # the mount
+    p.box((0, 0.02, -0.3), (0.5, 0.34, 0.7), rgb(0x6A7078))         # the head
+    p.box((0, 0.2, -0.3), (0.4, 0.06, 0.5), rgb(0x50565E))
+    for x in (-0.12, 0.12):
+        p.prism((x, 0.02, 0.3), 0.05, 1.0, DARK, axis="z")          # the guns
+        p.prism((x, 0.02, 0.78), 0.07, 0.06, BLACK, axis="z")
+    p.box((0, 0.12, 0.06), (0.12, 0.08, 0.02), rgb(0xE02020))       # its eye
+    return p
+
+
+def grenade_launcher():
+    """A tracked machine with its launcher tube, 2.2 wide, 1.2 high, 3 long, in white for its
+    paint to colour."""
+    p = Parts()
+    for x in (-0.9, 0.9):
+        p.box((x, 0.3, 0), (0.42, 0.6, 3.0), BLACK)                    # tracks
+        for z in (-1.1, -0.37, 0.37, 1.1):
+            p.prism((x * 1.12, 0.3, z), 0.2, 0.04, GREY, axis="x")     # road wheels
+    p.box((0, 0.72, 0), (1.4, 0.4, 2.8), WHITE)                        # hull
+    p.box((0, 1.0, 0.7), (1.0, 0.2, 1.0), WHITE)                       # cab
+    p.box((0, 1.02, 1.21), (0.8, 0.14, 0.02), GLASS)
+    p.box((0, 0.98, -0.6), (0.5, 0.24, 0.5), DARK)                     # the turntable
+    p.prism((0, 1.05, -0.8), 0.16, 1.1, GREY, axis="z", euler=(-35, 0, 0))  # the launcher tube
+    p.prism((0, 1.36, -1.24), 0.1, 0.05, BLACK, axis="z", euler=(-35, 0, 0))
+    for k in range(5):                                                 # warning stripes
+        p.box((-0.56 + 0.28 * k, 0.62, 1.405), (0.14, 0.16, 0.01), YELLOW if k % 2 == 0 else BLACK)
+    return p
+
+
+def gun():
+    """The bonus yard hero's rifle, 0.12 square and 0.6 long, its muzzle to +Z."""
+    p = Parts()
+    p.box((0, 0.01, -0.02), (0.1, 0.1, 0.3), rgb(0x2E3034))          # receiver
+    p.prism((0, 0.03, 0.22), 0.022, 0.36, DARK, axis="z")            # barrel
+    p.box((0, -0.05, 0.0), (0.05, 0.1, 0.05), DARK)                   # magazine
+    p.box((0, -0.05, -0.1), (0.05, 0.09, 0.04), rgb(0x5A3A20), (-20, 0, 0))  # grip
+    p.box((0, 0.0, -0.25), (0.06, 0.08, 0.16), rgb(0x5A3A20))        # stock
+    p.box((0, 0.065, 0.0), (0.02, 0.02, 0.12), DARK)                  # sight
+    return p
+
+
+def prop_models():
+    models = door_models()
+    models["BreakableWall"] = breakable_wall()
+    models["Bunk"] = single("Bunk", bunk(True))
+    models["Bed"] = single("Bed", bunk(False))
+    models["Toilet"] = single("Toilet", toilet())
+    models["Sink"] = single("Sink", sink())
+    body, screen = desk()
+    models["Desk"] = single("Desk", body, screen)
+    models["Lockers"] = single("Lockers", lockers())
+    models["FilingCabinet"] = single("FilingCabinet", cabinet())
+    for name, make in (("CeilingLamp", ceiling_lamp), ("WallLamp", wall_lamp), ("Floodlight", floodlight),
+                       ("WatchTower", watch_tower), ("GatePost", gate_post), ("Searchlight", searchlight),
+                       ("PoliceCar", police_car), ("Car", car), ("Bike", bike)):
+        body, glow = make()
+        models[name] = single(name, body, glow)
+    models["Fence"] = single("Fence", fence())
+    models["BarbedWire"] = single("BarbedWire", barbed_wire())
+    models["Helicopter"] = helicopter()
+    models["Turret"] = single("Turret", turret())
+    models["GrenadeLauncher"] = single("GrenadeLauncher", grenade_launcher())
+    models["Gun"] = single("Gun", gun())
+    return models
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets", "models")
     os.makedirs(out, exist_ok=True)
@@ -507,6 +1100,9 @@ def main():
         print("wrote", os.path.join(out, name + ".glb"))
     for name, parts in PROPS.items():
         write_prop(os.path.join(out, name + ".glb"), name, parts)
+        print("wrote", os.path.join(out, name + ".glb"))
+    for name, nodes in prop_models().items():
+        write_model(os.path.join(out, name + ".glb"), nodes)
         print("wrote", os.path.join(out, name + ".glb"))
 
 

@@ -1,10 +1,13 @@
-// The figures' model files: each has the parts and plays every clip the game names; a broken file
-// is refused with one line naming it; a plain box in a figure's place still draws and plays.
+// The figures' and props' model files: each figure has the parts and plays every clip the game
+// names, each prop has the nodes the game looks for; a broken file is refused with one line
+// naming it; a plain box in a figure's or prop's place still draws and plays.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "engine/animation/FigurePose.h"
 #include "render/FigureModels.h"
 #include "render/ModelFile.h"
+#include "render/PropModels.h"
 
 namespace {
 
@@ -75,7 +79,7 @@ TEST(FigureModelTest, EveryFigureHasTheGamesPartsAndPlaysEveryClipTheGameNames) 
 }
 
 TEST(FigureModelTest, EveryPickupHasAModelNamedAsTheLevelsNameIt) {
-    for (std::string_view prop : desktop::FigureModels::kProps) {
+    for (std::string_view prop : desktop::kPickups) {
         SCOPED_TRACE(prop);
         desktop::ModelLoad load = ModelFile::Load("assets/models/" + std::string(prop) + ".glb");
         ASSERT_TRUE(load.model) << load.error;
@@ -86,7 +90,50 @@ TEST(FigureModelTest, EveryPickupHasAModelNamedAsTheLevelsNameIt) {
         const char* objectName;
         const char* model;
     } cases[] = {{"Rod", "Rod"}, {"Key (2)", "Key"}, {"cash", "Cash"}, {"Cash (11)", "Cash"}, {"Door", ""}, {"Rod (x", ""}, {"", ""}};
-    for (const Case& c : cases) EXPECT_EQ(desktop::FigureModels::PropOf(c.objectName), c.model) << c.objectName;
+    for (const Case& c : cases) EXPECT_EQ(desktop::PickupOf(c.objectName), c.model) << c.objectName;
+}
+
+// The props' models: every file of the table reads, keeps to a phone's vertex budget, and has the
+// nodes the game uses: the moving parts it follows, a door's hinge side and a lamp's light.
+TEST(FigureModelTest, EveryPropModelHasTheNodesTheGameUses) {
+    const auto hasNodeStarting = [](const ModelFile& model, std::string_view prefix) {
+        return std::any_of(model.nodes().begin(), model.nodes().end(),
+                           [&](const desktop::ModelNode& n) { return n.name.rfind(prefix, 0) == 0; });
+    };
+    std::set<std::string_view> files;
+    for (const desktop::PropModel& row : desktop::PropModelTable()) files.insert(row.model);
+    for (std::string_view file : files) {
+        SCOPED_TRACE(file);
+        desktop::ModelLoad load = ModelFile::Load("assets/models/" + std::string(file) + ".glb");
+        ASSERT_TRUE(load.model) << load.error;
+        EXPECT_LT(load.model->vertices().size(), 6000u);
+        for (std::string_view node : desktop::MovingNodesOf(file)) EXPECT_TRUE(load.model->HasNode(node)) << node;
+        if (file.find("Door") != std::string_view::npos || file == "Gate") {
+            EXPECT_TRUE(load.model->HasNode(desktop::kHingeNode));
+        }
+        if (file.find("Lamp") != std::string_view::npos || file == "Floodlight" || file == "GatePost") {
+            EXPECT_TRUE(hasNodeStarting(*load.model, desktop::kGlowNode));
+        }
+    }
+    EXPECT_EQ(desktop::MovingNodesOf("Helicopter").front(), "Fighter");
+    EXPECT_TRUE(std::count(desktop::MovingNodesOf("Helicopter").begin(), desktop::MovingNodesOf("Helicopter").end(), "Rotor"));
+
+    struct Case {
+        const char* objectName;
+        const char* material;
+        const char* model;
+    } cases[] = {
+        {"Bunk (3)", "Steel", "Bunk"},     {"Lock door", "Bars", "LockedCellDoor"}, {"Lock door", "Steel", "LockedDoor"},
+        {"Room 104 wall", "Brick", "BreakableWall"}, {"Helicopter", "", "Helicopter"}, {"Car3", "Red", "Car"},
+        {"Wall", "Brick", nullptr},       {"Rod", "Rod", nullptr},                  {"Bunk (x", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        const desktop::PropModel* row = desktop::FindPropModel(c.objectName, c.material);
+        ASSERT_EQ(row != nullptr, c.model != nullptr) << c.objectName;
+        if (row) {
+            EXPECT_EQ(row->model, c.model) << c.objectName;
+        }
+    }
 }
 
 TEST(FigureModelTest, GameNamesFindTheirClipsByNameThenByMotion) {
@@ -208,16 +255,18 @@ TEST(FigureModelTest, BrokenFilesAreRefusedWithOneLineNamingTheFile) {
     fs::remove_all(folder);
 }
 
-// The desktop program with every figure's model replaced by a plain box (and the hero's by a
-// broken file) plays a joystick level and a roster level to the end of the run and says which
-// file it could not read.
-TEST(FigureModelTest, FiguresReplacedByBoxesOrBrokenFilesStillPlay) {
+// The desktop program with every figure's and prop's model replaced by a plain box (and the
+// hero's and the cell door's by broken files) plays a joystick level and a roster level (with its
+// helicopter) to the end of the run and says which files it could not read.
+TEST(FigureModelTest, FiguresAndPropsReplacedByBoxesOrBrokenFilesStillPlay) {
     const fs::path assets = TempFolder("box-assets");
     for (const auto& entry : fs::directory_iterator(fs::absolute("assets")))
         if (entry.path().filename() != "models") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
     fs::create_directories(assets / "models");
     for (std::string_view role : desktop::FigureModels::kRoles) WriteBox(assets / "models" / (std::string(role) + ".glb"));
+    for (const desktop::PropModel& row : desktop::PropModelTable()) WriteBox(assets / "models" / (std::string(row.model) + ".glb"));
     std::ofstream(assets / "models" / "hero.glb") << "broken";
+    std::ofstream(assets / "models" / "CellDoor.glb") << "broken";
     for (const char* scene : {"3", "4"}) {
         SCOPED_TRACE(scene);
         const fs::path log = assets / (std::string("run-") + scene + ".txt");
@@ -231,6 +280,7 @@ TEST(FigureModelTest, FiguresReplacedByBoxesOrBrokenFilesStillPlay) {
         std::ifstream in(log);
         const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(output.find("models/hero.glb: not a glTF model"), std::string::npos) << output;
+        EXPECT_NE(output.find("models/CellDoor.glb: not a glTF model"), std::string::npos) << output;
         EXPECT_TRUE(fs::exists(assets / "shot.png"));
     }
     fs::remove_all(assets);

@@ -26,15 +26,6 @@ std::string_view FigureModels::RoleOf(const engine::GameObject& figure) {
     return "guard";
 }
 
-std::string_view FigureModels::PropOf(std::string_view objectName) {
-    if (const auto open = objectName.rfind(" ("); open != std::string_view::npos && objectName.back() == ')')
-        objectName = objectName.substr(0, open);
-    if (objectName == "cash") return "Cash";
-    for (std::string_view prop : kProps)
-        if (prop == objectName) return prop;
-    return {};
-}
-
 const ModelFile* FigureModels::Find(std::string_view role) {
     if (const auto it = models_.find(role); it != models_.end()) return it->second.get();
     const std::filesystem::path file = folder_ / (std::string(role) + ".glb");

@@ -1,6 +1,6 @@
 #pragma once
-// Which model file draws which figure or pickup, and the models read so far. A figure is an object that
-// plays clips or states (Animation, Animator) over body parts named as FigurePose names them;
+// Which model file draws which figure, and the models of a folder read so far (the props' too).
+// A figure is an object that plays clips or states (Animation, Animator) over body parts named as FigurePose names them;
 // its role (the hero, a guard, the police, a cellmate, a soldier, a zombie, the girl) picks
 // `<folder>/<role>.glb`. A model that is missing or cannot be read is reported once, on one
 // line naming the file, and the figure goes on drawing its own parts.
@@ -22,18 +22,14 @@ class FigureModels {
 public:
     explicit FigureModels(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    // The role's model, read on first use; nothing when it is missing or broken.
+    // The model `<folder>/<name>.glb` (a role's, a prop's), read on first use; nothing when it is
+    // missing or broken.
     const ModelFile* Find(std::string_view role);
     // The model file's name for a figure: "hero", "guard", "police", "cellmate", "soldier",
     // "zombie" or "girl", or the look its level casts it in (FigureCasting.h).
     static std::string_view RoleOf(const engine::GameObject& figure);
     // Every role a figure can have.
     static constexpr std::string_view kRoles[] = {"hero", "guard", "police", "cellmate", "soldier", "zombie", "girl", "gangster", "marshal"};
-    // The pickups drawn from models, by the names the level files give them.
-    static constexpr std::string_view kProps[] = {"Rod", "Hammer", "Key", "Cash", "Notes"};
-    // The model file's name for an object of this name ("Key (2)", the roster levels' "cash"),
-    // empty for an object that is no pickup.
-    static std::string_view PropOf(std::string_view objectName);
 
 private:
     std::filesystem::path folder_;

@@ -1,6 +1,9 @@
 #include "render/FigurePainter.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -23,7 +26,10 @@ struct FigurePainter::Mesh {
         const auto& v = model.vertices();
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(ModelVertex)), v.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
-        const auto& i = model.indices();
+        // The file's winding is turned with its x (the reader mirrors it), to face the game's
+        // front-face side: each triangle's last two corners swap.
+        std::vector<unsigned> i = model.indices();
+        for (std::size_t t = 0; t + 2 < i.size(); t += 3) std::swap(i[t + 1], i[t + 2]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(i.size() * sizeof(unsigned)), i.data(), GL_STATIC_DRAW);
         count = static_cast<GLsizei>(i.size());
         const auto attribute = [](GLuint index, int width, std::size_t offset) {
@@ -51,18 +57,38 @@ FigurePainter::FigurePainter(std::filesystem::path folder)
     // Read every model now, with the level, rather than when a figure first shows.
     for (std::string_view role : FigureModels::kRoles)
         if (const ModelFile* model = models_.Find(role)) MeshFor(*model);
-    for (std::string_view prop : FigureModels::kProps)
-        if (const ModelFile* model = models_.Find(prop)) MeshFor(*model);
 }
 
-bool FigurePainter::AddProp(std::string_view objectName, const glm::mat4& frame, float flash, float alpha) {
-    const std::string_view prop = FigureModels::PropOf(objectName);
-    const ModelFile* model = prop.empty() || !lit_.ok() ? nullptr : models_.Find(prop);
-    if (!model) return false;
-    Figure figure{MeshFor(*model), frame, {}, flash, alpha};
-    model->Pose({}, figure.joints);
-    drawn_.push_back(std::move(figure));
-    return true;
+namespace {
+
+// The tools a hand holds, by their objects' names: the pickups they are, and how the fist holds
+// each (degrees about x and y; the grip's place in the pickup's model).
+struct Tool {
+    std::string_view object, pickup;
+    glm::vec2 turn;
+    glm::vec3 grip;
+};
+constexpr Tool kTools[] = {{"rodused", "Rod", {0, 90}, {0.3f, 0, 0}}, {"hammerused", "Hammer", {90, 0}, {0, -0.2f, 0}},
+                           {"keyused", "Key", {0, 90}, {-0.2f, 0, 0}},  {"stick", "Rod", {0, 90}, {0.3f, 0, 0}},
+                           {"hammer", "Hammer", {90, 0}, {0, -0.2f, 0}}, {"Key", "Key", {0, 90}, {-0.2f, 0, 0}}};
+constexpr std::size_t kRosterTools = 3;  // the last three: the roster hero's
+
+std::optional<FigurePainter::HeldTool> InHand(const glm::mat4& hand, std::string_view toolObject, std::span<const Tool> tools) {
+    for (const Tool& tool : tools) {
+        if (toolObject != tool.object) continue;
+        glm::mat4 frame = glm::rotate(hand, glm::radians(tool.turn.y), glm::vec3(0, 1, 0));
+        frame = glm::translate(glm::rotate(frame, glm::radians(tool.turn.x), glm::vec3(1, 0, 0)), -tool.grip);
+        return FigurePainter::HeldTool{tool.pickup, frame};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FigurePainter::HeldTool> FigurePainter::ToolInHand(const engine::GameObject& rightArmPart, std::string_view toolObject) const {
+    const auto it = hands_.find(&rightArmPart);
+    if (it == hands_.end()) return std::nullopt;
+    return InHand(it->second, toolObject, std::span(kTools).first(std::size(kTools) - kRosterTools));
 }
 
 FigurePainter::~FigurePainter() = default;
@@ -77,6 +103,7 @@ const FigurePainter::Mesh* FigurePainter::MeshFor(const ModelFile& model) {
 void FigurePainter::Collect(const FrameContents& contents, double time, std::unordered_set<const void*>& drawnByModel) {
     drawn_.clear();
     hands_.clear();
+    held_.clear();
     if (!lit_.ok() || !shadow_.ok()) return;
     for (const FigureSight& sight : contents.figures) {
         const ModelFile* model = models_.Find(FigureModels::RoleOf(*sight.root));
@@ -99,17 +126,23 @@ void FigurePainter::Collect(const FrameContents& contents, double time, std::uno
         if (hand < 0) hand = model->JointOf("RightArm");
         if (hand >= 0)
             for (const auto* part : sight.parts)
-                if (part->gameObject().name() == "RightArm")
-                    hands_[&part->gameObject()] = glm::translate(figure.model * figure.joints[static_cast<std::size_t>(hand)] *
-                                                                     model->BindPlacement(hand),
-                                                                 glm::vec3(0, -0.34f, 0.02f));
+                if (part->gameObject().name() == "RightArm") {
+                    const glm::mat4 fist = glm::translate(figure.model * figure.joints[static_cast<std::size_t>(hand)] * model->BindPlacement(hand),
+                                                          glm::vec3(0, -0.34f, 0.02f));
+                    hands_[&part->gameObject()] = fist;
+                    AddRosterTools(*sight.root, fist);
+                }
         drawn_.push_back(std::move(figure));
     }
 }
 
-const glm::mat4* FigurePainter::RightHand(const engine::GameObject& rightArmPart) const {
-    const auto it = hands_.find(&rightArmPart);
-    return it == hands_.end() ? nullptr : &it->second;
+void FigurePainter::AddRosterTools(const engine::GameObject& root, const glm::mat4& fist) {
+    const engine::Transform& t = root.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        const engine::GameObject& child = t.GetChild(i)->gameObject();
+        if (!child.activeInHierarchy()) continue;
+        if (auto tool = InHand(fist, child.name(), std::span(kTools).last(kRosterTools))) held_.push_back(*tool);
+    }
 }
 
 void FigurePainter::DrawAll(const ShaderProgram& program, bool shadow) const {

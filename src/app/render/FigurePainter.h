@@ -3,6 +3,8 @@
 // call with its skeleton's pose (the clips it shows, sampled from the model's own clips). The
 // figures it draws are left out of the shapes; the rest keep their parts.
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -26,12 +28,18 @@ public:
     // This frame's figures; their parts' renderers go into `drawnByModel`. `time` (seconds)
     // breathes a figure that has played nothing yet.
     void Collect(const FrameContents& contents, double time, std::unordered_set<const void*>& drawnByModel);
-    // Draws the pickup of this object name from its model at `frame` (world units, unscaled);
-    // false when it has none, and the caller draws the pickup's own parts.
-    bool AddProp(std::string_view objectName, const glm::mat4& frame, float flash, float alpha);
-    // Where the hand of the figure whose right-arm part this is holds its tool now, when the
-    // figure is drawn from a model (world space: x across the fist, y along the arm).
-    const glm::mat4* RightHand(const engine::GameObject& rightArmPart) const;
+    // A tool in a figure's hand, drawn as the pickup it is (world units, unscaled).
+    struct HeldTool {
+        std::string_view pickup;
+        glm::mat4 frame;
+    };
+    // The tool object of this name (the joystick hero's "rodused", "hammerused", "keyused") held
+    // by the figure whose right-arm part is `rightArmPart`; nothing when that figure is not drawn
+    // from a model or the name is no tool's.
+    std::optional<HeldTool> ToolInHand(const engine::GameObject& rightArmPart, std::string_view toolObject) const;
+    // The tools the roster heroes show this frame ("stick", "hammer", "Key": objects without
+    // shapes of their own), in their models' hands.
+    const std::vector<HeldTool>& heldTools() const { return held_; }
     // The lit program, for the world pass to set its lighting.
     const ShaderProgram& program() const { return lit_; }
     // Draws with the lighting already set on program(); see-through figures blend.
@@ -48,6 +56,7 @@ private:
         float flash, alpha;
     };
     const Mesh* MeshFor(const ModelFile& model);
+    void AddRosterTools(const engine::GameObject& root, const glm::mat4& fist);
     void DrawAll(const ShaderProgram& program, bool shadow) const;
 
     FigureModels models_;
@@ -55,6 +64,7 @@ private:
     std::vector<std::pair<const ModelFile*, std::unique_ptr<Mesh>>> meshes_;
     std::vector<Figure> drawn_;
     std::unordered_map<const engine::GameObject*, glm::mat4> hands_;
+    std::vector<HeldTool> held_;
     std::vector<ClipWeight> weights_;
 };
 

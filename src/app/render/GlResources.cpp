@@ -74,7 +74,7 @@ void ShaderProgram::Set(const char* name, const glm::vec2& v) const { glUniform2
 void ShaderProgram::Set(const char* name, float v) const { glUniform1f(Uniform(name), v); }
 void ShaderProgram::Set(const char* name, int v) const { glUniform1i(Uniform(name), v); }
 
-GpuMesh::GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<unsigned>& indices)
+GpuMesh::GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<unsigned>& indices, const std::vector<glm::vec4>& colors)
     : count_(static_cast<GLsizei>(indices.size())) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -92,6 +92,13 @@ GpuMesh::GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<unsi
         glEnableVertexAttribArray(attribute);
         glVertexAttribDivisor(attribute, 1);
     }
+    if (!colors.empty()) {
+        glGenBuffers(1, &colorVbo_);
+        glBindBuffer(GL_ARRAY_BUFFER, colorVbo_);
+        glBufferData(GL_ARRAY_BUFFER, colors.size() * sizeof(glm::vec4), colors.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(8);
+        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
+    }
     glBindVertexArray(0);
 }
 
@@ -99,13 +106,16 @@ GpuMesh::~GpuMesh() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ebo_) glDeleteBuffers(1, &ebo_);
+    if (colorVbo_) glDeleteBuffers(1, &colorVbo_);
 }
 GpuMesh::GpuMesh(GpuMesh&& o) noexcept
-    : vao_(std::exchange(o.vao_, 0)), vbo_(std::exchange(o.vbo_, 0)), ebo_(std::exchange(o.ebo_, 0)), count_(o.count_) {}
+    : vao_(std::exchange(o.vao_, 0)), vbo_(std::exchange(o.vbo_, 0)), ebo_(std::exchange(o.ebo_, 0)),
+      colorVbo_(std::exchange(o.colorVbo_, 0)), count_(o.count_) {}
 GpuMesh& GpuMesh::operator=(GpuMesh&& o) noexcept {
     std::swap(vao_, o.vao_);
     std::swap(vbo_, o.vbo_);
     std::swap(ebo_, o.ebo_);
+    std::swap(colorVbo_, o.colorVbo_);
     std::swap(count_, o.count_);
     return *this;
 }

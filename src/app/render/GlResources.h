@@ -75,11 +75,13 @@ struct MeshVertex {
     glm::vec3 normal;
 };
 
-// A static triangle mesh on the GPU.
+// A static triangle mesh on the GPU; `colors` (one per vertex, or none) are its vertex colours,
+// read by the model shader.
 class GpuMesh {
 public:
     GpuMesh() = default;
-    GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<unsigned>& indices);
+    GpuMesh(const std::vector<MeshVertex>& vertices, const std::vector<unsigned>& indices,
+            const std::vector<glm::vec4>& colors = {});
     ~GpuMesh();
     GpuMesh(GpuMesh&& other) noexcept;
     GpuMesh& operator=(GpuMesh&& other) noexcept;
@@ -87,7 +89,7 @@ public:
     void DrawInstances(const InstanceBuffer& instances, std::size_t first, std::size_t count) const;
 
 private:
-    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, colorVbo_ = 0;
     GLsizei count_ = 0;
 };
 

@@ -337,6 +337,15 @@ bool ModelFile::HasNode(std::string_view name) const {
     return std::any_of(nodes_.begin(), nodes_.end(), [&](const ModelNode& n) { return n.name == name; });
 }
 
+glm::mat4 ModelFile::RestPlacement(int node) const {
+    glm::mat4 placement(1.0f);
+    for (int at = node; at >= 0; at = nodes_.at(static_cast<std::size_t>(at)).parent) {
+        const ModelNode& n = nodes_[static_cast<std::size_t>(at)];
+        placement = glm::scale(glm::translate(glm::mat4(1.0f), n.translation) * glm::mat4_cast(n.rotation), n.scale) * placement;
+    }
+    return placement;
+}
+
 int ModelFile::JointOf(std::string_view nodeName) const {
     for (std::size_t j = 0; j < joints_.size(); ++j)
         if (nodes_[static_cast<std::size_t>(joints_[j])].name == nodeName) return static_cast<int>(j);

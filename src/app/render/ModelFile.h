@@ -70,6 +70,10 @@ public:
     const std::vector<unsigned>& indices() const { return indices_; }
     const std::vector<ModelClip>& clips() const { return clips_; }
     std::size_t jointCount() const { return joints_.size(); }
+    // The node each joint follows.
+    const std::vector<int>& jointNodes() const { return joints_; }
+    // A node's placement in the model at rest (its parents' placements times its own).
+    glm::mat4 RestPlacement(int node) const;
     bool HasNode(std::string_view name) const;
     // The joint that follows the node of this name (-1: none).
     int JointOf(std::string_view nodeName) const;

@@ -1,6 +1,6 @@
 #pragma once
-// How the level's things are told apart until they have models of their own: a pickup is drawn
-// as a little picture of itself (a rod, a hammer, a key, a bundle of cash, notes) that bobs, turns
+// How the level's things are told apart when their model files are missing (see PropModels): a
+// pickup is drawn as a little picture of itself (a rod, a hammer, a key, a bundle of cash, notes) that bobs, turns
 // and glints; doors get handles and padlocks; a breakable wall shows its cracks. Keyed by the
 // names the level files give these objects. Only the picture changes: the game's objects stay
 // where the rules put them.

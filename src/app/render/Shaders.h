@@ -53,6 +53,41 @@ void main() {
 }
 )";
 
+// Props from model files, drawn as instances like the shapes: as kWorldVertex, with the model's
+// vertex colours times the instance's colour.
+inline constexpr const char* kModelVertex = CELLBREAK_INSTANCE_INPUTS "layout(location = 8) in vec4 aVertexColor;\n" R"(
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vTangent;
+out vec3 vBitangent;
+out vec2 vUv;
+out vec4 vShadow;
+out vec4 vColor;
+flat out vec4 vParams;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 m = mat3(model);
+    vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
+    vNormal = m * (aNormal / scale2);  // the inverse transpose of a rotation times a scale
+    vec3 p = aPosition * sqrt(scale2) / max(aParams.w, 0.01);
+    vec3 n = abs(aNormal);
+    vec3 t, b;
+    if (n.x >= n.y && n.x >= n.z) { vUv = p.zy; t = vec3(0.0, 0.0, 1.0); b = vec3(0.0, 1.0, 0.0); }
+    else if (n.y >= n.z)          { vUv = p.xz; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 0.0, 1.0); }
+    else                          { vUv = p.xy; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 1.0, 0.0); }
+    vTangent = m * t;
+    vBitangent = m * b;
+    vWorld = world.xyz;
+    vShadow = uLightViewProjection * world;
+    vColor = aColor * aVertexColor;
+    vParams = aParams;
+    gl_Position = uViewProjection * world;
+}
+)";
+
 inline constexpr const char* kWorldFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -362,6 +397,7 @@ inline constexpr ProgramSource kAllPrograms[] = {
     {"sky", kFullScreenVertex, kSkyFragment},      {"post", kFullScreenVertex, kPostFragment},
     {"particles", kParticleVertex, kParticleFragment}, {"batch", kBatchVertex, kBatchFragment},
     {"skinned", kSkinnedVertex, kWorldFragment},   {"skinned shadow", kSkinnedShadowVertex, kShadowFragment},
+    {"model", kModelVertex, kWorldFragment},
 };
 
 }  // namespace desktop::shaders

@@ -16,6 +16,7 @@
 #include "render/Particles.h"
 #include "render/PrimitiveMeshes.h"
 #include "render/PropLooks.h"
+#include "render/PropPainter.h"
 #include "render/Shaders.h"
 #include "render/ShadowMap.h"
 #include "render/SurfaceTextures.h"
@@ -62,6 +63,7 @@ WorldPass::WorldPass(const SurfaceTextures& surfaces, BatchPainter& painter)
     for (const MeshData& m : shapes) meshes_.push_back(GpuMesh(m.vertices, m.indices));
     glGenVertexArrays(1, &emptyVao_);
     figures_ = std::make_unique<FigurePainter>();
+    props_ = std::make_unique<PropPainter>();
 }
 
 WorldPass::~WorldPass() { glDeleteVertexArrays(1, &emptyVao_); }
@@ -96,10 +98,12 @@ void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double 
     }
     const glm::mat4 model = mesh.transform().localToWorldMatrix();
     if (AddHeldTool(mesh, color.w)) return;
-    const PropLook* prop = FindPropLook(mesh.gameObject().name());
+    // A pickup's shape is its child "look".
+    const engine::Transform* parent = mesh.transform().parent();
+    const std::string& name = mesh.gameObject().name() == "look" && parent ? parent->gameObject().name() : mesh.gameObject().name();
+    const PropLook* prop = FindPropLook(name);
     if (!prop) {
         // The pieces of a thing wear its surface (a breakable wall's three pieces its cracks).
-        const engine::Transform* parent = mesh.transform().parent();
         if (const PropLook* whole = parent ? FindPropLook(parent->gameObject().name()) : nullptr; whole && whole->surface)
             surface = *whole->surface;
         return Add(mesh.shape, model, color, look, surface, mesh.flash, eye);
@@ -108,7 +112,7 @@ void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double 
     const glm::mat4 frame = PropFrame(*prop, model, time);
     const glm::vec3 scale{glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))};
     const float glint = std::max(PropGlint(*prop, glm::vec3(model[3]), time), mesh.flash);
-    if (prop->replacesShape && figures_->AddProp(mesh.gameObject().name(), frame, glint, color.w)) return;
+    if (prop->replacesShape && props_->AddPickup(name, frame, glint, color.w)) return;
     for (const PropPart& part : prop->parts) {
         glm::vec4 partColor = part.color;
         partColor.w *= color.w;
@@ -118,26 +122,9 @@ void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double 
 }
 
 bool WorldPass::AddHeldTool(const engine::MeshRenderer& mesh, float alpha) {
-    // The tools in a figure's hand, by their objects' names: the pickups they are, and how the
-    // fist holds each (degrees about x and y; the grip's place in the pickup's model).
-    struct Tool {
-        std::string_view object, pickup;
-        glm::vec2 turn;
-        glm::vec3 grip;
-    };
-    static const Tool kTools[] = {{"rodused", "Rod", {0, 90}, {0.3f, 0, 0}},
-                                      {"hammerused", "Hammer", {90, 0}, {0, -0.2f, 0}},
-                                      {"keyused", "Key", {0, 90}, {-0.2f, 0, 0}}};
     const engine::Transform* arm = mesh.transform().parent();
-    const glm::mat4* hand = arm ? figures_->RightHand(arm->gameObject()) : nullptr;
-    if (!hand) return false;
-    for (const Tool& tool : kTools) {
-        if (mesh.gameObject().name() != tool.object) continue;
-        glm::mat4 frame = glm::rotate(*hand, glm::radians(tool.turn.y), glm::vec3(0, 1, 0));
-        frame = glm::translate(glm::rotate(frame, glm::radians(tool.turn.x), glm::vec3(1, 0, 0)), -tool.grip);
-        return figures_->AddProp(tool.pickup, frame, mesh.flash, alpha);
-    }
-    return false;
+    const auto tool = arm ? figures_->ToolInHand(arm->gameObject(), mesh.gameObject().name()) : std::nullopt;
+    return tool && props_->AddPickup(tool->pickup, tool->frame, mesh.flash, alpha);
 }
 
 void WorldPass::AddSpawnHatch(const SpawnMark& mark, glm::vec3 eye) {
@@ -160,6 +147,8 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
     };
     drawnByModel_.clear();
     figures_->Collect(contents, time, drawnByModel_);
+    props_->Collect(contents, static_cast<std::uint32_t>(view.layers), drawnByModel_);
+    for (const FigurePainter::HeldTool& tool : figures_->heldTools()) props_->AddPickup(tool.pickup, tool.frame, 0.0f, 1.0f);
     for (const auto* mesh : contents.meshes)
         if (drawn(mesh->gameObject()) && !drawnByModel_.count(mesh)) AddMesh(*mesh, view.eye, time);
     pictureSprites_.clear();
@@ -203,6 +192,7 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
         ++transparentRuns_.back().count;
     }
     instanceBuffer_.Upload(instances_);
+    props_->Upload();
 
     // The lamps nearest the eye light the view.
     lights_ = view.lit ? contents.lights : std::vector<PointLight>{};
@@ -238,12 +228,18 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
         SetLighting(figures_->program(), view, lightViewProjection);
         figures_->Draw(view.projection * view.view);
     }
+    if (!props_->empty()) {
+        glEnable(GL_CULL_FACE);
+        SetLighting(props_->program(), view, lightViewProjection);
+        props_->Draw();
+    }
     glDisable(GL_CULL_FACE);
     if (view.sky) DrawSky(view);  // after the opaque shapes: only the pixels they left open
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const Run& run : transparentRuns_) meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
+    props_->DrawSeeThrough();
     const glm::mat4 viewProjection = view.projection * view.view;
     for (const PictureSprite& sprite : pictureSprites_) painter_.DrawPicture(sprite.texture, viewProjection * sprite.model, sprite.tint);
     if (particles) particles->Draw(viewProjection, view.view);
@@ -279,6 +275,8 @@ void WorldPass::DrawShadows(const glm::mat4& lightViewProjection) {
     shadow_.Set("uLightViewProjection", lightViewProjection);
     for (const Run& run : casterRuns_) meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
     figures_->DrawShadows(lightViewProjection);
+    shadow_.Use();
+    props_->DrawShadows();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 

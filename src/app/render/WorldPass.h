@@ -27,6 +27,7 @@ namespace desktop {
 
 class BatchPainter;
 class FigurePainter;
+class PropPainter;
 class Particles;
 class ShadowMap;
 class SurfaceTextures;
@@ -63,7 +64,7 @@ private:
     };
     void Collect(const FrameContents& contents, const WorldView& view, double time);
     void AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double time);
-    // A tool in the hand of a figure drawn from a model: drawn as its pickup, in the model's hand.
+    // A tool in the hand of a figure drawn from a model: drawn as its pickup's model, in the hand.
     bool AddHeldTool(const engine::MeshRenderer& mesh, float alpha);
     void AddSpawnHatch(const SpawnMark& mark, glm::vec3 eye);
     void Add(engine::PrimitiveShape shape, const glm::mat4& model, glm::vec4 color, engine::MaterialLook look,
@@ -80,6 +81,7 @@ private:
     std::vector<GpuMesh> meshes_;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<FigurePainter> figures_;
+    std::unique_ptr<PropPainter> props_;
     std::unordered_set<const void*> drawnByModel_;  // part renderers a figure's model stands in for
     QualityLevel quality_{};
     InstanceBuffer instanceBuffer_;
