@@ -18,7 +18,8 @@ public:
 
     static void reflect(engine::Reflection<LevelTips>& r);
 
-    enum class Goal { HitTheCellmate, FirstKill };
+    // What a tip waits for; CellmateSpared is a warning shown while the cellmate can take one blow more.
+    enum class Goal { HitTheCellmate, FirstKill, CellmateSpared };
     struct Tip {
         int scene;
         Goal until;

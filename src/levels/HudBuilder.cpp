@@ -49,6 +49,12 @@ void DressDialogs(LevelBuild& b) {
             AddChild(dialog, Look("panel", {0, 0.6, 1}, {9, 5.6, 1}, kQuad, "Panel"));
             AddChild(dialog, Obj("title", {0, 2.8, -0.1}, json::array({Text(title->second, 0.6, kMiddleCenter)})));
         }
+        // The failure dialog says why the level was lost, under its title.
+        if (name == "failed") {
+            AddChild(dialog, Obj("reason", {0, 1.6, -0.1}, json::array({Text("", 0.4, kMiddleCenter)})));
+            if (!dialog.contains("components")) dialog["components"] = json::array();
+            dialog["components"].push_back(Comp("FailureReason", {{"reason", Path("dialogs/failed/reason")}}));
+        }
         // The pause dialog opens the options screen over the paused level.
         if (name == "paused")
             AddChild(dialog, Obj("Button_options", nullptr,
