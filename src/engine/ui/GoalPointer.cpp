@@ -74,11 +74,12 @@ glm::vec2 GoalPointer::Place(const Camera& eye, glm::vec3 target) {
 
     const glm::vec3 over = eye.WorldToScreenPoint(target + glm::vec3(0.0f, lift, 0.0f));
     const glm::vec2 point(over);
-    const bool seen = over.z > 0.0f && glm::all(glm::greaterThanEqual(point, play.lo)) && glm::all(glm::lessThanEqual(point, play.hi));
+    const bool seen = over.z > 0.0f && glm::all(glm::greaterThanEqual(point, glm::vec2(0.0f))) && glm::all(glm::lessThanEqual(point, screen));
     glm::vec2 centre;
-    if (seen) {  // over the goal, pointing down at it
-        direction_ = {0.0f, -1.0f};
+    if (seen) {  // over the goal, pointing down at it (or, kept off the HUD, towards it)
         centre = room.Clamp(point + glm::vec2(0.0f, half.y));
+        const glm::vec2 d = point - (centre - glm::vec2(0.0f, half.y));
+        direction_ = glm::length(d) > half.y ? glm::normalize(d) : glm::vec2(0.0f, -1.0f);
     } else {  // on the play area's edge, on the line from its middle towards the goal
         const glm::vec2 middle = (room.lo + room.hi) * 0.5f, reach = glm::max(room.hi - room.lo, glm::vec2(0.0f)) * 0.5f;
         glm::vec2 d = point - middle;

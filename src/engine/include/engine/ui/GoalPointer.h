@@ -1,7 +1,8 @@
 #pragma once
-// The on-screen pointer to the place the player is to reach next. While the camera sees the goal
-// it stands over it, pointing down; otherwise it waits on the edge of the play area (the screen
-// less the margins the HUD takes) turned towards the goal, showing how far it is. It never stands
+// The on-screen pointer to the place the player is to reach next. While the goal is on the screen
+// the pointer stands over it, pointing down (kept inside the play area: the screen less the
+// margins the HUD takes); otherwise it waits on the play area's edge turned towards the goal.
+// It shows how far the goal is. It never stands
 // over the hero. The game sets `goal` (empty: nothing to point at); after all other components
 // the pointer places the ScreenRect of its own object, shows its Image only while it points and
 // writes the distance into its TextMesh. The minimap and the radar mark the same goal.
