@@ -80,7 +80,8 @@ void BuildHud(LevelBuild& b) {
         o["position"] = std::move(position);
         Component(o, "TextMesh")["fields"].update({{"characterSize", size}, {"anchor", anchor}, {"color", std::move(color)}});
     };
-    place("time", {-10.2, 6.8, 0}, 0.6, kUpperLeft, json::array({1, 1, 1, 1}));
+    place("time", {-8.35, 6.8, 0}, 0.6, kUpperLeft, json::array({1, 1, 1, 1}));  // seconds left "/" the limit
+    AddChild(hud, Obj("time label", {-10.2, 6.8, 0}, json::array({Text("Time", 0.6, kUpperLeft, grey)})));
     place("enemies", {-10.2, 5.0, 0}, 0.3, kUpperLeft, grey);
     place("cash", {10.2, 6.8, 0}, 0.6, kUpperRight, yellow);
     AddChild(hud, Obj("kills", {0.3, 6.8, 0}, json::array({Text("0", 0.6, kUpperLeft)})));
