@@ -197,14 +197,23 @@ bool UiPainter::Picture(const std::string& name, const engine::UiRect& room) {
     return true;
 }
 
-// The house adverts' banner strips: the level's picture at the left end, its title beside it.
+// The house adverts' banner strips, framed as adverts: an "AD" badge at the right end, the level's
+// picture at the left, its title between them.
 void UiPainter::Banners() {
     const auto* house = engine::HouseAdProvider::Find();
     if (!house || house->banners().empty()) return;
     for (const auto& [id, strip] : house->banners()) {
-        AppendUiRect(strip.rect, {0.95f, 0.75f, 0.25f, 0.95f});
         engine::UiRect r = strip.rect;
         const glm::vec2 pixel = ToPixels({1, 1});  // reference units to pixels, across and up
+        const float rim = std::max(2.0f / pixel.y, r.height * 0.06f);
+        AppendUiRect(r, {0.12f, 0.1f, 0.08f, 1.0f});  // the frame
+        r = {r.x + rim, r.y + rim, r.width - 2 * rim, r.height - 2 * rim};
+        AppendUiRect(r, {0.95f, 0.75f, 0.25f, 0.95f});
+        const float badgeHeight = r.height * 0.62f, badgeWidth = badgeHeight * 1.5f * pixel.y / pixel.x;
+        const engine::UiRect badge{r.x + r.width - badgeWidth - r.height * 0.15f, r.y + (r.height - badgeHeight) * 0.5f, badgeWidth, badgeHeight};
+        AppendUiRect(badge, {0.7f, 0.1f, 0.08f, 1.0f});
+        UiText("AD", {badge.x + badge.width * 0.5f, badge.y + badge.height * 0.5f}, badgeHeight * 0.7f, badgeWidth * 0.9f, {1, 1, 1, 1});
+        r.width -= badgeWidth + r.height * 0.25f;
         const float inset = r.height * 0.08f, thumb = (r.height - 2 * inset) * pixel.y / pixel.x * 16.0f / 9.0f;
         if (Picture(strip.picture, {r.x + inset, r.y + inset, thumb, r.height - 2 * inset})) {
             r.x += thumb + 2 * inset;
