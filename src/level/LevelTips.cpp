@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "hero/HeroController.h"
 
 namespace game {
@@ -38,9 +39,15 @@ std::string_view LevelTips::Current(int scene) {
     return {};
 }
 
+void LevelTips::Note(std::string text, double seconds) {
+    note_ = std::move(text);
+    noteUntil_ = Time::time() + seconds;
+}
+
 void LevelTips::Update() {
     if (!tip) return;
-    const std::string_view now = shownWith && shownWith->activeInHierarchy() ? Current(SceneManager::activeSceneIndex()) : "";
+    const bool played = shownWith && shownWith->activeInHierarchy();
+    const std::string_view now = !played ? "" : Time::time() < noteUntil_ ? std::string_view(note_) : Current(SceneManager::activeSceneIndex());
     if (tip->text != now) tip->text = std::string(now);
     if (tip->gameObject().activeSelf() != !now.empty()) tip->gameObject().SetActive(!now.empty());
 }

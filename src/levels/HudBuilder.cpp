@@ -84,6 +84,7 @@ void BuildHud(LevelBuild& b) {
     AddChild(hud, Obj("time label", {-10.2, 6.8, 0}, json::array({Text("Time", 0.6, kUpperLeft, grey)})));
     place("enemies", {-10.2, 5.0, 0}, 0.3, kUpperLeft, grey);
     place("cash", {10.2, 6.8, 0}, 0.6, kUpperRight, yellow);
+    Component(hud, "PickupNote")["fields"]["tips"] = Path("hud");
     AddChild(hud, Obj("kills", {0.3, 6.8, 0}, json::array({Text("0", 0.6, kUpperLeft)})));
     AddChild(hud, Obj("kills label", {-0.3, 6.8, 0}, json::array({Text("Kills", 0.6, kUpperRight, grey)})));
     AddChild(hud, Obj("cash label", {7.6, 6.8, 0}, json::array({Text("Cash", 0.6, kUpperRight, grey)})));
