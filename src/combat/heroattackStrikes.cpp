@@ -115,7 +115,7 @@ Sequence heroattack::Strike(int kind) {
         PlayOnHero(hitsound3);
     }
     ShowFightButtons(true);
-    --strikesUnderWay_;
+    if (strikesUnderWay_ > 0) --strikesUnderWay_;
 }
 
 }  // namespace game

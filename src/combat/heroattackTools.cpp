@@ -158,7 +158,7 @@ Sequence heroattack::ToolSequence(int index) {
     co_await Wait(tool.buttonDelay);
     if (tool.idleOnReturn) GetComponent<Animation>()->CrossFade("idle");
     if (InCycle(tool)) (this->*tool.button)->SetActive(true);
-    --toolsUnderWay_[static_cast<std::size_t>(index)];
+    if (int& underWay = toolsUnderWay_[static_cast<std::size_t>(index)]; underWay > 0) --underWay;
 }
 
 void heroattack::OnEnable() {

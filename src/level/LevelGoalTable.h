@@ -7,7 +7,6 @@
 //   Taken:  seen and then gone (picked up);
 //   Opened: seen and then moved, turned or gone (a door cut or unlocked, a wall broken).
 // Levels won by kills alone (scene 20) have no row: the radar shows the foes.
-#include <array>
 #include <initializer_list>
 #include <string_view>
 #include <vector>

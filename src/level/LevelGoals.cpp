@@ -1,6 +1,5 @@
 #include "level/LevelGoals.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
