@@ -64,9 +64,19 @@ void heroattack::punchButton() { PressStrike("puncing"); }
 void heroattack::kickButton() { PressStrike("kicking"); }
 
 void heroattack::PressStrike(const char* sequence) {
+    ++strikesUnderWay_;
     StartSequence(sequence);
     PlayOnHero(hitsound2);
     ShowFightButtons(false);
+}
+
+// The counters of strikes cut short are wrapped as their sequences' ends would have wrapped them.
+void heroattack::BringBackCutShortStrikes() {
+    if (strikesUnderWay_ == 0) return;
+    strikesUnderWay_ = 0;
+    for (const StrikeKind& strike : kStrikes)
+        if (*strike.counter > strike.wrap) *strike.counter = 0;
+    ShowFightButtons(true);
 }
 
 void heroattack::ShowFightButtons(bool on) {
@@ -105,6 +115,7 @@ Sequence heroattack::Strike(int kind) {
         PlayOnHero(hitsound3);
     }
     ShowFightButtons(true);
+    if (strikesUnderWay_ > 0) --strikesUnderWay_;
 }
 
 }  // namespace game

@@ -125,7 +125,7 @@ void Input::ConsumeKey(KeyCode k) { State().ConsumeKey(k); }
 namespace {
 constexpr std::array<const char*, static_cast<std::size_t>(KeyCode::Count)> kKeyNames = {
     "Escape", "Return", "Space", "W", "A", "S", "D", "Up", "Down", "Left", "Right", "J", "K", "L", "H", "E", "P",
-    "Backspace"};
+    "Backspace", "U", "I"};
 }  // namespace
 
 std::optional<KeyCode> KeyFromName(std::string_view name) {

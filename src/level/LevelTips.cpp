@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "hero/HeroController.h"
 
 namespace game {
@@ -12,15 +13,21 @@ using namespace engine;
 namespace {
 using enum LevelTips::Goal;
 
-constexpr std::array<LevelTips::Tip, 2> kTips = {{
-    {3, HitTheCellmate, "Tip: walk up to your cellmate and punch him once.\nThree blows kill him!"},
+// The cellmate of scenes 3 and 6 must be struck once and never beaten to death: the warning stands
+// first, so that it shows over the later tips from the second blow on.
+constexpr std::array<LevelTips::Tip, 5> kTips = {{
+    {3, CellmateSpared, "Careful: one more blow kills your cellmate\nand fails the level. Leave him now!"},
+    {3, HitTheCellmate, "Tip: punch your cellmate once - only once!\nA third blow kills him and fails the level."},
     {3, FirstKill, "Tip: the guards are coming. Beat one,\nthen pick up the rod that shows."},
+    {6, CellmateSpared, "Careful: one more blow kills your cellmate\nand fails the level. Leave him now!"},
+    {6, HitTheCellmate, "Tip: punch your cellmate once to start the riot.\nA third blow kills him and fails the level."},
 }};
 
 bool Reached(LevelTips::Goal goal) {
     switch (goal) {
         case HitTheCellmate: return HeroController::isRoommateHit;
         case FirstKill: return HeroController::KilledEnemyCount > 0;
+        case CellmateSpared: return HeroController::lifeenemylevel4 != 1;  // shows while one blow is left
     }
     return true;
 }
@@ -32,9 +39,15 @@ std::string_view LevelTips::Current(int scene) {
     return {};
 }
 
+void LevelTips::Note(std::string text, double seconds) {
+    note_ = std::move(text);
+    noteUntil_ = Time::time() + seconds;
+}
+
 void LevelTips::Update() {
     if (!tip) return;
-    const std::string_view now = shownWith && shownWith->activeInHierarchy() ? Current(SceneManager::activeSceneIndex()) : "";
+    const bool played = shownWith && shownWith->activeInHierarchy();
+    const std::string_view now = !played ? "" : Time::time() < noteUntil_ ? std::string_view(note_) : Current(SceneManager::activeSceneIndex());
     if (tip->text != now) tip->text = std::string(now);
     if (tip->gameObject().activeSelf() != !now.empty()) tip->gameObject().SetActive(!now.empty());
 }

@@ -2,6 +2,7 @@
 // Tips for a newcomer under the HUD's top row: while the level is being played (its joystick
 // shows), the first tip of the scene whose goal is not reached yet shows; once every goal is
 // reached, none. Which tips a scene has is a table keyed by scene index.
+#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -15,10 +16,13 @@ public:
     engine::Ref<engine::GameObject> shownWith;  // the level is being played while this shows
 
     void Update() override;
+    // A note that stands over the tip for `seconds` (a pickup's).
+    void Note(std::string text, double seconds);
 
     static void reflect(engine::Reflection<LevelTips>& r);
 
-    enum class Goal { HitTheCellmate, FirstKill };
+    // What a tip waits for; CellmateSpared is a warning shown while the cellmate can take one blow more.
+    enum class Goal { HitTheCellmate, FirstKill, CellmateSpared };
     struct Tip {
         int scene;
         Goal until;
@@ -27,6 +31,10 @@ public:
 
     // The tip to show now in `scene`, or "".
     static std::string_view Current(int scene);
+
+private:
+    std::string note_;
+    double noteUntil_ = -1.0;  // level time
 };
 
 }  // namespace game

@@ -17,8 +17,8 @@ struct FightButton {
     const char* label;
     const char* shortcut;
 };
-constexpr FightButton kFightButtons[] = {{"punchBtn", "Punch [J]", "J"}, {"punchBtn2", "Punch 2", ""},
-                                         {"kickBtn", "Kick [K]", "K"},   {"kickBtn2", "Kick 2", ""},
+constexpr FightButton kFightButtons[] = {{"punchBtn", "Punch [J]", "J"}, {"punchBtn2", "Punch 2 [U]", "U"},
+                                         {"kickBtn", "Kick [K]", "K"},   {"kickBtn2", "Kick 2 [I]", "I"},
                                          {"Rod", "Rod [L]", "L"},        {"WallBreak", "Hammer [H]", "H"},
                                          {"Key", "Key [E]", "E"}};
 

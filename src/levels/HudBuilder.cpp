@@ -49,6 +49,12 @@ void DressDialogs(LevelBuild& b) {
             AddChild(dialog, Look("panel", {0, 0.6, 1}, {9, 5.6, 1}, kQuad, "Panel"));
             AddChild(dialog, Obj("title", {0, 2.8, -0.1}, json::array({Text(title->second, 0.6, kMiddleCenter)})));
         }
+        // The failure dialog says why the level was lost, under its title.
+        if (name == "failed") {
+            AddChild(dialog, Obj("reason", {0, 1.6, -0.1}, json::array({Text("", 0.4, kMiddleCenter)})));
+            if (!dialog.contains("components")) dialog["components"] = json::array();
+            dialog["components"].push_back(Comp("FailureReason", {{"reason", Path("dialogs/failed/reason")}}));
+        }
         // The pause dialog opens the options screen over the paused level.
         if (name == "paused")
             AddChild(dialog, Obj("Button_options", nullptr,
@@ -74,9 +80,11 @@ void BuildHud(LevelBuild& b) {
         o["position"] = std::move(position);
         Component(o, "TextMesh")["fields"].update({{"characterSize", size}, {"anchor", anchor}, {"color", std::move(color)}});
     };
-    place("time", {-10.2, 6.8, 0}, 0.6, kUpperLeft, json::array({1, 1, 1, 1}));
+    place("time", {-8.35, 6.8, 0}, 0.6, kUpperLeft, json::array({1, 1, 1, 1}));  // seconds left "/" the limit
+    AddChild(hud, Obj("time label", {-10.2, 6.8, 0}, json::array({Text("Time", 0.6, kUpperLeft, grey)})));
     place("enemies", {-10.2, 5.0, 0}, 0.3, kUpperLeft, grey);
     place("cash", {10.2, 6.8, 0}, 0.6, kUpperRight, yellow);
+    Component(hud, "PickupNote")["fields"]["tips"] = Path("hud");
     AddChild(hud, Obj("kills", {0.3, 6.8, 0}, json::array({Text("0", 0.6, kUpperLeft)})));
     AddChild(hud, Obj("kills label", {-0.3, 6.8, 0}, json::array({Text("Kills", 0.6, kUpperRight, grey)})));
     AddChild(hud, Obj("cash label", {7.6, 6.8, 0}, json::array({Text("Cash", 0.6, kUpperRight, grey)})));

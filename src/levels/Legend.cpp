@@ -61,7 +61,7 @@ void ReadProp(const TomlFields& r, const toml::table& t, Letter& letter, const s
 }
 
 Letter ReadLetter(const TomlFields& r, const toml::table& t, Letter base, const std::string& where) {
-    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness", "hinged", "swing", "height", "prop", "turn", "floor"}, where);
+    r.Only(t, {"kind", "name", "tag", "material", "template", "hidden", "awake", "lives", "slot", "thickness", "hinged", "swing", "height", "prop", "turn", "floor", "label"}, where);
     if (const toml::node* k = t.get("kind")) {
         auto it = k->is_string() ? kKinds.find(k->as_string()->get()) : kKinds.end();
         if (!k->is_string()) r.Error(k, "\"kind\" must be a string");
@@ -84,6 +84,8 @@ Letter ReadLetter(const TomlFields& r, const toml::table& t, Letter base, const 
     ReadSwing(r, t, base, where);
     ReadProp(r, t, base, where);
     base.lives = static_cast<int>(r.Number(t, "lives", base.lives, 0, 100));
+    base.label = r.String(t, "label", base.label);
+    if (!base.label.empty() && base.kind != Kind::Marker) r.Error(&t, where + ": only a marker carries a \"label\"");
     if (base.kind == Kind::Spawn && base.tag != "CellMate" && base.tag != "PolicePos")
         r.Error(&t, where + ": a spawn point is tagged \"CellMate\" or \"PolicePos\"");
     if (base.kind == Kind::Enemy && base.templ.empty()) r.Error(&t, where + ": an enemy needs a \"template\"");

@@ -74,6 +74,7 @@ constexpr Builder kBuilders[] = {
     {Setup::Any, BuildEnemyTemplates},
     {Setup::Any, BuildSpawners},
     {Setup::Any, BuildIntro},
+    {Setup::Any, BuildGoalPointer},
     {Setup::Roster, LinkRosterAlarm},
     {Setup::Any, PutUiOnItsLayer},
 };

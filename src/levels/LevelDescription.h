@@ -36,6 +36,7 @@ struct Letter {
     double turn = 0;          // a prop: degrees about the vertical (0: its back to the north)
     bool turnGiven = false;   // a prop without a turn puts its back to a wall beside it
     bool cellFloor = false;   // a prop standing on a cell's floor
+    std::string label;        // a marker: words written on the floor where it lies ("Room # 5")
     SourcePos at;             // its [legend] entry; nowhere for the default legend
 
     Letter() = default;

@@ -7,4 +7,8 @@ namespace game::levels {
 
 void BuildMinimap(LevelBuild& build);
 
+// The pointer to the mission's next goal (the minimap and the radar mark it too), drawn while the
+// level is played. It goes last, so that it is placed after the level camera has moved.
+void BuildGoalPointer(LevelBuild& build);
+
 }  // namespace game::levels

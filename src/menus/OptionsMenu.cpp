@@ -17,8 +17,10 @@ struct Action {
     const char* label;  // as the screen shows it
     bool padOnly;
 };
-constexpr std::array<Action, 7> kActions = {{{"punch", "Punch", false},
+constexpr std::array<Action, 9> kActions = {{{"punch", "Punch", false},
+                                             {"punch2", "Punch 2", false},
                                              {"kick", "Kick", false},
+                                             {"kick2", "Kick 2", false},
                                              {"rod", "Rod", false},
                                              {"hammer", "Hammer", false},
                                              {"key", "Key", false},

@@ -35,6 +35,7 @@
 #include "engine/ui/ModalDialog.h"
 #include "engine/ui/ModalLayer.h"
 #include "engine/ui/ScreenRect.h"
+#include "hero/HeroController.h"
 #include "level/GameDialogs.h"
 #include "menus/OptionsMenu.h"
 #include "support/Game.h"
@@ -220,7 +221,10 @@ std::string Reach(Simulation& sim, Moment moment) {
             GameObject::FindObjectOfType<game::OptionsMenu>()->Open();
             break;
         case Moment::Won: Dialogs().Dia_Success(); break;
-        case Moment::Failed: Dialogs().Dia_Failed(); break;
+        case Moment::Failed:  // with the longest line of why
+            game::HeroController::lifeenemylevel4 = 0;
+            Dialogs().Dia_Failed();
+            break;
         case Moment::TimesUp: Dialogs().Dia_TimesUp(); break;
         default: break;
     }

@@ -310,7 +310,7 @@ TEST(HeroPickups, EveryRowOfTheCharacterControllerTable) {
         const bool taken = !row.shown.empty() || !row.hidden.empty() || row.ends;
         level.WalkUntil([&] { return !item; }, 40);
         EXPECT_EQ(!item, taken);
-        EXPECT_EQ(level.sounds().Count("cash"), taken && !row.silent ? 1u : 0u);
+        EXPECT_EQ(level.sounds().Count("pickup"), taken && !row.silent ? 1u : 0u);
         for (const char* f : {"isRodpicked", "isHammerPicked", "isCashPicked"})
             EXPECT_EQ(*FlagNamed(f), std::string(row.flag) == f) << f;
         for (const char* n : row.shown) EXPECT_TRUE(Named(level, n)->activeSelf()) << n;

@@ -177,6 +177,7 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         {"[hero]\ntools = [\"Sword\"]\n" + plan, "bad.toml:2:10: \"tools\" names Rod, WallBreak or Key"},
         {"[legend]\n\"=\" = { thickness = 0 }\n" + plan, "bad.toml:2:21: \"thickness\" must be from 0.05 to 10"},
         {"[legend]\n\"D\" = { hinged = true }\n" + plan, "bad.toml:2:7: legend \"D\": only a tagged door of the roster set-up may be hinged"},
+        {"[legend]\n\"D\" = { label = \"Room # 5\" }\n" + plan, "bad.toml:2:7: legend \"D\": only a marker carries a \"label\""},
         {"\n[plan]\nrows = '''\n###\n#H?\n###\n'''\n", "bad.toml:5:3: letter '?' is not in the legend"},
         {"\n[plan]\nrows = '''\n#H#\n#H#\n'''\n", "bad.toml:4:1: the plan needs exactly one hero start"},
         {"[level]\nintro = 1\n", "[plan] with the floor plan's \"rows\" is missing"},

@@ -155,6 +155,9 @@ std::string DesktopApp::Open() {
         audio->SetOutput(std::move(output));
     }
     ShowKeyLabels();
+    // Played with keys and a pad, the menus show their focus from the start; on a touch screen it
+    // waits for the first key (a touch or a click hides it again either way).
+    if (SDL_GetNumTouchDevices() == 0) engine::FocusNavigator::ShowFocus();
     engine::ProgramSettings::Install(this);
     return "";
 }

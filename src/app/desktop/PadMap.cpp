@@ -8,7 +8,7 @@ const std::vector<std::pair<const char*, engine::KeyCode>>& PadMap::Actions() {
     static const std::vector<std::pair<const char*, engine::KeyCode>> actions = {
         {"punch", engine::KeyCode::J}, {"kick", engine::KeyCode::K}, {"rod", engine::KeyCode::L},
         {"hammer", engine::KeyCode::H}, {"key", engine::KeyCode::E}, {"pause", engine::KeyCode::P},
-        {"back", engine::KeyCode::Backspace}};
+        {"back", engine::KeyCode::Backspace}, {"punch2", engine::KeyCode::U}, {"kick2", engine::KeyCode::I}};
     return actions;
 }
 

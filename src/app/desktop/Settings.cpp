@@ -14,9 +14,9 @@ namespace desktop {
 
 Settings Settings::Defaults() {
     Settings s;
-    s.keys = {{"punch", "J"}, {"kick", "K"}, {"rod", "L"}, {"hammer", "H"}, {"key", "E"}, {"pause", "P"}};
+    s.keys = {{"punch", "J"}, {"kick", "K"}, {"rod", "L"}, {"hammer", "H"}, {"key", "E"}, {"pause", "P"}, {"punch2", "U"}, {"kick2", "I"}};
     s.pad = {{"punch", "x"}, {"kick", "a"}, {"rod", "b"}, {"hammer", "y"}, {"key", "rightshoulder"},
-             {"pause", "start"}, {"back", "back"}};
+             {"pause", "start"}, {"back", "back"}, {"punch2", "leftshoulder"}, {"kick2", "rightstick"}};
     return s;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/GoalPointer.h"
 #include "engine/ui/Radar.h"
 #include "engine/ui/ScreenRect.h"
 
@@ -111,6 +112,7 @@ void FrameContents::Gather(const engine::Scene& scene, double time) {
         if (!object->activeInHierarchy()) continue;
         if (object->GetComponent<engine::ScreenRect>()) {
             screenElements.push_back(object.get());
+            if (auto pointer = object->GetComponent<engine::GoalPointer>(); pointer && pointer->enabled()) goal = pointer.get();
             continue;
         }
         AddSpawnMark(*this, *object);

@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class GoalPointer;
 class MeshRenderer;
 class Radar;
 class Scene;
@@ -46,6 +47,7 @@ struct FrameContents {
     std::vector<const engine::GameObject*> screenElements;    // objects with a ScreenRect, in scene order
     std::vector<glm::mat4> blobShadows;                       // a dark disc under each character
     std::vector<const engine::Radar*> radars;                 // switched on
+    const engine::GoalPointer* goal = nullptr;                // the mission's goal pointer, switched on
     std::vector<PointLight> lights;
     std::vector<SpawnMark> spawnMarks;
     std::vector<FigureSight> figures;  // with at least one part drawn

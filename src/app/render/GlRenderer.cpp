@@ -98,7 +98,7 @@ public:
         if (scene) {
             ui_.HurtEdges(HeroHurt());
             DrawScreenElements();
-            ui_.Radars(contents_.radars);
+            ui_.Radars(contents_.radars, contents_.goal);
         }
         ui_.Banners();
         ui_.ModalDialogs();
@@ -233,6 +233,7 @@ private:
         painter_.AppendQuad(centre + glm::vec2(0, r * 1.4f), centre + glm::vec2(r, -r), centre + glm::vec2(0, -r * 0.4f),
                             centre + glm::vec2(-r, -r), arrow);
         ui_.Flush();
+        ui_.MinimapGoal(map, contents_.goal, centre, size);
     }
 
     SurfaceTextures surfaces_;

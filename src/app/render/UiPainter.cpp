@@ -11,8 +11,10 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/GoalPointer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Minimap.h"
 #include "engine/ui/ModalDialog.h"
 #include "engine/ui/ModalLayer.h"
 #include "engine/ui/Radar.h"
@@ -24,6 +26,7 @@ namespace desktop {
 
 namespace {
 constexpr float kSceneOutline = 0.12f;  // text standing over the scene gets a dark rim
+constexpr glm::vec4 kGoalColour{0.45f, 1.0f, 0.55f, 1.0f};  // the mission's goal, wherever it is marked
 }
 
 UiPainter::UiPainter(BatchPainter& painter) : painter_(painter), pictures_(engine::DefaultAssetFolder() / "pictures") {}
@@ -75,6 +78,7 @@ void UiPainter::Element(const engine::GameObject& object) {
         AppendButtonIcon(painter_, icon, iconCentre, iconSize, {1.0f, 1.0f, 1.0f, 0.95f});
     }
     if (auto joystick = object.GetComponent<engine::Joystick>(); joystick && joystick->enabled()) Joystick(*joystick, centre, size);
+    if (auto pointer = object.GetComponent<engine::GoalPointer>()) return Pointer(*pointer, centre, size);
     const auto text = object.GetComponent<engine::TextMesh>();
     const FontAtlas* font = painter_.font();
     if (!text || text->text.empty() || !font) return;
@@ -98,6 +102,41 @@ void UiPainter::Joystick(const engine::Joystick& joystick, glm::vec2 centre, glm
     painter_.AppendDisc(centre + joystick.axis() * radius * 0.6f, radius * 0.38f, {1.0f, 1.0f, 1.0f, 0.55f});
 }
 
+// An arrow in the top of the pointer's box turned towards the goal, the distance under it.
+void UiPainter::Pointer(const engine::GoalPointer& pointer, glm::vec2 centre, glm::vec2 size) {
+    if (!pointer.pointing()) return;
+    const glm::vec2 d = pointer.direction(), side{-d.y, d.x};
+    const float r = std::min(size.x, size.y) * 0.3f;
+    const glm::vec2 c = centre + glm::vec2(0, size.y * 0.15f);
+    const glm::vec4 rim{0.0f, 0.0f, 0.0f, 0.8f};
+    painter_.AppendQuad(c + d * r * 1.25f, c + side * r * 1.05f - d * r * 0.85f, c - d * r * 0.35f, c - side * r * 1.05f - d * r * 0.85f, rim);
+    painter_.AppendQuad(c + d * r, c + side * r * 0.8f - d * r * 0.7f, c - d * r * 0.25f, c - side * r * 0.8f - d * r * 0.7f, kGoalColour);
+    const auto text = pointer.GetComponent<engine::TextMesh>();
+    const FontAtlas* font = painter_.font();
+    if (!text || text->text.empty() || !font) return;
+    float scale = size.y * 0.26f / font->pixelHeight();
+    scale = std::min(scale, size.x * 0.9f / std::max(1.0f, font->Measure(text->text)));
+    const float width = font->Measure(text->text) * scale;
+    painter_.AppendText(text->text, {centre.x - width * 0.5f, centre.y - size.y * 0.4f}, scale, text->color, kSceneOutline);
+}
+
+// A goal's mark on a map: a diamond with a dark rim.
+void UiPainter::GoalMark(glm::vec2 at, float size) {
+    const float s = size * 1.35f;
+    painter_.AppendQuad(at + glm::vec2(0, s), at + glm::vec2(s, 0), at - glm::vec2(0, s), at - glm::vec2(s, 0), {0, 0, 0, 0.85f});
+    painter_.AppendQuad(at + glm::vec2(0, size), at + glm::vec2(size, 0), at - glm::vec2(0, size), at - glm::vec2(size, 0), kGoalColour);
+}
+
+void UiPainter::MinimapGoal(const engine::Minimap& map, const engine::GoalPointer* goal, glm::vec2 centre, glm::vec2 size) {
+    if (!goal || !goal->HasGoal()) return;
+    const glm::vec2 p = map.MapPoint(goal->GoalPosition()) * size.y * 0.5f;  // ahead is up; a range is half the height
+    const float mark = std::min(size.x, size.y) * 0.06f;
+    const glm::vec2 room = size * 0.5f - mark * 1.4f;
+    const float beyond = std::max(std::abs(p.x) / room.x, std::abs(p.y) / room.y);
+    GoalMark(centre + (beyond > 1.0f ? p / beyond : p), mark);
+    Flush();
+}
+
 void UiPainter::HurtEdges(float strength) {
     // Only the first part of the hero's flash, and only a thin frame: the scene inside stays clear.
     const float glow = std::clamp((strength - 0.4f) / 0.6f, 0.0f, 1.0f);
@@ -117,7 +156,7 @@ void UiPainter::HurtEdges(float strength) {
 
 // A switched-on radar: a round screen at the right under the pause button, ahead pointing up,
 // a blip for each target in range.
-void UiPainter::Radars(const std::vector<const engine::Radar*>& radars) {
+void UiPainter::Radars(const std::vector<const engine::Radar*>& radars, const engine::GoalPointer* goal) {
     if (radars.empty()) return;
     const glm::vec2 centre = ToPixels({1280.0f - 110.0f, 720.0f - 250.0f});
     const float radius = ToPixels({0, 85.0f}).y;
@@ -127,6 +166,11 @@ void UiPainter::Radars(const std::vector<const engine::Radar*>& radars) {
     for (const engine::Radar* radar : radars)
         for (const glm::vec2 blip : radar->blips())
             if (glm::length(blip) <= 1.0f) painter_.AppendDisc(centre + blip * radius, radius * 0.07f, {0.95f, 0.2f, 0.15f, 1.0f});
+    if (goal && goal->HasGoal()) {  // the goal, on the rim when out of range
+        glm::vec2 at = radars.front()->Blip(goal->GoalPosition());
+        if (glm::length(at) > 0.9f) at *= 0.9f / glm::length(at);
+        GoalMark(centre + at * radius, radius * 0.08f);
+    }
     Flush();
 }
 
@@ -155,14 +199,23 @@ bool UiPainter::Picture(const std::string& name, const engine::UiRect& room) {
     return true;
 }
 
-// The house adverts' banner strips: the level's picture at the left end, its title beside it.
+// The house adverts' banner strips, framed as adverts: an "AD" badge at the right end, the level's
+// picture at the left, its title between them.
 void UiPainter::Banners() {
     const auto* house = engine::HouseAdProvider::Find();
     if (!house || house->banners().empty()) return;
     for (const auto& [id, strip] : house->banners()) {
-        AppendUiRect(strip.rect, {0.95f, 0.75f, 0.25f, 0.95f});
         engine::UiRect r = strip.rect;
         const glm::vec2 pixel = ToPixels({1, 1});  // reference units to pixels, across and up
+        const float rim = std::max(2.0f / pixel.y, r.height * 0.06f);
+        AppendUiRect(r, {0.12f, 0.1f, 0.08f, 1.0f});  // the frame
+        r = {r.x + rim, r.y + rim, r.width - 2 * rim, r.height - 2 * rim};
+        AppendUiRect(r, {0.95f, 0.75f, 0.25f, 0.95f});
+        const float badgeHeight = r.height * 0.62f, badgeWidth = badgeHeight * 1.5f * pixel.y / pixel.x;
+        const engine::UiRect badge{r.x + r.width - badgeWidth - r.height * 0.15f, r.y + (r.height - badgeHeight) * 0.5f, badgeWidth, badgeHeight};
+        AppendUiRect(badge, {0.7f, 0.1f, 0.08f, 1.0f});
+        UiText("AD", {badge.x + badge.width * 0.5f, badge.y + badge.height * 0.5f}, badgeHeight * 0.7f, badgeWidth * 0.9f, {1, 1, 1, 1});
+        r.width -= badgeWidth + r.height * 0.25f;
         const float inset = r.height * 0.08f, thumb = (r.height - 2 * inset) * pixel.y / pixel.x * 16.0f / 9.0f;
         if (Picture(strip.picture, {r.x + inset, r.y + inset, thumb, r.height - 2 * inset})) {
             r.x += thumb + 2 * inset;

@@ -14,7 +14,9 @@
 
 namespace engine {
 class GameObject;
+class GoalPointer;
 class Joystick;
+class Minimap;
 class Radar;
 }  // namespace engine
 
@@ -35,7 +37,10 @@ public:
 
     // The screen's edges glow red while the hero is hurt (`strength` 0 to 1; 0 draws nothing).
     void HurtEdges(float strength);
-    void Radars(const std::vector<const engine::Radar*>& radars);
+    // The radars, with the mission's goal (when there is one) on their rim or inside.
+    void Radars(const std::vector<const engine::Radar*>& radars, const engine::GoalPointer* goal);
+    // The mission's goal on a minimap drawn in `centre`/`size` (pixels), on its edge when beyond it.
+    void MinimapGoal(const engine::Minimap& map, const engine::GoalPointer* goal, glm::vec2 centre, glm::vec2 size);
     void Banners();
     void ModalDialogs();
     void FocusRing();
@@ -50,6 +55,8 @@ private:
     void UiText(const std::string& text, glm::vec2 centre, float height, float maxWidth, glm::vec4 color, float outline = 0.0f);
     void CentredText(const std::string& text, glm::vec2 baseline, float scale);
     void Joystick(const engine::Joystick& joystick, glm::vec2 centre, glm::vec2 size);
+    void Pointer(const engine::GoalPointer& pointer, glm::vec2 centre, glm::vec2 size);
+    void GoalMark(glm::vec2 at, float size);
     // A picture by name in a reference rect, kept at its own shape and centred; false when none.
     bool Picture(const std::string& name, const engine::UiRect& room);
 

@@ -214,6 +214,15 @@ const std::vector<Sound>& Sounds() {
              b.Tone(0.2f, 0.6f, 3520, 3520, 0.15f, 0.002f, 0.1f);
              return b.Finish();
          }},
+        // A thing picked up: two bright rising notes over a little ring of metal.
+        {"pickup", 0.6f, [] {
+             Buffer b(0.6f);
+             b.Tone(0.0f, 0.25f, 880, 880, 0.55f, 0.002f, 0.09f);
+             b.Tone(0.09f, 0.5f, 1318.5f, 1318.5f, 0.6f, 0.002f, 0.18f);
+             b.Tone(0.09f, 0.45f, 2637, 2637, 0.12f, 0.002f, 0.08f);
+             b.Metal(0.0f, 0.3f, 3000, 0.15f, 0.05f, {1.0f, 1.47f});
+             return b.Finish();
+         }},
         // A wall bursting: the boom, the crack of brick, then debris raining down and dust settling.
         {"wallbreak", 1.5f, [] {
              Buffer b(1.5f);

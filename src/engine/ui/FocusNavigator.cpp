@@ -174,6 +174,8 @@ void FocusNavigator::Reset() {
     state.ring.reset();
 }
 
+void FocusNavigator::ShowFocus() { State().visible = true; }
+
 void FocusNavigator::HandleInput(Scene& scene, InputState& input) {
     FocusState& state = State();
     state.ring.reset();

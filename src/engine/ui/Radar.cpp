@@ -17,6 +17,10 @@ void Radar::LateUpdate() {
     }
 }
 
+glm::vec2 Radar::Blip(glm::vec3 world) const {
+    return range > 0.0f ? OverheadOffset(transform(), world, true) / range : glm::vec2(0.0f);
+}
+
 void Radar::reflect(Reflection<Radar>& r) {
     r.field("targetTag", &Radar::targetTag);
     r.field("range", &Radar::range);

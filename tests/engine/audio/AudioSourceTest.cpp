@@ -128,7 +128,7 @@ TEST(SoundSynth, EveryNamedSoundIsRegisteredAudibleAndWithinRange) {
         EXPECT_NEAR(peak, 0.8f, 1e-4);
         EXPECT_GT(energy / clip->Samples().size(), 1e-3f) << "not just a click";
     }
-    EXPECT_EQ(SoundSynth::Names().size(), 22u);
+    EXPECT_EQ(SoundSynth::Names().size(), 23u);
     EXPECT_TRUE(SoundSynth::Make("no such sound").samples.empty());
 }
 

@@ -76,6 +76,18 @@ TEST(FocusNavigator, ArrowsMoveByScreenPlaceAndReturnClicksTheFocusedButton) {
     EXPECT_FALSE(FocusNavigator::ring());
 }
 
+TEST(FocusNavigator, ShownFromTheStartItStandsOnTheDefaultStopUntilTheMouseIsUsed) {
+    FocusScene scene;
+    FocusNavigator::ShowFocus();  // the desktop played with keys
+    scene.sim.Step();
+    EXPECT_EQ(scene.Ring(), glm::vec2(200, 500));
+    scene.Press(KeyCode::Right);  // the first arrow moves it on at once
+    EXPECT_EQ(scene.Ring(), glm::vec2(600, 500));
+    scene.sim.Tap({900, 100});
+    scene.sim.Step();
+    EXPECT_FALSE(FocusNavigator::ring());
+}
+
 TEST(FocusNavigator, ALiveJoystickTakesTheArrowsAndReturnPressesTheTopLeftButtonFirst) {
     FocusScene scene;
     scene.stick->gameObject().SetActive(true);

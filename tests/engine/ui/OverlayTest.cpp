@@ -3,9 +3,13 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Simulation.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/GoalPointer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Minimap.h"
 #include "engine/ui/Radar.h"
 #include "support/Recorder.h"
+#include "UiFixture.h"
 
 using namespace engine;
 using namespace testing_support;
@@ -38,6 +42,54 @@ TEST(Overlays, RadarAndMinimapPlaceOthersRelativeToTheHeroHeading) {
     EXPECT_NEAR(glm::distance(map->MapPoint({10, 0, 0}), glm::vec2(0, 0.5f)), 0, 1e-5f);
     radar->SetEnabled(false);
     EXPECT_TRUE(radar->blips().empty());
+}
+
+// The camera looks along +z from behind the hero; the goal moves about and the pointer follows.
+TEST(Overlays, TheGoalPointerStandsOverASeenGoalAndOnThePlayAreasEdgeTowardsOneOutOfSight) {
+    Simulation sim;
+    Ref<GoalPointer> pointer;
+    Ref<GameObject> goal, hero;
+    LoadOneScene(sim, [&](Scene& s) {
+        GameObject& eye = s.CreateObject("Eye");
+        eye.transform().SetPosition({0, 3, -10});
+        GameObject& player = ui_testing::MakeUiObject(s, "Pointer", {0, 0}, {76, 64});
+        player.AddComponent<Image>().SetEnabled(false);
+        pointer = &player.AddComponent<GoalPointer>();
+        pointer->camera = &eye.AddComponent<Camera>();
+        hero = &s.CreateObject("Hero");
+        hero->transform().SetPosition({0, 0, 0});  // his head reaches into the play area's bottom
+        pointer->hero = &hero->transform();
+        goal = &s.CreateObject("Goal");
+        pointer->goal = &goal->transform();
+    });
+    auto centre = [&] { return pointer->GetComponent<ScreenRect>()->centerPixels(); };
+    auto placeGoal = [&](glm::vec3 at) {
+        goal->transform().SetPosition(at);
+        sim.Step();
+    };
+
+    placeGoal({0, 0, 10});  // ahead: over it, pointing down
+    ASSERT_TRUE(pointer->pointing());
+    EXPECT_TRUE(pointer->GetComponent<Image>()->enabled());
+    const glm::vec3 over = pointer->camera->WorldToScreenPoint({0, pointer->lift, 10});
+    EXPECT_NEAR(centre().x, over.x, 1.0f);
+    EXPECT_NEAR(centre().y, over.y + 32.0f, 1.0f);
+    EXPECT_EQ(pointer->direction(), glm::vec2(0, -1));
+
+    placeGoal({200, 0, 10});  // far to the right: on the right edge of the play area, pointing right
+    EXPECT_NEAR(centre().x, 1280 - pointer->margins.y - 38, 1.0f);
+    EXPECT_GT(pointer->direction().x, 0.9f);
+
+    placeGoal({0, 0, -40});  // behind the camera: at the bottom, pointing down
+    EXPECT_NEAR(centre().y, pointer->margins.z + 32, 1.0f);
+    EXPECT_LT(pointer->direction().y, -0.9f);
+    const glm::vec3 head = pointer->camera->WorldToScreenPoint(hero->transform().position() + glm::vec3(0, 1.7f, 0));
+    EXPECT_GT(std::abs(centre().x - head.x), 38.0f) << "the pointer stands over the hero";
+
+    goal->SetActive(false);  // taken
+    sim.Step();
+    EXPECT_FALSE(pointer->pointing());
+    EXPECT_FALSE(pointer->GetComponent<Image>()->enabled());
 }
 
 }  // namespace

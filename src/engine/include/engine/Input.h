@@ -26,7 +26,7 @@ namespace engine {
 
 // Escape is the keyboard's Escape (go back, pause); Backspace is the phone's back key, which the
 // game's own back-key rules read.
-enum class KeyCode { Escape, Return, Space, W, A, S, D, Up, Down, Left, Right, J, K, L, H, E, P, Backspace, Count };
+enum class KeyCode { Escape, Return, Space, W, A, S, D, Up, Down, Left, Right, J, K, L, H, E, P, Backspace, U, I, Count };
 
 // Key names as scene files, input scripts and settings write them: "Escape", "Return", "J", ...
 std::optional<KeyCode> KeyFromName(std::string_view name);

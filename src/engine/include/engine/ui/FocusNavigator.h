@@ -8,8 +8,8 @@
 // tapped where it shows, a dialog's button is chosen (by the modal layer, on Return's release).
 //
 // While a joystick is live the arrows walk the hero, so the focus rests (a modal or a blocker takes
-// it back). The focus shows once a key moved or pressed it and hides again when the pointer is
-// used. It runs in the engine UI step, on real time, so it works under a time scale of 0.
+// it back). The focus shows once a key moved or pressed it (or from the start, see ShowFocus) and
+// hides again when the pointer is used. It runs in the engine UI step, on real time, so it works under a time scale of 0.
 #include <optional>
 
 #include <glm/vec2.hpp>
@@ -33,6 +33,9 @@ public:
     static void HandleInput(Scene& scene, InputState& input);
     // Forgets the focus (a scene unloads).
     static void Reset();
+    // Shows the focus on the screen's default stop before any key is pressed (the desktop, played
+    // with keys and a pad); the pointer hides it again.
+    static void ShowFocus();
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/Component.h"
 
@@ -19,6 +20,8 @@ public:
 
     // -1..1 on each axis: x to the right, y ahead.
     const std::vector<glm::vec2>& blips() const { return blips_; }
+    // Where a world point would show, in the same units (beyond 1 when out of range).
+    glm::vec2 Blip(glm::vec3 world) const;
 
     void LateUpdate() override;
     void OnDisable() override { blips_.clear(); }

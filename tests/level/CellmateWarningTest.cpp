@@ -1,0 +1,55 @@
+// Level 1's cellmate takes three blows and dies, which fails the level: the tip says so before
+// the first blow, a warning shows after the second, and the failure dialog says why the level was
+// lost (beside the death message the rule shows).
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Simulation.h"
+#include "engine/Time.h"
+#include "engine/render/TextMesh.h"
+#include "support/Game.h"
+#include "levels/Autoplay.h"
+#include "support/LevelBot.h"
+
+using namespace engine;
+namespace bot = testing_support;
+
+namespace {
+
+std::string TextAt(const char* path) {
+    Ref<GameObject> o = GameObject::Find(path);
+    return o ? o->GetComponent<TextMesh>()->text : "";
+}
+
+TEST(CellmateWarningTest, TheTipWarnsBeforeTheFirstBlowAndAgainAfterTheSecond) {
+    testkit::Game game;
+    game.Load(3);
+    bot::LevelBot player(game.sim, {bot::StrikeCellmate(2), bot::Wait()});
+    while (!player.played() && Time::time() < 30) player.Step();
+    game.Step(2);
+    EXPECT_NE(TextAt("hud/tip").find("only once"), std::string::npos) << TextAt("hud/tip");
+    while (player.goal() == 0 && Time::time() < 60) player.Step();
+    game.Step(2);
+    EXPECT_NE(TextAt("hud/tip").find("one more blow kills your cellmate"), std::string::npos) << TextAt("hud/tip");
+}
+
+TEST(CellmateWarningTest, TheFailureDialogSaysTheCellmateWasBeatenToDeath) {
+    testkit::Game game;
+    const bot::PlayResult result = bot::PlayLevel(game.sim, 3, {bot::StrikeCellmate(3), bot::Wait()});
+    ASSERT_EQ(result.end, bot::PlayResult::End::Failed) << result.where;
+    game.Step();
+    EXPECT_TRUE(game.Shown("story/death"));  // the rule's own "You are dead" stays
+    EXPECT_EQ(TextAt("dialogs/failed/reason"), "You beat your cellmate to death. Strike him once only.");
+}
+
+TEST(CellmateWarningTest, AHeroBeatenDownIsToldSo) {
+    testkit::Game game;
+    const bot::PlayResult result = bot::PlayLevel(game.sim, 3, {bot::StrikeCellmate(1), bot::Wait()});
+    ASSERT_EQ(result.end, bot::PlayResult::End::Failed) << result.where;
+    game.Step();
+    EXPECT_EQ(TextAt("dialogs/failed/reason"), "The guards beat you down. Fight them one at a time.");
+}
+
+}  // namespace

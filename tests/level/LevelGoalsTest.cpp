@@ -1,0 +1,92 @@
+// The mission's goal marker follows each story level as the autoplay bot wins it: every object
+// the bot's plan takes, opens or strikes to win is marked before the bot deals with it, in the
+// plan's order, and the last one marked is the one that ends the level.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Simulation.h"
+#include "engine/Time.h"
+#include "level/LevelGoals.h"
+#include "support/Game.h"
+#include "support/LevelBot.h"
+#include "support/StoryPlans.h"
+
+using namespace engine;
+namespace bot = testing_support;
+
+namespace game::autoplay {
+void PrintTo(const StoryRun& run, std::ostream* os) { *os << run.name; }
+}  // namespace game::autoplay
+
+namespace {
+
+bool Marked(const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& n : names)
+        if (n == name) return true;
+    return false;
+}
+
+// The plan's objects that are goals of the level's table: what the marker must show, in order.
+std::vector<std::string> GoalsOfPlan(const bot::StoryRun& run) {
+    std::vector<std::string> goals;
+    for (const bot::Goal& g : run.plan) {
+        const std::string name = g.act == bot::Goal::Act::StrikeCellmate ? "Cellmate" : g.object;
+        for (const game::GoalStep& step : game::LevelGoals::StepsOf(run.scene))
+            if (!name.empty() && step.names.front() == name) goals.push_back(name);
+    }
+    return goals;
+}
+
+class LevelGoalsTest : public ::testing::TestWithParam<bot::StoryRun> {};
+
+TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWins) {
+    const bot::StoryRun& run = GetParam();
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    sim.LoadScene(run.scene);
+    bot::LevelBot player(sim, run.plan);
+    std::vector<std::string> shown;  // each name as it came to be marked
+    while (!GameObject::Find("dialogs/success") && Time::time() < 300) {
+        player.Step();
+        const Ref<game::LevelGoals> goals = GameObject::FindObjectOfType<game::LevelGoals>();
+        ASSERT_TRUE(goals);
+        const std::string now(goals->current());
+        if (!now.empty() && (shown.empty() || shown.back() != now)) {
+            shown.push_back(now);
+        }
+    }
+    ASSERT_TRUE(GameObject::Find("dialogs/success")) << "the level was not won";
+    const std::vector<std::string> expected = GoalsOfPlan(run);
+    if (game::LevelGoals::StepsOf(run.scene).empty()) {
+        EXPECT_TRUE(shown.empty());
+        return;
+    }
+    ASSERT_FALSE(expected.empty());
+    std::string seen;
+    for (const std::string& n : shown) seen += n + "; ";
+    SCOPED_TRACE("marked: " + seen);
+    std::size_t at = 0;
+    for (const std::string& name : expected) {
+        while (at < shown.size() && shown[at] != name) ++at;
+        EXPECT_LT(at, shown.size()) << name << " was never marked (or out of the plan's order)";
+    }
+    // Stand-ins (the room it will show in) may come last; the thing that wins was marked after every other goal.
+    std::string lastGoal;
+    for (const std::string& n : shown)
+        if (Marked(expected, n)) lastGoal = n;
+    EXPECT_EQ(lastGoal, expected.back());
+}
+
+std::vector<bot::StoryRun> Wins() {
+    std::vector<bot::StoryRun> wins;
+    for (const bot::StoryRun& r : bot::StoryRuns())
+        if (r.ending == bot::Ending::Success) wins.push_back(r);
+    return wins;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelGoalsTest, ::testing::ValuesIn(Wins()), [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
