@@ -1,0 +1,59 @@
+// Story level 3 (the roster hero breaks his cell's wall with the hammer and fights three guards)
+// played as a player plays it: the keyboard, a guard roughly in front, pauses between moves, and
+// a frame rate far below 60 as on a loaded machine.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "combat/heroattack.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "support/Game.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr int kLevel3 = 5;
+constexpr float kCellWallZ = -7.0f;  // the breakable wall between the hero's cell and the block
+
+struct Level3 : testkit::Game {
+    explicit Level3(double frameTime = 1.0 / 60) : Game(testkit::GameDesc{.frameTime = frameTime}) {
+        Load(kLevel3);
+        EXPECT_GE(RunUntil([&] { return Shown("dialogs/MD/play"); }, 20), 0);
+        Tap("dialogs/MD/play");
+        RunFor(0.5);
+    }
+    GameObject& hero() { return Get("Player"); }
+    bool FightButtonsShown() { return Shown("controllers/Btns/punchBtn") && Shown("controllers/Btns/kickbtn"); }
+    // Guard `name` stood `metres` from the hero, `degrees` to his right of straight ahead.
+    void StandGuard(const std::string& name, float metres, float degrees) {
+        const Transform& h = hero().transform();
+        const glm::vec3 aside = glm::angleAxis(glm::radians(-degrees), glm::vec3(0, 1, 0)) * h.forward();
+        Get(name).transform().SetPosition(h.position() + aside * metres);
+    }
+};
+
+// The guards patrol the block behind the cell's wall: none walks through it to the hero, and
+// none punches him through it, however long he stands at the wall.
+TEST(Level3FightTest, NoGuardComesThroughTheCellWall) {
+    for (double frameTime : {1.0 / 60, 1.0 / 12}) {
+        SCOPED_TRACE(frameTime);
+        Level3 game(frameTime);
+        game.sim.KeyDown(KeyCode::W);  // up to the wall, and on into it
+        game.RunFor(2.0);
+        const std::size_t punchesBefore = game.plays("hit");
+        game.RunFor(12.0);
+        game.sim.KeyUp(KeyCode::W);
+        EXPECT_LT(game.hero().transform().position().z, kCellWallZ);
+        for (const char* guard : {"Enemy1", "Enemy3", "Enemy4"})
+            EXPECT_GT(game.Get(guard).transform().position().z, kCellWallZ + 0.3f) << guard;
+        EXPECT_EQ(game.plays("hit"), punchesBefore);  // no punch landed on the hero
+    }
+}
+
+}  // namespace
