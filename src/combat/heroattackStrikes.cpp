@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 constexpr float kSenseReach = 2.0f;
-constexpr float kStrikeClipSpeed = 1.5f;
 constexpr int kPunchWrap = 5;  // punchcounter cycles 0 … 5
 constexpr int kKickWrap = 4;   // kickcounter cycles 0 … 4
 
@@ -64,6 +63,7 @@ void heroattack::punchButton() { PressStrike("puncing"); }
 void heroattack::kickButton() { PressStrike("kicking"); }
 
 void heroattack::PressStrike(const char* sequence) {
+    strikeUnderWay_ = true;
     StartSequence(sequence);
     PlayOnHero(hitsound2);
     ShowFightButtons(false);
@@ -104,6 +104,7 @@ Sequence heroattack::Strike(int kind) {
         HitFlash::On(*enemy);
         PlayOnHero(hitsound3);
     }
+    strikeUnderWay_ = false;
     ShowFightButtons(true);
 }
 

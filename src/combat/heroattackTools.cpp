@@ -114,6 +114,7 @@ void heroattack::stickButton() {
         PlayOnHero(rodsound);
         doorfall += 1;
     }
+    toolUnderWay_[kRod] = true;
     StartSequence("Sticking");
     if (sparkclone) Destroy(sparkclone, 2.0);  // the last spark made, whether or not this press made one
     if (InCycle(tool)) stickbtn->SetActive(false);
@@ -128,6 +129,7 @@ void heroattack::PressTool(int index, const char* sequence) {
         PlayOnHero(this->*tool.sound);
         *tool.hitCount += 1;
     }
+    toolUnderWay_[static_cast<std::size_t>(index)] = true;
     StartSequence(sequence);
     if (InCycle(tool)) (this->*tool.button)->SetActive(false);
 }
@@ -155,6 +157,12 @@ Sequence heroattack::ToolSequence(int index) {
     if (*tool.cycle > tool.wrap) *tool.cycle = 0;
     co_await Wait(tool.buttonDelay);
     if (tool.idleOnReturn) GetComponent<Animation>()->CrossFade("idle");
+    toolUnderWay_[static_cast<std::size_t>(index)] = false;
+    ShowToolButton(index);
+}
+
+void heroattack::ShowToolButton(int index) {
+    const Tool& tool = heroattackTools::Of(index);
     if (InCycle(tool)) (this->*tool.button)->SetActive(true);
 }
 

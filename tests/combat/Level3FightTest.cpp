@@ -56,4 +56,26 @@ TEST(Level3FightTest, NoGuardComesThroughTheCellWall) {
     }
 }
 
+// Pausing (P) during a strike hides the hero, which cuts the strike short: the fight buttons
+// come back with the resume, and the next punch lands.
+TEST(Level3FightTest, APauseDuringAStrikeGivesTheFightButtonsBack) {
+    Level3 game;
+    game.StandGuard("Enemy1", 1.3f, 0);
+    game.RunFor(0.2);
+    game.Key(KeyCode::J);
+    game.RunFor(0.2);
+    EXPECT_FALSE(game.FightButtonsShown());
+    game.Key(KeyCode::P);
+    game.RunFor(0.5);
+    ASSERT_TRUE(game.Shown("dialogs/paused"));
+    game.Key(KeyCode::P);
+    game.RunFor(0.1);
+    EXPECT_FALSE(game.Shown("dialogs/paused"));
+    EXPECT_TRUE(game.FightButtonsShown());
+    game.Key(KeyCode::J);
+    game.RunFor(1.2);
+    EXPECT_EQ(heroattack::eneCounter1, 1);
+    EXPECT_TRUE(game.FightButtonsShown());
+}
+
 }  // namespace
