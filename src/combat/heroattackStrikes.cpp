@@ -1,6 +1,8 @@
 // heroattack: the punch and kick buttons and the three sensing rays.
 #include <array>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "combat/HitFlash.h"
 #include "combat/RosterSlots.h"
 #include "combat/heroattack.h"
@@ -12,6 +14,10 @@ using namespace engine;
 
 namespace {
 constexpr float kSenseReach = 2.0f;
+// A guard a little to one side of straight ahead is still in front of the hero: two more rays,
+// this far to either side of the front one, sense an enemy the thin front ray passes by.
+constexpr float kFrontSpreadDegrees = 25.0f;
+constexpr float kStrikeClipSpeed = 1.5f;
 constexpr int kPunchWrap = 5;  // punchcounter cycles 0 … 5
 constexpr int kKickWrap = 4;   // kickcounter cycles 0 … 4
 
@@ -49,6 +55,9 @@ void heroattack::Sense() {
     } else {
         Enemy = Wall = Door = DoorKey = empty;
     }
+    RaycastHit aside;
+    for (float degrees : {-kFrontSpreadDegrees, kFrontSpreadDegrees})
+        if (Enemy == empty) Enemy = SenseEnemy(p + frontoffSets, glm::angleAxis(glm::radians(degrees), base.up()) * base.forward(), aside);
     Enemy_2 = SenseEnemy(p + riteoffSets, base.right(), ritehit);
     Enemy_3 = SenseEnemy(p + leftoffSets, -base.right(), lefthit);
 }

@@ -56,6 +56,24 @@ TEST(Level3FightTest, NoGuardComesThroughTheCellWall) {
     }
 }
 
+// A punch at a guard in front of the hero lands, straight ahead or a little to one side, at 60
+// and at 12 frames a second.
+TEST(Level3FightTest, APunchLandsOnAGuardInFront) {
+    struct Case {
+        double frameTime;
+        float degrees;
+    };
+    for (const Case c : {Case{1.0 / 60, 0}, Case{1.0 / 60, 20}, Case{1.0 / 60, -20}, Case{1.0 / 12, 20}}) {
+        SCOPED_TRACE(std::to_string(c.frameTime) + " s a frame, " + std::to_string(c.degrees) + " degrees");
+        Level3 game(c.frameTime);
+        game.StandGuard("Enemy1", 1.3f, c.degrees);
+        game.RunFor(0.2);
+        game.Key(KeyCode::J);
+        game.RunFor(1.2);
+        EXPECT_EQ(heroattack::eneCounter1, 1);
+    }
+}
+
 // Pausing (P) during a strike hides the hero, which cuts the strike short: the fight buttons
 // come back with the resume, and the next punch lands.
 TEST(Level3FightTest, APauseDuringAStrikeGivesTheFightButtonsBack) {
