@@ -18,7 +18,7 @@ public:
 
     static void reflect(engine::Reflection<LevelTips>& r);
 
-    enum class Goal { HitTheCellmate, FirstKill };
+    enum class Goal { HitTheCellmate, FirstKill, TakeTheHammer, BreakTheWall };
     struct Tip {
         int scene;
         Goal until;
