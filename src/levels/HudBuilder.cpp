@@ -49,6 +49,10 @@ void DressDialogs(LevelBuild& b) {
             AddChild(dialog, Look("panel", {0, 0.6, 1}, {9, 5.6, 1}, kQuad, "Panel"));
             AddChild(dialog, Obj("title", {0, 2.8, -0.1}, json::array({Text(title->second, 0.6, kMiddleCenter)})));
         }
+        // The pause dialog says what Escape does there, however it was opened (Escape, P, the
+        // pause button): Escape taps its Home button.
+        if (name == "paused")
+            AddChild(dialog, Obj("keys", {0, -1.0, -0.1}, json::array({Text("Esc: leave the level", 0.3, kMiddleCenter, {0.8, 0.8, 0.8, 1})})));
         // The pause dialog opens the options screen over the paused level.
         if (name == "paused")
             AddChild(dialog, Obj("Button_options", nullptr,

@@ -111,4 +111,19 @@ TEST(Level3FightTest, TheTipsLeadToTheHammerThenToTheWall) {
     EXPECT_EQ(tip(), "");
 }
 
+// However the pause dialog was opened, it says what Escape does there, and one Escape leaves.
+TEST(Level3FightTest, ThePauseDialogSaysThatEscapeLeaves) {
+    for (KeyCode opener : {KeyCode::P, KeyCode::Escape}) {
+        SCOPED_TRACE(KeyName(opener));
+        Level3 game;
+        game.Key(opener);
+        game.RunFor(0.2);
+        ASSERT_TRUE(game.Shown("dialogs/paused/keys"));
+        EXPECT_EQ(game.Get<TextMesh>("dialogs/paused/keys").text, "Esc: leave the level");
+        game.Key(KeyCode::Escape);
+        game.RunFor(0.3);
+        EXPECT_EQ(game.sceneIndex(), 0);
+    }
+}
+
 }  // namespace
