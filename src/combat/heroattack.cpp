@@ -37,6 +37,7 @@ void heroattack::ResetStatics() {
 }
 
 void heroattack::Start() {
+    setUp_ = true;
     ResetStatics();
     SetUpSceneEnemies();
 }
@@ -44,6 +45,7 @@ void heroattack::Start() {
 // The pause dialog hides the hero, which ends his sequences: a strike or a tool cut short shows
 // its buttons again, the dead are still carried off and a level being completed completes.
 void heroattack::OnEnable() {
+    if (!setUp_) return;  // the first time, before the setup: the statics are still the last level's
     if (std::exchange(strikeUnderWay_, false)) ShowFightButtons(true);
     for (int tool = 0; tool < static_cast<int>(toolUnderWay_.size()); ++tool)
         if (std::exchange(toolUnderWay_[static_cast<std::size_t>(tool)], false)) ShowToolButton(tool);

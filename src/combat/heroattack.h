@@ -87,6 +87,7 @@ private:
     bool strikeUnderWay_ = false;
     std::array<bool, 3> toolUnderWay_{};  // rod, hammer, key
     bool completing_ = false;
+    bool setUp_ = false;  // Start has run
     void SetUpSceneEnemies();
     void RosterStep(int slot);
     void DeathStep(int slot);

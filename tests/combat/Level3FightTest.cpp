@@ -111,6 +111,15 @@ TEST(Level3FightTest, TheTipsLeadToTheHammerThenToTheWall) {
     EXPECT_EQ(tip(), "");
 }
 
+// A level's dead guards are its own: one killed in the level before does not carry off the
+// guard of the same slot here.
+TEST(Level3FightTest, TheLastLevelsDeadTakeNoneOfThisLevelsGuards) {
+    heroattack::b_death1 = true;  // left by the level played before
+    Level3 game;
+    game.RunFor(5.0);
+    EXPECT_TRUE(game.Find("Enemy1"));
+}
+
 // However the pause dialog was opened, it says what Escape does there, and one Escape leaves.
 TEST(Level3FightTest, ThePauseDialogSaysThatEscapeLeaves) {
     for (KeyCode opener : {KeyCode::P, KeyCode::Escape}) {
