@@ -71,7 +71,10 @@ Ref<GameObject> heroattack::SenseEnemy(const glm::vec3& origin, const glm::vec3&
 void heroattack::punchButton() { PressStrike("puncing"); }
 void heroattack::kickButton() { PressStrike("kicking"); }
 
+// One strike at a time: the press hides both buttons, but a slow frame may take the punch and
+// the kick key at once, and a second strike would strike the guard the first has just killed.
 void heroattack::PressStrike(const char* sequence) {
+    if (strikeUnderWay_) return;
     strikeUnderWay_ = true;
     StartSequence(sequence);
     PlayOnHero(hitsound2);

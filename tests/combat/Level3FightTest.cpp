@@ -120,6 +120,28 @@ TEST(Level3FightTest, TheLastLevelsDeadTakeNoneOfThisLevelsGuards) {
     EXPECT_TRUE(game.Find("Enemy1"));
 }
 
+// Punch and kick pressed in the same frame (a slow frame takes both keys) make one strike, as a
+// press hides both buttons: a second one would land its own blow after the first had killed the
+// guard, and its "idle" would stand the dead guard up again.
+TEST(Level3FightTest, PunchAndKickInOneFrameStrikeOnceAndTheDeadStayDown) {
+    Level3 game;
+    game.StandGuard("Enemy3", 1.3f, 0);
+    game.RunFor(0.2);
+    heroattack::eneCounter3 = 2;  // two blows taken: the next kills him
+    game.sim.KeyDown(KeyCode::J);
+    game.sim.KeyDown(KeyCode::K);
+    game.Step();
+    game.sim.KeyUp(KeyCode::J);
+    game.sim.KeyUp(KeyCode::K);
+    game.RunFor(2.0);
+    EXPECT_EQ(heroattack::punchcounter + heroattack::kickcounter, 1);
+    EXPECT_TRUE(heroattack::enemykilled3);
+    EXPECT_EQ(heroattack::eneCounter3, 5);  // the third blow, and no fourth
+    auto& clips = game.Get<Animation>("Enemy3");
+    ASSERT_EQ(clips.shownClips().size(), 1u);  // the pose the figure holds
+    EXPECT_EQ(clips.shownClips()[0].clip, "death");
+}
+
 // However the pause dialog was opened, it says what Escape does there, and one Escape leaves.
 TEST(Level3FightTest, ThePauseDialogSaysThatEscapeLeaves) {
     for (KeyCode opener : {KeyCode::P, KeyCode::Escape}) {
