@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Radar.h"
 #include "support/Game.h"
 #include "support/LevelBot.h"
 
@@ -109,6 +110,22 @@ TEST(Level3FightTest, TheTipsLeadToTheHammerThenToTheWall) {
     EXPECT_NE(tip().find("brown wall"), std::string::npos) << tip();
     while (player.goal() < 3 && Time::time() < 60) player.Step();
     EXPECT_EQ(tip(), "");
+}
+
+// A guard killed before a pause is still carried off after it, and leaves no radar blip at the
+// hero's feet: the pause hides the hero, which ended the sequence that removes the dead.
+TEST(Level3FightTest, TheDeadAreCarriedOffAcrossAPause) {
+    Level3 game;
+    game.StandGuard("Enemy1", 1.0f, 0);
+    heroattack::eneCounter1 = 3;  // the third blow has landed
+    game.RunFor(1.0);
+    ASSERT_TRUE(heroattack::enemykilled1);
+    game.Key(KeyCode::P);
+    game.RunFor(0.5);
+    game.Key(KeyCode::P);
+    game.RunFor(3.6);  // his removal waits its 3.5 s again from the resume
+    EXPECT_FALSE(game.Find("Enemy1"));
+    for (const glm::vec2& blip : game.Get<Radar>("Player").blips()) EXPECT_GT(glm::length(blip), 0.1f);
 }
 
 // A level's dead guards are its own: one killed in the level before does not carry off the
