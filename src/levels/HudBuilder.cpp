@@ -52,7 +52,10 @@ void DressDialogs(LevelBuild& b) {
         // The pause dialog says what Escape does there, however it was opened (Escape, P, the
         // pause button): Escape taps its Home button.
         if (name == "paused")
-            AddChild(dialog, Obj("keys", {0, -1.0, -0.1}, json::array({Text("Esc: leave the level", 0.3, kMiddleCenter, {0.8, 0.8, 0.8, 1})})));
+            AddChild(dialog, Obj("keys", nullptr,
+                                 json::array({Comp("ScreenRect", {{"position", {0, -105}}, {"size", {240, 30}}}),
+                                              Comp("Image", {{"color", {0.1, 0.1, 0.12, 0.85}}}),
+                                              Text("Esc: leave the level", 0.6, kMiddleCenter)})));
         // The pause dialog opens the options screen over the paused level.
         if (name == "paused")
             AddChild(dialog, Obj("Button_options", nullptr,
