@@ -37,8 +37,21 @@ void heroattack::ResetStatics() {
 }
 
 void heroattack::Start() {
+    setUp_ = true;
     ResetStatics();
     SetUpSceneEnemies();
+}
+
+// The pause dialog hides the hero, which ends his sequences: a strike or a tool cut short shows
+// its buttons again, the dead are still carried off and a level being completed completes.
+void heroattack::OnEnable() {
+    if (!setUp_) return;  // the first time, before the setup: the statics are still the last level's
+    if (std::exchange(strikeUnderWay_, false)) ShowFightButtons(true);
+    for (int tool = 0; tool < static_cast<int>(toolUnderWay_.size()); ++tool)
+        if (std::exchange(toolUnderWay_[static_cast<std::size_t>(tool)], false)) ShowToolButton(tool);
+    for (int n = 1; n <= kStruckSlots; ++n)
+        if (*RosterSlotOf(n).b_death && this->*RosterSlotOf(n).enemy) StartSequence("enemyDeath" + std::to_string(n));
+    if (completing_) StartSequence("lvlcomplete");
 }
 
 // A missing enemy object ends the setup there; the statics are already reset.
@@ -102,6 +115,7 @@ Sequence heroattack::RemoveSlotEnemy(int n) {
 }
 
 Sequence heroattack::lvlcomplete() {
+    completing_ = true;
     co_await Wait(0.1);
     cam4->SetActive(true);
     for (auto button : {&heroattack::joystick2, &heroattack::punchBtn, &heroattack::kickbtn, &heroattack::stickbtn,
@@ -111,6 +125,7 @@ Sequence heroattack::lvlcomplete() {
     transform().GetChild(kHiddenChildOnComplete)->gameObject().SetActive(false);
     GetComponent<Radar>()->SetEnabled(false);
     co_await Wait(2);
+    completing_ = false;
     MainCamera->GetComponent<GameDialogs>()->Dia_Success();
     Time::SetTimeScale(0);
 }

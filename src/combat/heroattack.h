@@ -4,6 +4,8 @@
 // blow counters and deaths, the kill count, the punch and kick buttons with their three sensing
 // rays, the rod, hammer and key tools, the pickup contacts and the level-complete sequence.
 // The behaviour is split over heroattack.cpp (roster), heroattackStrikes.cpp and heroattackTools.cpp.
+#include <array>
+
 #include <glm/vec3.hpp>
 
 #include "engine/Engine.h"
@@ -56,6 +58,7 @@ public:
     inline static bool b_lvlComplete = false;  // the level's kill goal is met; nothing acts on it
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     // The pause dialog hides the hero, which ends his timed sequences: back in play, the buttons
     // that an action cut short had hidden come back.
@@ -84,6 +87,11 @@ public:
 
 private:
     friend struct heroattackTools;
+    // What the running sequences have under way; a pause hides the hero, which ends them.
+    bool strikeUnderWay_ = false;
+    std::array<bool, 3> toolUnderWay_{};  // rod, hammer, key
+    bool completing_ = false;
+    bool setUp_ = false;  // Start has run
     void SetUpSceneEnemies();
     void RosterStep(int slot);
     void DeathStep(int slot);
@@ -102,6 +110,7 @@ private:
     void Take(engine::GameObject& pickup);
     engine::Sequence RemoveSlotEnemy(int slot);
     void PressTool(int tool, const char* sequence);
+    void ShowToolButton(int tool);
     engine::Sequence ToolSequence(int tool);
 
     int strikesUnderWay_ = 0;      // strikes pressed whose sequences have not shown the buttons again

@@ -1,6 +1,8 @@
 // heroattack: the punch and kick buttons and the three sensing rays.
 #include <array>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "combat/HitFlash.h"
 #include "combat/RosterSlots.h"
 #include "combat/heroattack.h"
@@ -12,6 +14,9 @@ using namespace engine;
 
 namespace {
 constexpr float kSenseReach = 2.0f;
+// A guard a little to one side of straight ahead is still in front of the hero: two more rays,
+// this far to either side of the front one, sense an enemy the thin front ray passes by.
+constexpr float kFrontSpreadDegrees = 25.0f;
 constexpr float kStrikeClipSpeed = 1.5f;
 constexpr int kPunchWrap = 5;  // punchcounter cycles 0 … 5
 constexpr int kKickWrap = 4;   // kickcounter cycles 0 … 4
@@ -50,6 +55,9 @@ void heroattack::Sense() {
     } else {
         Enemy = Wall = Door = DoorKey = empty;
     }
+    RaycastHit aside;
+    for (float degrees : {-kFrontSpreadDegrees, kFrontSpreadDegrees})
+        if (Enemy == empty) Enemy = SenseEnemy(p + frontoffSets, glm::angleAxis(glm::radians(degrees), base.up()) * base.forward(), aside);
     Enemy_2 = SenseEnemy(p + riteoffSets, base.right(), ritehit);
     Enemy_3 = SenseEnemy(p + leftoffSets, -base.right(), lefthit);
 }
@@ -63,20 +71,14 @@ Ref<GameObject> heroattack::SenseEnemy(const glm::vec3& origin, const glm::vec3&
 void heroattack::punchButton() { PressStrike("puncing"); }
 void heroattack::kickButton() { PressStrike("kicking"); }
 
+// One strike at a time: the press hides both buttons, but a slow frame may take the punch and
+// the kick key at once, and a second strike would strike the guard the first has just killed.
 void heroattack::PressStrike(const char* sequence) {
-    ++strikesUnderWay_;
+    if (strikeUnderWay_) return;
+    strikeUnderWay_ = true;
     StartSequence(sequence);
     PlayOnHero(hitsound2);
     ShowFightButtons(false);
-}
-
-// The counters of strikes cut short are wrapped as their sequences' ends would have wrapped them.
-void heroattack::BringBackCutShortStrikes() {
-    if (strikesUnderWay_ == 0) return;
-    strikesUnderWay_ = 0;
-    for (const StrikeKind& strike : kStrikes)
-        if (*strike.counter > strike.wrap) *strike.counter = 0;
-    ShowFightButtons(true);
 }
 
 void heroattack::ShowFightButtons(bool on) {
@@ -114,8 +116,8 @@ Sequence heroattack::Strike(int kind) {
         HitFlash::On(*enemy);
         PlayOnHero(hitsound3);
     }
+    strikeUnderWay_ = false;
     ShowFightButtons(true);
-    if (strikesUnderWay_ > 0) --strikesUnderWay_;
 }
 
 }  // namespace game

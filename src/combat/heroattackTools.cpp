@@ -114,7 +114,7 @@ void heroattack::stickButton() {
         PlayOnHero(rodsound);
         doorfall += 1;
     }
-    ++toolsUnderWay_[kRod];
+    toolUnderWay_[kRod] = true;
     StartSequence("Sticking");
     if (sparkclone) Destroy(sparkclone, 2.0);  // the last spark made, whether or not this press made one
     if (InCycle(tool)) stickbtn->SetActive(false);
@@ -129,7 +129,7 @@ void heroattack::PressTool(int index, const char* sequence) {
         PlayOnHero(this->*tool.sound);
         *tool.hitCount += 1;
     }
-    ++toolsUnderWay_[static_cast<std::size_t>(index)];
+    toolUnderWay_[static_cast<std::size_t>(index)] = true;
     StartSequence(sequence);
     if (InCycle(tool)) (this->*tool.button)->SetActive(false);
 }
@@ -157,25 +157,13 @@ Sequence heroattack::ToolSequence(int index) {
     if (*tool.cycle > tool.wrap) *tool.cycle = 0;
     co_await Wait(tool.buttonDelay);
     if (tool.idleOnReturn) GetComponent<Animation>()->CrossFade("idle");
+    toolUnderWay_[static_cast<std::size_t>(index)] = false;
+    ShowToolButton(index);
+}
+
+void heroattack::ShowToolButton(int index) {
+    const Tool& tool = heroattackTools::Of(index);
     if (InCycle(tool)) (this->*tool.button)->SetActive(true);
-    if (int& underWay = toolsUnderWay_[static_cast<std::size_t>(index)]; underWay > 0) --underWay;
-}
-
-void heroattack::OnEnable() {
-    BringBackCutShortStrikes();
-    BringBackCutShortTools();
-}
-
-// A tool's cycle cut short is wrapped as its sequence's end would have wrapped it.
-void heroattack::BringBackCutShortTools() {
-    for (int index = kRod; index <= kKey; ++index) {
-        int& underWay = toolsUnderWay_[static_cast<std::size_t>(index)];
-        if (underWay == 0) continue;
-        underWay = 0;
-        const Tool& tool = heroattackTools::Of(index);
-        if (*tool.cycle > tool.wrap) *tool.cycle = 0;
-        if (InCycle(tool)) (this->*tool.button)->SetActive(true);
-    }
 }
 
 void heroattack::Take(GameObject& pickup) {

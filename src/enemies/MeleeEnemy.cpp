@@ -23,6 +23,7 @@ namespace {
 constexpr float kDoorPushingRange = 10.0f;
 constexpr float kCellmateRange = 15.0f;
 constexpr float kDoorSwingDegrees = 3.0f;
+constexpr float kEyeHeight = 1.0f;  // the line of sight between enemy and hero, above the floor
 
 void PlayOnce(const GameObject& object, const AssetRef<AudioClip>& clip) {
     Ref<AudioSource> source = object.GetComponent<AudioSource>();
@@ -103,8 +104,22 @@ void MeleeEnemy::LookAhead() {
 
 bool MeleeEnemy::Engaged() const {
     if (*s_.b_enemychecker) return false;
-    if (form_ == MeleeForm::DoorPushing) return *s_.distance <= kDoorPushingRange;
-    return *s_.distance <= kCellmateRange && AnyCellmateHit();
+    if (form_ == MeleeForm::DoorPushing) return *s_.distance <= kDoorPushingRange && SeesHero();
+    return *s_.distance <= kCellmateRange && AnyCellmateHit() && SeesHero();
+}
+
+// The enemy walks straight at the hero, so a wall or a shut door between them keeps him from
+// noticing the hero (and from walking through it to him, or punching through it). Other enemies,
+// triggers and the hero's own colliders do not hide him.
+bool MeleeEnemy::SeesHero() const {
+    const glm::vec3 eyes = transform().position() + glm::vec3(0, kEyeHeight, 0);
+    const glm::vec3 to = hero->transform().position() + glm::vec3(0, kEyeHeight, 0) - eyes;
+    const float distance = glm::length(to);
+    RaycastHit between;
+    if (distance < 1e-3f || !Physics::Raycast(eyes, to / distance, between, distance)) return true;
+    const GameObject& seen = between.gameObject();
+    return between.collider->isTrigger || seen.CompareTag("Enemy") || seen.CompareTag("PoliceMan") ||
+           between.transform().IsChildOf(hero->transform()) || between.transform().IsChildOf(transform());
 }
 
 void MeleeEnemy::Disengage() {

@@ -75,6 +75,7 @@ private:
     bool Killed() const;
     void LookAhead();
     bool Engaged() const;
+    bool SeesHero() const;
     void Disengage();
     void Engage();
     void StopAttacking();

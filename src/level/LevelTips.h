@@ -22,7 +22,7 @@ public:
     static void reflect(engine::Reflection<LevelTips>& r);
 
     // What a tip waits for; CellmateSpared is a warning shown while the cellmate can take one blow more.
-    enum class Goal { HitTheCellmate, FirstKill, CellmateSpared };
+    enum class Goal { HitTheCellmate, FirstKill, CellmateSpared, TakeTheHammer, BreakTheWall };
     struct Tip {
         int scene;
         Goal until;

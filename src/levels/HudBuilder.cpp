@@ -55,6 +55,13 @@ void DressDialogs(LevelBuild& b) {
             if (!dialog.contains("components")) dialog["components"] = json::array();
             dialog["components"].push_back(Comp("FailureReason", {{"reason", Path("dialogs/failed/reason")}}));
         }
+        // The pause dialog says what Escape does there, however it was opened (Escape, P, the
+        // pause button): Escape taps its Home button.
+        if (name == "paused")
+            AddChild(dialog, Obj("keys", nullptr,
+                                 json::array({Comp("ScreenRect", {{"position", {0, -105}}, {"size", {240, 30}}}),
+                                              Comp("Image", {{"color", {0.1, 0.1, 0.12, 0.85}}}),
+                                              Text("Esc: leave the level", 0.6, kMiddleCenter)})));
         // The pause dialog opens the options screen over the paused level.
         if (name == "paused")
             AddChild(dialog, Obj("Button_options", nullptr,

@@ -5,7 +5,10 @@
 #include "engine/Simulation.h"
 #include "engine/platform/ProgramSettings.h"
 #include "engine/ui/ModalDialog.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ModalLayer.h"
+#include "engine/ui/ScreenRect.h"
 #include "menus/OptionsMenu.h"
 #include "support/Recorder.h"
 #include "support/Game.h"
@@ -69,6 +72,27 @@ TEST_F(OptionsMenuTest, ARowChangesItsSettingAtOnceAndTheListStaysOnIt) {
     // Escape closes the list; it does not reach the game.
     Press(KeyCode::Escape);
     EXPECT_EQ(Dialog(), nullptr);
+}
+
+// A quick click (press and release in one frame, as on a slow frame) on a button that opens the
+// options opens the list and presses none of its rows, not even the one under the pointer.
+TEST_F(OptionsMenuTest, TheClickThatOpensTheListPressesNoneOfItsRows) {
+    GameObject& opener = menu->gameObject();
+    opener.AddComponent<ScreenRect>().size = {200, 44};
+    auto& button = opener.AddComponent<Button>();
+    button.target = &opener;
+    button.method = "Open";
+    sim.Step();
+    const glm::vec2 at = opener.GetComponent<ScreenRect>()->centerPixels();
+    sim.PointerDown(at);
+    sim.PointerUp(at);
+    sim.Step();
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Dialog()->title(), "Options");
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    EXPECT_TRUE(Dialog()->ButtonAt(UiRect::ToReference(at, screen)));  // a row lies under the click
+    sim.Step();
+    EXPECT_EQ(Dialog()->title(), "Options");
 }
 
 TEST_F(OptionsMenuTest, AKeyIsBoundByPressingItAndEscapeCancels) {

@@ -26,6 +26,8 @@ void ModalLayer::Push(ModalDialog& dialog) {
     dialog.layer_ = this;
     showing_.push_back(&dialog);
     PointerBlockers::Add(&dialog);
+    newest_ = &dialog;
+    newestFrame_ = Engine::Get().frameCount();
 }
 
 void ModalLayer::Remove(ModalDialog& dialog) {
@@ -43,10 +45,13 @@ void ModalLayer::OnSceneLoaded(Scene&) {
 void ModalLayer::HandleInput() {
     if (showing_.empty()) return;
     ModalDialog& top = *showing_.back();
-    // The engine UI swallowed this press for the blockers; the top dialog's buttons take it.
+    // The engine UI swallowed this press for the blockers; the top dialog's buttons take it. A
+    // quick click reads as down and up in one frame: when its release opened this dialog (a
+    // button's click), its press is not also one on the dialog's button under it.
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const bool openedThisFrame = &top == newest_ && newestFrame_ == Engine::Get().frameCount();
     for (const Pointer& p : Input::pointers())
-        if (p.down)
+        if (p.down && !openedThisFrame)
             if (auto button = top.ButtonAt(UiRect::ToReference(p.position, screen))) {
                 top.Choose(*button);
                 return;

@@ -10,6 +10,7 @@
 // stretch onto the screen's pixels (Screen.h); the pointer is mapped back the same way. House
 // interstitial cards are dialogs of the FullScreenCard style and are listed here too.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/EngineModule.h"
@@ -42,6 +43,9 @@ private:
 
     std::vector<ModalDialog*> showing_;
     std::array<bool, InputState::kKeys> armed_{};  // keys pressed while a dialog showed
+    // The dialog pushed last and the frame it came in: the click that opened it does not press it.
+    const ModalDialog* newest_ = nullptr;
+    std::uint64_t newestFrame_ = 0;
 };
 
 }  // namespace engine
