@@ -99,15 +99,15 @@ TEST(Level3FightTest, APauseDuringAStrikeGivesTheFightButtonsBack) {
     EXPECT_TRUE(game.FightButtonsShown());
 }
 
-// The tips say what the white block on the mat is and what it is for, each until it is done.
+// The tips say where the hammer lies and what it is for, each until it is done.
 TEST(Level3FightTest, TheTipsLeadToTheHammerThenToTheWall) {
     namespace bot = testing_support;
     Level3 game;
     auto tip = [&] { return game.Shown("hud/tip") ? game.Get<TextMesh>("hud/tip").text : std::string(); };
-    EXPECT_NE(tip().find("is a hammer"), std::string::npos) << tip();
+    EXPECT_NE(tip().find("a hammer lies"), std::string::npos) << tip();
     bot::LevelBot player(game.sim, {bot::PickUp("Hammer"), bot::Use("hammerbtn", "Breakable wall"), bot::Wait(0.5)});
     while (player.goal() < 1 && Time::time() < 60) player.Step();
-    EXPECT_NE(tip().find("brown wall"), std::string::npos) << tip();
+    EXPECT_NE(tip().find("cracked wall"), std::string::npos) << tip();
     while (player.goal() < 3 && Time::time() < 60) player.Step();
     EXPECT_EQ(tip(), "");
 }
