@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 // The roster hero of the melee levels: a fixed roster of up to twenty-one enemy slots with their
 // blow counters and deaths, the kill count, the punch and kick buttons with their three sensing
 // rays, the rod, hammer and key tools, the pickup contacts and the level-complete sequence.
@@ -60,9 +59,6 @@ public:
     void Start() override;
     void OnEnable() override;
     void Update() override;
-    // The pause dialog hides the hero, which ends his timed sequences: back in play, the buttons
-    // that an action cut short had hidden come back.
-    void OnEnable() override;
     void OnControllerColliderHit(const engine::ControllerColliderHit& contact) override;
 
     void punchButton();
@@ -100,8 +96,6 @@ private:
     engine::Ref<engine::GameObject> SenseEnemy(const glm::vec3& offset, const glm::vec3& direction,
                                                engine::RaycastHit& into);
     void PressStrike(const char* sequence);
-    void BringBackCutShortStrikes();
-    void BringBackCutShortTools();
     engine::Sequence Strike(int kind);
     void LandBlow(int slot);
     bool IsSensed(const engine::Ref<engine::GameObject>& enemy) const;
@@ -112,9 +106,6 @@ private:
     void PressTool(int tool, const char* sequence);
     void ShowToolButton(int tool);
     engine::Sequence ToolSequence(int tool);
-
-    int strikesUnderWay_ = 0;      // strikes pressed whose sequences have not shown the buttons again
-    std::array<int, 3> toolsUnderWay_{};  // likewise per tool: rod, hammer, key
 };
 
 }  // namespace game
