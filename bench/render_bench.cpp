@@ -2,13 +2,25 @@
 // plus drawing it on an offscreen window (Mesa's software renderer when no GPU is there), at
 // 1280 × 720 and 1920 × 1080. Per level it reports the median frame, the draw calls of a frame
 // and the process's resident memory (RENDER_BENCH_GLES=1 draws on an OpenGL ES 3.0 context); BM_LevelLoad times opening the window and making the
-// renderer (its textures) up to the first drawn frame of a level.
+// renderer (its textures) up to the first drawn frame of a level. `cpu_ms` is the CPU time of
+// every thread of the process (the software renderer's too) per frame: at 60 frames a second,
+// 16.7 ms of it is one core. Before the benchmarks each story level runs once more in a fresh
+// process of its own (`render_bench --level-run N`: a window, the level and 3 s of its frames)
+// for that process's peak resident memory, printed as a table at the end (`--no-memory` skips it).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -21,6 +33,12 @@
 namespace {
 
 constexpr int kFirstStoryLevel = 3, kLastStoryLevel = 22;
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
 
 double ResidentMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -74,6 +92,7 @@ void DesktopFrame(benchmark::State& state) {
     window.engine.RequestLoad(scene);
     for (int i = 0; i < 60; ++i) window.app.StepFrame(1.0 / 60.0);  // past the intro's first second
     std::vector<double> frames;
+    const double cpuStart = CpuSeconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         window.app.StepFrame(1.0 / 60.0);
@@ -84,6 +103,7 @@ void DesktopFrame(benchmark::State& state) {
     }
     std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["cpu_ms"] = (CpuSeconds() - cpuStart) * 1000.0 / frames.size();
     state.counters["draw_calls"] = window.app.drawCalls();
     state.counters["resident_MB"] = ResidentMegabytes();
     state.SetLabel("scene " + std::to_string(scene) + " at " + std::to_string(width) + "x" + std::to_string(height) +
@@ -111,6 +131,32 @@ void StoryLevels(benchmark::internal::Benchmark* b, int width, int height) {
     for (int scene = kFirstStoryLevel; scene <= kLastStoryLevel; ++scene) b->Args({scene, width, height});
 }
 
+// One level in a window for 3 s of frames, in this process (the fresh-process memory run).
+void PlayLevel(int scene) {
+    Window window(1280, 720);
+    if (!window.error.empty()) {
+        std::fprintf(stderr, "%s\n", window.error.c_str());
+        std::exit(1);
+    }
+    window.engine.RequestLoad(scene);
+    for (int i = 0; i < 180; ++i) window.app.StepFrame(1.0 / 60.0);
+    glFinish();
+}
+
+// The peak resident memory (MB) of a fresh process of this program that plays the level; spawned
+// before this one has opened a window, as a child's peak counts its parent's size at the spawn.
+double PeakResidentMegabytes(int scene) {
+    const std::string index = std::to_string(scene);
+    char self[] = "/proc/self/exe", flag[] = "--level-run";
+    char* argv[] = {self, flag, const_cast<char*>(index.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self, nullptr, nullptr, argv, environ) != 0) return 0;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
 BENCHMARK(DesktopFrame)
     ->Apply([](auto* b) { StoryLevels(b, 1280, 720); })
     ->Apply([](auto* b) { StoryLevels(b, 1920, 1080); })
@@ -121,4 +167,24 @@ BENCHMARK(DesktopFrame)
 BENCHMARK(LevelLoad)->Arg(3)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--level-run") == 0) {
+        PlayLevel(std::atoi(argv[2]));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    bool measureMemory = true;
+    if (argc == 2 && std::strcmp(argv[1], "--no-memory") == 0) measureMemory = false, --argc;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::map<int, double> peaks;
+    if (measureMemory)
+        for (int scene = kFirstStoryLevel; scene <= kLastStoryLevel; ++scene) peaks[scene] = PeakResidentMegabytes(scene);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (measureMemory) {
+        std::printf("\npeak resident memory of a fresh process per level (window 1280x720, 3 s of frames; target <= 250 MB)\n");
+        for (const auto& [scene, megabytes] : peaks) std::printf("scene %2d: %6.1f MB\n", scene, megabytes);
+    }
+    return 0;
+}
