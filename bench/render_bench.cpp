@@ -3,7 +3,7 @@
 // 1280 × 720 and 1920 × 1080. Per level it reports the median frame, the draw calls of a frame
 // and the process's resident memory (RENDER_BENCH_GLES=1 draws on an OpenGL ES 3.0 context); BM_LevelLoad times opening the window and making the
 // renderer (its textures) up to the first drawn frame of a level. `cpu_ms` is the CPU time of
-// every thread of the process (the software renderer's too) per frame: at 60 frames a second,
+// the threads that make a frame (this one and the software renderer's) per frame: at 60 frames a second,
 // 16.7 ms of it is one core. Before the benchmarks each story level runs once more in a fresh
 // process of its own (`render_bench --level-run N`: a window, the level and 3 s of its frames)
 // for that process's peak resident memory, printed as a table at the end (`--no-memory` skips it).
@@ -16,11 +16,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <sstream>
 
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -34,10 +37,29 @@ namespace {
 
 constexpr int kFirstStoryLevel = 3, kLastStoryLevel = 22;
 
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+// CPU time (s) of the threads that make frames: this one (the game and the GL calls) and the
+// software renderer's own ("llvmpipe-N"); the music rendered ahead on other threads is left out.
+double FrameThreadsCpuSeconds() {
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    const std::string self = std::to_string(getpid());
+    double seconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        const std::string name = line.substr(open + 1, close - open - 1);
+        if (task.path().filename() != self && name.rfind("llvmpipe", 0) != 0) continue;
+        std::istringstream fields(line.substr(close + 2));
+        std::string field;
+        double ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+            if (i >= 14) ticks += std::stod(field);  // utime, stime
+        seconds += ticks / ticksPerSecond;
+    }
+    return seconds;
 }
 
 double ResidentMegabytes() {
@@ -92,7 +114,7 @@ void DesktopFrame(benchmark::State& state) {
     window.engine.RequestLoad(scene);
     for (int i = 0; i < 60; ++i) window.app.StepFrame(1.0 / 60.0);  // past the intro's first second
     std::vector<double> frames;
-    const double cpuStart = CpuSeconds();
+    const double cpuStart = FrameThreadsCpuSeconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         window.app.StepFrame(1.0 / 60.0);
@@ -103,7 +125,7 @@ void DesktopFrame(benchmark::State& state) {
     }
     std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["cpu_ms"] = (CpuSeconds() - cpuStart) * 1000.0 / frames.size();
+    state.counters["cpu_ms"] = (FrameThreadsCpuSeconds() - cpuStart) * 1000.0 / frames.size();
     state.counters["draw_calls"] = window.app.drawCalls();
     state.counters["resident_MB"] = ResidentMegabytes();
     state.SetLabel("scene " + std::to_string(scene) + " at " + std::to_string(width) + "x" + std::to_string(height) +

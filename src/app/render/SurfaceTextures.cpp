@@ -11,6 +11,8 @@
 #include <future>
 #include <string>
 
+#include <unistd.h>
+
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb/stb_perlin.h>
 
@@ -206,7 +208,7 @@ std::vector<SurfaceImage> ReadCache(const std::filesystem::path& file, int size,
 void WriteCache(const std::filesystem::path& file, const std::vector<SurfaceImage>& images) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    const std::filesystem::path partial = file.string() + ".part";
+    const std::filesystem::path partial = file.string() + "." + std::to_string(getpid()) + ".part";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         for (const SurfaceImage& image : images) {
