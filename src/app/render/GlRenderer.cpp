@@ -102,6 +102,7 @@ public:
         height_ = height;
         engine::Scene* scene = engine.scene();
         if (scene) effects_.Update(*scene, engine::Time::deltaTime(), engine::Time::time());
+        FollowSceneChange(scene);
         if (engine::Time::unscaledTime() < fadeInFrom_) {
             DrawFadingOut(suspended, notice);
             return;
@@ -139,6 +140,7 @@ public:
             glClear(GL_COLOR_BUFFER_BIT);
         }
         pictured_ = false;
+        loadShown_ = true;
         ui_.Begin(width, height);
         ui_.Loading();
     }
@@ -179,6 +181,14 @@ private:
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         DrawCalls::Add();
+    }
+
+    // The fade-out belongs to the scene loaded under the loading card; a scene that came without
+    // one (loaded while nothing was drawn) only fades in.
+    void FollowSceneChange(const engine::Scene* scene) {
+        if (loadShown_) fadingScene_ = scene;
+        else if (scene != fadingScene_) fadeInFrom_ = 0.0, fadingScene_ = scene;
+        loadShown_ = false;
     }
 
     // The first moments of a new scene: the last one's picture and the loading card over it fade
@@ -301,6 +311,8 @@ private:
     int drawing_ = 0, kept_ = 1;
     bool pictured_ = false;     // targets_[drawing_] holds a scene's picture
     double fadeInFrom_ = 0.0;   // unscaled time the new scene starts fading in (after the fade-out)
+    bool loadShown_ = false;    // the loading card was drawn since the last frame
+    const engine::Scene* fadingScene_ = nullptr;  // the scene fadeInFrom_ belongs to
     EffectDirector effects_;
     FrameContents contents_;
     QualityLevel level_{};
