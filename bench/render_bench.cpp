@@ -2,8 +2,12 @@
 // plus drawing it on an offscreen window (Mesa's software renderer when no GPU is there), at
 // 1280 × 720 and 1920 × 1080. Per level it reports the median frame, the draw calls of a frame
 // and the process's resident memory (RENDER_BENCH_GLES=1 draws on an OpenGL ES 3.0 context); BM_LevelLoad times opening the window and making the
-// renderer (its textures) up to the first drawn frame of a level; BM_ModelFiles times reading
-// every model file.
+// renderer (its textures) up to the first drawn frame of a level. `cpu_ms` is the CPU time of
+// the threads that make a frame (this one and the software renderer's) per frame: at 60 frames a second,
+// 16.7 ms of it is one core. Before the benchmarks each story level runs once more in a fresh
+// process of its own (`render_bench --level-run N`: a window, the level and 3 s of its frames)
+// for that process's peak resident memory, printed as a table at the end (`--no-memory` skips it).
+// BM_ModelFiles times reading every model file.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +16,17 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -27,6 +42,31 @@
 namespace {
 
 constexpr int kFirstStoryLevel = 3, kLastStoryLevel = 22;
+
+// CPU time (s) of the threads that make frames: this one (the game and the GL calls) and the
+// software renderer's own ("llvmpipe-N"); the music rendered ahead on other threads is left out.
+double FrameThreadsCpuSeconds() {
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    const std::string self = std::to_string(getpid());
+    double seconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        const std::string name = line.substr(open + 1, close - open - 1);
+        if (task.path().filename() != self && name.rfind("llvmpipe", 0) != 0) continue;
+        std::istringstream fields(line.substr(close + 2));
+        std::string field;
+        double ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+            if (i >= 14) ticks += std::stod(field);  // utime, stime
+        seconds += ticks / ticksPerSecond;
+    }
+    return seconds;
+}
 
 double ResidentMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -80,6 +120,7 @@ void DesktopFrame(benchmark::State& state) {
     window.engine.RequestLoad(scene);
     for (int i = 0; i < 60; ++i) window.app.StepFrame(1.0 / 60.0);  // past the intro's first second
     std::vector<double> frames;
+    const double cpuStart = FrameThreadsCpuSeconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         window.app.StepFrame(1.0 / 60.0);
@@ -90,6 +131,7 @@ void DesktopFrame(benchmark::State& state) {
     }
     std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["cpu_ms"] = (FrameThreadsCpuSeconds() - cpuStart) * 1000.0 / frames.size();
     state.counters["draw_calls"] = window.app.drawCalls();
     state.counters["resident_MB"] = ResidentMegabytes();
     state.SetLabel("scene " + std::to_string(scene) + " at " + std::to_string(width) + "x" + std::to_string(height) +
@@ -137,6 +179,32 @@ void StoryLevels(benchmark::internal::Benchmark* b, int width, int height) {
     for (int scene = kFirstStoryLevel; scene <= kLastStoryLevel; ++scene) b->Args({scene, width, height});
 }
 
+// One level in a window for 3 s of frames, in this process (the fresh-process memory run).
+void PlayLevel(int scene) {
+    Window window(1280, 720);
+    if (!window.error.empty()) {
+        std::fprintf(stderr, "%s\n", window.error.c_str());
+        std::exit(1);
+    }
+    window.engine.RequestLoad(scene);
+    for (int i = 0; i < 180; ++i) window.app.StepFrame(1.0 / 60.0);
+    glFinish();
+}
+
+// The peak resident memory (MB) of a fresh process of this program that plays the level; spawned
+// before this one has opened a window, as a child's peak counts its parent's size at the spawn.
+double PeakResidentMegabytes(int scene) {
+    const std::string index = std::to_string(scene);
+    char self[] = "/proc/self/exe", flag[] = "--level-run";
+    char* argv[] = {self, flag, const_cast<char*>(index.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self, nullptr, nullptr, argv, environ) != 0) return 0;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
 BENCHMARK(DesktopFrame)
     ->Apply([](auto* b) { StoryLevels(b, 1280, 720); })
     ->Apply([](auto* b) { StoryLevels(b, 1920, 1080); })
@@ -148,4 +216,24 @@ BENCHMARK(LevelLoad)->Arg(3)->Arg(12)->UseManualTime()->Unit(benchmark::kMillise
 BENCHMARK(ModelFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--level-run") == 0) {
+        PlayLevel(std::atoi(argv[2]));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    bool measureMemory = true;
+    if (argc == 2 && std::strcmp(argv[1], "--no-memory") == 0) measureMemory = false, --argc;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::map<int, double> peaks;
+    if (measureMemory)
+        for (int scene = kFirstStoryLevel; scene <= kLastStoryLevel; ++scene) peaks[scene] = PeakResidentMegabytes(scene);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (measureMemory) {
+        std::printf("\npeak resident memory of a fresh process per level (window 1280x720, 3 s of frames; target <= 250 MB)\n");
+        for (const auto& [scene, megabytes] : peaks) std::printf("scene %2d: %6.1f MB\n", scene, megabytes);
+    }
+    return 0;
+}

@@ -36,6 +36,14 @@ void ExpectEveryProgramBuilds(desktop::GlslDialect expected) {
         desktop::ShaderProgram program(source.vertex, source.fragment);
         EXPECT_TRUE(program.ok()) << source.name << ": " << program.log();
     }
+    const auto expectVariants = [](const char* name, const auto& variants, const char* vertex, const char* fragment) {
+        for (const char* defines : variants) {
+            desktop::ShaderProgram program(vertex, (std::string(defines) + fragment).c_str());
+            EXPECT_TRUE(program.ok()) << name << " with " << defines << ": " << program.log();
+        }
+    };
+    expectVariants("world", desktop::shaders::kWorldVariants, desktop::shaders::kWorldVertex, desktop::shaders::kWorldFragment);
+    expectVariants("post", desktop::shaders::kPostVariants, desktop::shaders::kFullScreenVertex, desktop::shaders::kPostFragment);
 }
 
 TEST(ShaderDialectTest, EveryShaderBuildsAsDesktopCoreProfile) {

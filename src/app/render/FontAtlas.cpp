@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -49,15 +50,30 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontFile, float pixelHeight) :
     constexpr float kOnEdge = 128.0f, kFieldSpread = kOnEdge / kPadding;
     const float scale = stbtt_ScaleForPixelHeight(&font, pixelHeight);
     std::vector<unsigned char> pixels(static_cast<std::size_t>(atlasSize_) * atlasSize_);
+    // The fields are made on a few threads (the font is only read), then packed in order.
+    struct Field {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0, xoff = 0, yoff = 0;
+    };
+    std::vector<Field> fields(kCount);
+    constexpr int kThreads = 6;
+    std::vector<std::future<void>> making;
+    for (int t = 0; t < kThreads; ++t)
+        making.push_back(std::async(std::launch::async, [&, t] {
+            for (int i = t; i < kCount; i += kThreads) {
+                Field& f = fields[i];
+                f.pixels = stbtt_GetCodepointSDF(&font, scale, kFirst + i, kPadding, static_cast<unsigned char>(kOnEdge),
+                                                 kFieldSpread, &f.w, &f.h, &f.xoff, &f.yoff);
+            }
+        }));
+    for (auto& done : making) done.get();
     int x = 0, y = 0, shelf = 0;
     for (int i = 0; i < kCount; ++i) {
         int advance = 0, bearing = 0;
         stbtt_GetCodepointHMetrics(&font, kFirst + i, &advance, &bearing);
         Glyph& g = glyphs_[i];
         g.advance = advance * scale;
-        int w = 0, h = 0, xoff = 0, yoff = 0;
-        unsigned char* field = stbtt_GetCodepointSDF(&font, scale, kFirst + i, kPadding, static_cast<unsigned char>(kOnEdge),
-                                                     kFieldSpread, &w, &h, &xoff, &yoff);
+        const auto [field, w, h, xoff, yoff] = fields[i];
         if (!field) continue;  // a space
         if (x + w > atlasSize_) {
             x = 0;

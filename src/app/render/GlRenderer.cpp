@@ -53,12 +53,24 @@ float HeroHurt() {
     }
     return flash;
 }
+// A scene change: the last picture (under the loading card) fades to black, then the new scene
+// fades in from black. Unscaled time counts from the new scene's load; the load itself waits for
+// nothing.
+constexpr double kFadeOutSeconds = 0.2;
 constexpr double kFadeInSeconds = 0.35;
+
+// Whether a camera draws over the whole picture (so nothing needs clearing before it).
+bool CoversTarget(const Camera& camera) {
+    return !camera.clearDepthOnly && camera.rect.x <= 0.0f && camera.rect.y <= 0.0f && camera.rect.z >= 1.0f &&
+           camera.rect.w >= 1.0f;
+}
 
 class GlRenderer final : public FrameRenderer {
 public:
     GlRenderer()
-        : surfaces_(kSurfaceTexels), world_(surfaces_, painter_), ui_(painter_), post_(shaders::kFullScreenVertex, shaders::kPostFragment) {
+        : surfaces_(kSurfaceTexels), world_(surfaces_, painter_), ui_(painter_) {
+        for (const char* defines : shaders::kPostVariants)
+            post_.emplace_back(shaders::kFullScreenVertex, (std::string(defines) + shaders::kPostFragment).c_str());
         glGenVertexArrays(1, &emptyVao_);
         SetQuality(RenderQuality::High);
     }
@@ -78,7 +90,7 @@ public:
         if (scene) contents_.Gather(*scene, engine::Time::time());
         else contents_ = {};
         // Bobbing and glinting props, the effects and a scene fading in move with time alone.
-        bool animated = effects_.moving() || engine::Time::unscaledTime() < kFadeInSeconds;
+        bool animated = effects_.moving() || engine::Time::unscaledTime() < fadeInFrom_ + kFadeInSeconds;
         for (const engine::MeshRenderer* mesh : contents_.meshes)
             if (!animated && FindPropLook(mesh->gameObject().name())) animated = true;
         return FrameFingerprint::Of(scene, contents_, width, height, suspended, notice, animated);
@@ -89,10 +101,13 @@ public:
         width_ = width;
         height_ = height;
         engine::Scene* scene = engine.scene();
-        if (scene) {
-            effects_.Update(*scene, engine::Time::deltaTime(), engine::Time::time());
-            contents_.Gather(*scene, engine::Time::time());
+        if (scene) effects_.Update(*scene, engine::Time::deltaTime(), engine::Time::time());
+        FollowSceneChange(scene);
+        if (engine::Time::unscaledTime() < fadeInFrom_) {
+            DrawFadingOut(suspended, notice);
+            return;
         }
+        if (scene) contents_.Gather(*scene, engine::Time::time());
         DrawScene(scene != nullptr);
         ui_.Begin(width, height);
         if (scene) {
@@ -109,6 +124,23 @@ public:
     }
 
     void DrawLoading(int width, int height) override {
+        width_ = width;
+        height_ = height;
+        // The picture drawn last is kept to fade out from; the next scene draws into the other.
+        fadeInFrom_ = 0.0;
+        if (pictured_) {
+            kept_ = drawing_;
+            drawing_ = 1 - drawing_;
+            fadeInFrom_ = kFadeOutSeconds;
+            Present(targets_[kept_], 1.0f);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, width, height);
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        pictured_ = false;
+        loadShown_ = true;
         ui_.Begin(width, height);
         ui_.Loading();
     }
@@ -120,33 +152,67 @@ private:
     // Every camera into the scene picture, then the picture onto the window.
     void DrawScene(bool hasScene) {
         const int sceneWidth = std::max(1, int(width_ * level_.resolutionScale)), sceneHeight = std::max(1, int(height_ * level_.resolutionScale));
-        target_.Begin(sceneWidth, sceneHeight);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // what no camera covers stays black
+        SceneTarget& target = targets_[drawing_];
+        target.Begin(sceneWidth, sceneHeight);
+        const auto& cameras = Camera::allCameras();
+        if (!hasScene || cameras.empty() || !CoversTarget(*cameras.front())) {
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // what no camera covers stays black
+        }
         if (hasScene)
-            for (Camera* camera : Camera::allCameras()) DrawCamera(*camera, sceneWidth, sceneHeight);
+            for (Camera* camera : cameras) DrawCamera(*camera, sceneWidth, sceneHeight);
+        pictured_ = hasScene;
+        const double fadeIn = (engine::Time::unscaledTime() - fadeInFrom_) / kFadeInSeconds;
+        Present(target, float(std::clamp(fadeIn, 0.0, 1.0)));
+    }
+
+    // The scene picture onto the window, smoothed when the quality says so, at `brightness`.
+    void Present(const SceneTarget& picture, float brightness) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width_, height_);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        post_.Use();
-        target_.BindColour(GL_TEXTURE0);
-        post_.Set("uScene", 0);
-        post_.Set("uTexel", glm::vec2(1.0f / sceneWidth, 1.0f / sceneHeight));
-        post_.Set("uAntiAlias", level_.antiAlias ? 1 : 0);
-        // A new scene fades in from black (unscaled time counts from its load).
-        post_.Set("uBrightness", float(std::clamp(engine::Time::unscaledTime() / kFadeInSeconds, 0.0, 1.0)));
+        const ShaderProgram& post = post_[level_.antiAlias ? 1 : 0];
+        post.Use();
+        picture.BindColour(GL_TEXTURE0);
+        post.Set("uScene", 0);
+        post.Set("uTexel", glm::vec2(1.0f / picture.width(), 1.0f / picture.height()));
+        post.Set("uBrightness", brightness);
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         DrawCalls::Add();
+    }
+
+    // The fade-out belongs to the scene loaded under the loading card; a scene that came without
+    // one (loaded while nothing was drawn) only fades in.
+    void FollowSceneChange(const engine::Scene* scene) {
+        if (loadShown_) fadingScene_ = scene;
+        else if (scene != fadingScene_) fadeInFrom_ = 0.0, fadingScene_ = scene;
+        loadShown_ = false;
+    }
+
+    // The first moments of a new scene: the last one's picture and the loading card over it fade
+    // to black (the new scene plays on unseen).
+    void DrawFadingOut(bool suspended, const std::string& notice) {
+        const float left = float(1.0 - engine::Time::unscaledTime() / fadeInFrom_);
+        Present(targets_[kept_], left);
+        ui_.Begin(width_, height_);
+        ui_.Loading(left);
+        if (suspended) ui_.SuspendedOverlay();
+        if (!notice.empty()) ui_.Notice(notice);
+        drawCalls_ = DrawCalls::count();
     }
 
     void DrawCamera(const Camera& camera, int width, int height) {
         const glm::ivec4 viewport{camera.rect.x * width, camera.rect.y * height, camera.rect.z * width, camera.rect.w * height};
         if (viewport.z <= 0 || viewport.w <= 0) return;
         glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+        // A clear of the whole picture is cheaper than a scissored one on a software renderer.
+        const bool whole = viewport == glm::ivec4(0, 0, width, height);
+        if (!whole) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+        }
         const glm::vec3 background(camera.backgroundColor);
         if (camera.clearDepthOnly) {
             glClear(GL_DEPTH_BUFFER_BIT);
@@ -240,8 +306,14 @@ private:
     BatchPainter painter_;
     WorldPass world_;
     UiPainter ui_;
-    ShaderProgram post_;
-    SceneTarget target_;
+    std::vector<ShaderProgram> post_;  // the variants of shaders::kPostVariants: plain, anti-aliased
+    // Two scene pictures: one drawn into, the other kept from the last scene while it fades out.
+    SceneTarget targets_[2];
+    int drawing_ = 0, kept_ = 1;
+    bool pictured_ = false;     // targets_[drawing_] holds a scene's picture
+    double fadeInFrom_ = 0.0;   // unscaled time the new scene starts fading in (after the fade-out)
+    bool loadShown_ = false;    // the loading card was drawn since the last frame
+    const engine::Scene* fadingScene_ = nullptr;  // the scene fadeInFrom_ belongs to
     EffectDirector effects_;
     FrameContents contents_;
     QualityLevel level_{};

@@ -8,7 +8,7 @@ QualityLevel LevelOf(RenderQuality quality) {
         case RenderQuality::Medium: return {1024, 1, true, 0.8f, 400, 4};
         case RenderQuality::High: break;
     }
-    return {2048, 4, true, 1.0f, 1200, 8};
+    return {2048, 1, true, 1.0f, 1200, 8};
 }
 
 std::string_view QualityName(RenderQuality quality) {

@@ -88,7 +88,18 @@ void main() {
 }
 )";
 
+// The lit fragment shader comes in variants chosen by #defines in front of it: software
+// renderers run both sides of every branch, so what a run of shapes does not need is compiled
+// out. SURFACE: 0 plain colour, 1 textured, 2 emissive (unlit), -1 chosen per instance.
+// SHADOW_TAPS: 0, 1 or 4 filtered taps, -1 chosen by uShadows. SEE_THROUGH: the fading and
+// see-through shapes, lit without shadow, lamps or surface detail (texture colour only).
 inline constexpr const char* kWorldFragment = R"(
+#ifndef SURFACE
+#define SURFACE -1
+#endif
+#ifndef SHADOW_TAPS
+#define SHADOW_TAPS -1
+#endif
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vTangent;
@@ -100,7 +111,7 @@ flat in vec4 vParams;
 uniform sampler2DArray uAlbedo;
 uniform sampler2DArray uDetail;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadows;           // 0 none, 1 one filtered tap, 4 four of them
+uniform int uShadows;           // 0 none, 1 one filtered tap, 4 four of them (SHADOW_TAPS -1)
 uniform float uShadowTexel;
 uniform vec3 uLightDirection;   // towards the ground
 uniform vec3 uSunColor;
@@ -119,34 +130,87 @@ vec3 ToneMap(vec3 c) {
     c *= uExposure;
     return clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
 }
+// The sRGB curve from three square roots (within half a step of 8 bits above black): far
+// cheaper than pow on a software renderer.
 vec3 ToSrgb(vec3 c) {
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+    return clamp(0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * s3, 0.0, 1.0);
 }
+vec3 Display(vec3 color, float distance) {
+    float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    return mix(ToSrgb(ToneMap(color)), uFogColor, fog * fog);
+}
+float ShadowTap(vec3 p) { return texture(uShadowMap, p); }
 float SunShadow(float facing) {
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
+#if SHADOW_TAPS < 0
     if (uShadows == 0) return 1.0;
+#endif
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // Outside the map (or beyond its far side) is lit: a reference depth of 0 passes every compare.
+    bool outside = any(greaterThanEqual(abs(p.xy - 0.5), vec2(0.5))) || p.z >= 1.0;
     p.z -= uShadowTexel * (1.5 + 2.0 * (1.0 - facing));  // slope-scaled bias
+    p.z = outside ? 0.0 : p.z;
     // Each filtered tap is already a 2x2 comparison blend; four of them soften the edge further.
-    if (uShadows == 1) return texture(uShadowMap, p);
+#if SHADOW_TAPS == 1
+    return ShadowTap(p);
+#else
+#if SHADOW_TAPS < 0
+    if (uShadows == 1) return ShadowTap(p);
+#endif
     float d = uShadowTexel * 0.75, s = 0.0;
-    s += texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2( d, -d), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-d,  d), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2( d,  d), p.z));
+    s += ShadowTap(vec3(p.xy + vec2(-d, -d), p.z));
+    s += ShadowTap(vec3(p.xy + vec2( d, -d), p.z));
+    s += ShadowTap(vec3(p.xy + vec2(-d,  d), p.z));
+    s += ShadowTap(vec3(p.xy + vec2( d,  d), p.z));
     return s * 0.25;
+#endif
+#endif
 }
+vec3 Lamps(vec3 n, vec3 albedo) {
+    vec3 color = vec3(0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 l = uPointPosition[i].xyz - vWorld;
+        float d = length(l);
+        float reach = max(1.0 - d / uPointPosition[i].w, 0.0);
+        color += albedo * uPointColor[i] * reach * reach * max(dot(n, l / max(d, 1e-4)), 0.0);
+    }
+    return color;
+}
+vec4 Emissive() { return vec4(mix(vColor.rgb, vec3(1.0), vParams.y), vColor.a); }
+#ifdef SEE_THROUGH
+void main() {
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 albedo = vColor.rgb;
+    if (vParams.z >= 0.0) albedo *= texture(uAlbedo, vec3(vUv, vParams.z)).rgb * 2.0;
+    vec3 toEye = uEye - vWorld;
+    float facing = max(dot(n, -uLightDirection), 0.0);
+    vec3 color = albedo * (mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * facing);
+    color = mix(color, vec3(1.0, 0.3, 0.25) * 1.5, vParams.y * 0.7);
+    vec4 lit = vec4(Display(color, length(toEye)), vColor.a);
+    fragColor = vParams.x > 1.5 && vParams.x < 2.5 ? Emissive() : lit;
+}
+#elif SURFACE == 2
+void main() { fragColor = Emissive(); }
+#else
 void main() {
     int look = int(vParams.x + 0.5);
     float flash = vParams.y;
+#if SURFACE < 0
     if (look == 2) {  // emissive: its own colour as it stands, unlit
-        fragColor = vec4(mix(vColor.rgb, vec3(1.0), flash), vColor.a);
+        fragColor = Emissive();
         return;
     }
+#endif
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 albedo = vColor.rgb;
     float roughness = look == 1 ? 0.3 : 0.85;
+#if SURFACE != 0
+#if SURFACE < 0
     if (vParams.z >= 0.0) {
+#endif
         vec3 uvw = vec3(vUv, vParams.z);
         albedo *= texture(uAlbedo, uvw).rgb * 2.0;
         vec3 detail = texture(uDetail, uvw).rgb;
@@ -154,30 +218,29 @@ void main() {
         roughness = detail.z;
         // The tops of walls darker than the floor between them, so the plan reads from above.
         if (n.y > 0.7 && vWorld.y > 1.2) albedo = albedo * 0.12 + vec3(0.05, 0.05, 0.06);
+#if SURFACE < 0
     }
+#endif
+#endif
     vec3 toEye = uEye - vWorld;
     float distance = length(toEye);
     vec3 v = toEye / max(distance, 1e-4);
     float facing = max(dot(n, -uLightDirection), 0.0);
     vec3 halfway = normalize(v - uLightDirection);
     float shininess = mix(80.0, 6.0, roughness);
-    float specular = pow(max(dot(n, halfway), 0.0), shininess) * (1.0 - roughness) * 0.8;
+    // x^s as x / (s - s x + x): the highlight's shape without pow's cost.
+    float h = max(dot(n, halfway), 0.0);
+    float specular = h / (shininess - shininess * h + h) * (1.0 - roughness) * 0.8;
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 sun = uSunColor * SunShadow(facing);
     vec3 color = albedo * (light + sun * facing) + sun * specular * step(0.0, facing);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 l = uPointPosition[i].xyz - vWorld;
-        float d = length(l);
-        float reach = max(1.0 - d / uPointPosition[i].w, 0.0);
-        color += albedo * uPointColor[i] * reach * reach * max(dot(n, l / max(d, 1e-4)), 0.0);
-    }
+    color += Lamps(n, albedo);
     // The hit flash: a red rim, a light tint inside, so the one struck keeps his own colours.
     float rim = 1.0 - abs(dot(n, v));
     color = mix(color, vec3(1.0, 0.3, 0.25) * 1.5, flash * (0.15 + 0.55 * rim * rim));
-    vec3 display = ToSrgb(ToneMap(color));
-    float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-    fragColor = vec4(mix(display, uFogColor, fog * fog), vColor.a);
+    fragColor = vec4(Display(color, distance), vColor.a);
 }
+#endif
 )";
 
 // Depth only, from the sun, for the shadow map.
@@ -274,37 +337,34 @@ void main() {
 }
 )";
 
-// The scene picture onto the screen: fast approximate anti-aliasing on its edges, and the
-// fade to black between scenes.
+// The scene picture onto the screen, and the fade to black between scenes. With ANTI_ALIAS
+// defined, fast approximate anti-aliasing blends along its edges: four unfiltered neighbours
+// and the centre find the edge, two filtered taps along it blend (a software renderer runs
+// every tap on every pixel, and unfiltered ones cost far less).
 inline constexpr const char* kPostFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
-uniform int uAntiAlias;
 uniform float uBrightness;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    vec3 m = texture(uScene, vUv).rgb;
-    vec3 color = m;
-    if (uAntiAlias == 1) {
-        vec3 nw = texture(uScene, vUv + vec2(-1.0, -1.0) * uTexel).rgb;
-        vec3 ne = texture(uScene, vUv + vec2( 1.0, -1.0) * uTexel).rgb;
-        vec3 sw = texture(uScene, vUv + vec2(-1.0,  1.0) * uTexel).rgb;
-        vec3 se = texture(uScene, vUv + vec2( 1.0,  1.0) * uTexel).rgb;
-        float lm = Luma(m), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
-        float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
-        float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
-        if (hi - lo > max(0.04, hi * 0.12)) {  // an edge: blend along it
-            vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
-            float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
-            dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0)) * uTexel;
-            vec3 a = 0.5 * (texture(uScene, vUv - dir / 6.0).rgb + texture(uScene, vUv + dir / 6.0).rgb);
-            vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
-            float lb = Luma(b);
-            color = lb < lo || lb > hi ? a : b;
-        }
-    }
+    vec3 color = texture(uScene, vUv).rgb;
+#ifdef ANTI_ALIAS
+    ivec2 at = ivec2(vUv / uTexel), last = textureSize(uScene, 0) - 1;
+    float lnw = Luma(texelFetch(uScene, clamp(at + ivec2(-1, -1), ivec2(0), last), 0).rgb);
+    float lne = Luma(texelFetch(uScene, clamp(at + ivec2( 1, -1), ivec2(0), last), 0).rgb);
+    float lsw = Luma(texelFetch(uScene, clamp(at + ivec2(-1,  1), ivec2(0), last), 0).rgb);
+    float lse = Luma(texelFetch(uScene, clamp(at + ivec2( 1,  1), ivec2(0), last), 0).rgb);
+    float lm = Luma(color);
+    float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
+    float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
+    vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+    float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-4.0), vec2(4.0)) * uTexel;
+    vec3 along = 0.5 * (texture(uScene, vUv - dir / 6.0).rgb + texture(uScene, vUv + dir / 6.0).rgb);
+    color = hi - lo > max(0.04, hi * 0.12) ? along : color;  // blend on edges only
+#endif
     fragColor = vec4(color * uBrightness, 1.0);
 }
 )";
@@ -399,5 +459,13 @@ inline constexpr ProgramSource kAllPrograms[] = {
     {"skinned", kSkinnedVertex, kWorldFragment},   {"skinned shadow", kSkinnedShadowVertex, kShadowFragment},
     {"model", kModelVertex, kWorldFragment},
 };
+// The #define lines of the variants the renderer builds of the world and post shaders.
+inline constexpr const char* kWorldVariants[] = {
+    "#define SURFACE 0\n#define SHADOW_TAPS 0\n", "#define SURFACE 0\n#define SHADOW_TAPS 1\n",
+    "#define SURFACE 0\n#define SHADOW_TAPS 4\n", "#define SURFACE 1\n#define SHADOW_TAPS 0\n",
+    "#define SURFACE 1\n#define SHADOW_TAPS 1\n", "#define SURFACE 1\n#define SHADOW_TAPS 4\n",
+    "#define SURFACE 2\n",                        "#define SEE_THROUGH\n",
+};
+inline constexpr const char* kPostVariants[] = {"", "#define ANTI_ALIAS\n"};
 
 }  // namespace desktop::shaders

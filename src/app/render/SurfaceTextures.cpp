@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <string>
+
+#include <unistd.h>
 
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb/stb_perlin.h>
@@ -166,19 +174,87 @@ std::function<Texel(float, float)> TexelsOf(MaterialSurface surface) {
     return [](float, float) { return Texel{}; };
 }
 
+// Made images are kept in the user's cache folder, so later starts read them in a few
+// milliseconds. The file is named by this source file's build time: new recipes, a new file.
+std::filesystem::path CacheFile(int size) {
+    std::filesystem::path folder;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) folder = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home) folder = std::filesystem::path(home) / ".cache";
+    else return {};
+    std::string stamp = std::string(__DATE__ "-" __TIME__) + "-" + std::to_string(size);
+    std::replace_if(stamp.begin(), stamp.end(), [](char c) { return c == ' ' || c == ':'; }, '-');
+    return folder / "cellbreak" / ("surfaces-" + stamp + ".bin");
+}
+
+// Every kind's images from the cache file; empty when it is missing, short or of another size.
+std::vector<SurfaceImage> ReadCache(const std::filesystem::path& file, int size, int kinds) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    const std::size_t bytes = static_cast<std::size_t>(size) * size * 4;
+    std::vector<SurfaceImage> images(kinds);
+    for (SurfaceImage& image : images) {
+        image.size = size;
+        image.albedo.resize(bytes);
+        image.detail.resize(bytes);
+        in.read(reinterpret_cast<char*>(image.albedo.data()), static_cast<std::streamsize>(bytes));
+        in.read(reinterpret_cast<char*>(image.detail.data()), static_cast<std::streamsize>(bytes));
+    }
+    if (!in || in.peek() != std::char_traits<char>::eof()) return {};
+    return images;
+}
+
+// Written whole to a temporary file, then renamed: a start that reads it never sees half a file.
+// A cache that cannot be written only costs the next start the making.
+void WriteCache(const std::filesystem::path& file, const std::vector<SurfaceImage>& images) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path partial = file.string() + "." + std::to_string(getpid()) + ".part";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        for (const SurfaceImage& image : images) {
+            out.write(reinterpret_cast<const char*>(image.albedo.data()), static_cast<std::streamsize>(image.albedo.size()));
+            out.write(reinterpret_cast<const char*>(image.detail.data()), static_cast<std::streamsize>(image.detail.size()));
+        }
+        if (!out) return;
+    }
+    std::filesystem::rename(partial, file, error);
+}
+
 std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// The next smaller mip level of a square RGBA image: each texel the mean of four.
+std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& image, int size) {
+    const int half = size / 2;
+    std::vector<std::uint8_t> smaller(static_cast<std::size_t>(half) * half * 4);
+    for (int y = 0; y < half; ++y)
+        for (int x = 0; x < half; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const auto at = [&](int dx, int dy) { return image[((static_cast<std::size_t>(2 * y + dy) * size) + 2 * x + dx) * 4 + c]; };
+                smaller[(static_cast<std::size_t>(y) * half + x) * 4 + c] =
+                    static_cast<std::uint8_t>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+            }
+    return smaller;
+}
+
+// Every layer with its mip levels made here: a software renderer makes mipmaps by drawing, which
+// costs far more than these few box filters.
 GLuint UploadArray(const std::vector<SurfaceImage>& images, bool albedo) {
     const int size = images.front().size, layers = static_cast<int>(images.size());
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    for (int layer = 0; layer < layers; ++layer)
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        (albedo ? images[layer].albedo : images[layer].detail).data());
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    std::vector<std::vector<std::uint8_t>> level;
+    for (const SurfaceImage& image : images) level.push_back(albedo ? image.albedo : image.detail);
+    int levels = 0;
+    for (int edge = size; edge >= 1; edge /= 2, ++levels) {
+        std::vector<std::uint8_t> stack;
+        for (const auto& layer : level) stack.insert(stack.end(), layer.begin(), layer.end());
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, edge, edge, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, stack.data());
+        if (edge > 1)
+            for (auto& layer : level) layer = HalfSize(layer, edge);
+    }
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, levels - 1);
     // Bilinear within the nearest mip level: half the texel reads of trilinear filtering.
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -229,11 +305,16 @@ SurfaceImage MakeSurfaceImage(MaterialSurface surface, int size) {
 }
 
 SurfaceTextures::SurfaceTextures(int size) {
-    std::vector<std::future<SurfaceImage>> making;
-    for (int kind = 1; kind < engine::kMaterialSurfaceCount; ++kind)
-        making.push_back(std::async(std::launch::async, MakeSurfaceImage, static_cast<MaterialSurface>(kind), size));
-    std::vector<SurfaceImage> images;
-    for (auto& image : making) images.push_back(image.get());
+    const int kinds = engine::kMaterialSurfaceCount - 1;
+    const std::filesystem::path cache = CacheFile(size);
+    std::vector<SurfaceImage> images = cache.empty() ? std::vector<SurfaceImage>{} : ReadCache(cache, size, kinds);
+    if (images.empty()) {
+        std::vector<std::future<SurfaceImage>> making;
+        for (int kind = 1; kind <= kinds; ++kind)
+            making.push_back(std::async(std::launch::async, MakeSurfaceImage, static_cast<MaterialSurface>(kind), size));
+        for (auto& image : making) images.push_back(image.get());
+        if (!cache.empty()) WriteCache(cache, images);
+    }
     albedo_ = UploadArray(images, true);
     detail_ = UploadArray(images, false);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The surfaces' textures, made from noise when the renderer starts: for each surface kind a
+// The surfaces' textures, made from noise the first time the renderer starts (then read from the
+// user's cache folder, `$XDG_CACHE_HOME/cellbreak`): for each surface kind a
 // colour texture (a multiplier of the material's colour, 0.5 meaning 1) and a detail texture
 // (normal x and y, roughness), tiling seamlessly, in two texture arrays with one layer per kind.
 #include <array>
@@ -28,7 +29,7 @@ float SurfaceRepeat(engine::MaterialSurface surface);
 
 class SurfaceTextures {
 public:
-    // Makes every kind at `size` texels (kinds in parallel) and uploads them with mipmaps.
+    // Reads or makes every kind at `size` texels (kinds in parallel) and uploads them with mipmaps.
     explicit SurfaceTextures(int size);
     ~SurfaceTextures();
     SurfaceTextures(const SurfaceTextures&) = delete;

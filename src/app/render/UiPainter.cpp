@@ -277,10 +277,10 @@ void UiPainter::FocusRing() {
     Flush();
 }
 
-void UiPainter::CentredText(const std::string& text, glm::vec2 baseline, float scale) {
+void UiPainter::CentredText(const std::string& text, glm::vec2 baseline, float scale, float opacity) {
     const FontAtlas* font = painter_.font();
     if (!font) return;
-    painter_.AppendText(text, {baseline.x - font->Measure(text) * scale * 0.5f, baseline.y}, scale, {1.0f, 1.0f, 1.0f, 1.0f},
+    painter_.AppendText(text, {baseline.x - font->Measure(text) * scale * 0.5f, baseline.y}, scale, {1.0f, 1.0f, 1.0f, opacity},
                         kSceneOutline);
 }
 
@@ -297,16 +297,17 @@ void UiPainter::Notice(const std::string& notice) {
     Flush();
 }
 
-void UiPainter::Loading() {
-    painter_.AppendRect({0, 0}, {float(width_), float(height_)}, {0.03f, 0.035f, 0.05f, 1.0f});
+void UiPainter::Loading(float opacity) {
+    // Over the last scene's picture, dimmed; the whole card fades with the picture.
+    painter_.AppendRect({0, 0}, {float(width_), float(height_)}, {0.03f, 0.035f, 0.05f, 0.65f * opacity});
     const glm::vec2 bar = ToPixels({1280.0f * 0.5f, 720.0f * 0.4f});
     const float half = ToPixels({160.0f, 0}).x, thick = ToPixels({0, 6.0f}).y;
-    painter_.AppendRect({bar.x - half, bar.y - thick}, {bar.x + half, bar.y + thick}, {0.2f, 0.22f, 0.28f, 1.0f});
+    painter_.AppendRect({bar.x - half, bar.y - thick}, {bar.x + half, bar.y + thick}, {0.2f, 0.22f, 0.28f, opacity});
     for (int i = 0; i < 7; ++i) {  // the cell bars of the game's sign
         const float x = bar.x - half + (i + 0.5f) * half * 2 / 7;
-        painter_.AppendRect({x - thick * 0.6f, bar.y + thick}, {x + thick * 0.6f, bar.y + thick * 12}, {0.55f, 0.57f, 0.62f, 1.0f});
+        painter_.AppendRect({x - thick * 0.6f, bar.y + thick}, {x + thick * 0.6f, bar.y + thick * 12}, {0.55f, 0.57f, 0.62f, opacity});
     }
-    CentredText("Loading...", {width_ * 0.5f, height_ * 0.3f}, ToPixels({0, 40.0f}).y / 48.0f);
+    CentredText("Loading...", {width_ * 0.5f, height_ * 0.3f}, ToPixels({0, 40.0f}).y / 48.0f, opacity);
     Flush();
 }
 

@@ -46,14 +46,15 @@ public:
     void FocusRing();
     void SuspendedOverlay();
     void Notice(const std::string& notice);
-    // A plain card with the words "Loading..." while the next scene is made.
-    void Loading();
+    // A card with the words "Loading..." over the last scene's picture while the next scene is
+    // made, then fading out with that picture (`opacity` 1 to 0).
+    void Loading(float opacity = 1.0f);
 
 private:
     glm::vec2 ToPixels(glm::vec2 reference) const;
     void AppendUiRect(const engine::UiRect& r, glm::vec4 color);
     void UiText(const std::string& text, glm::vec2 centre, float height, float maxWidth, glm::vec4 color, float outline = 0.0f);
-    void CentredText(const std::string& text, glm::vec2 baseline, float scale);
+    void CentredText(const std::string& text, glm::vec2 baseline, float scale, float opacity = 1.0f);
     void Joystick(const engine::Joystick& joystick, glm::vec2 centre, glm::vec2 size);
     void Pointer(const engine::GoalPointer& pointer, glm::vec2 centre, glm::vec2 size);
     void GoalMark(glm::vec2 at, float size);

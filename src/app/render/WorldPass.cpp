@@ -45,6 +45,32 @@ bool CastsShadow(const glm::mat4& model, MaterialLook look) {
     return top > 0.05f;
 }
 
+// How a run of opaque shapes is shaded, each kind with a program of its own.
+enum SurfaceKind { kPlain, kTextured, kEmissive, kSurfaceKinds };
+SurfaceKind KindOf(const Instance& instance) {
+    if (static_cast<MaterialLook>(static_cast<int>(instance.params.x + 0.5f)) == MaterialLook::Emissive) return kEmissive;
+    return instance.params.z >= 0.0f ? kTextured : kPlain;
+}
+
+// The world program variants of shaders::kWorldVariants.
+constexpr int kSeeThroughVariant = 7;
+int VariantOf(SurfaceKind kind, int shadowTaps) {
+    if (kind == kEmissive) return 6;
+    return (kind == kTextured ? 3 : 0) + (shadowTaps >= 4 ? 2 : shadowTaps);
+}
+
+// Whether a lamp's reach touches what the camera sees: the sphere against the view's six planes.
+bool LightsTheView(const PointLight& light, const glm::mat4& viewProjection) {
+    const glm::mat4 m = glm::transpose(viewProjection);
+    for (int i = 0; i < 3; ++i)
+        for (float side : {1.0f, -1.0f}) {
+            const glm::vec4 plane = m[3] + side * m[i];
+            const float length = glm::length(glm::vec3(plane));
+            if (glm::dot(glm::vec3(plane), light.position) + plane.w < -light.reach * length) return false;
+        }
+    return true;
+}
+
 glm::vec2 TextAnchorOffset(engine::TextAnchor anchor, float width, float height) {
     const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
     return {-width * 0.5f * column, height * 0.5f * row};
@@ -55,12 +81,13 @@ glm::vec2 TextAnchorOffset(engine::TextAnchor anchor, float width, float height)
 WorldPass::WorldPass(const SurfaceTextures& surfaces, BatchPainter& painter)
     : surfaces_(surfaces),
       painter_(painter),
-      lit_(shaders::kWorldVertex, shaders::kWorldFragment),
       shadow_(shaders::kShadowVertex, shaders::kShadowFragment),
       sky_(shaders::kFullScreenVertex, shaders::kSkyFragment) {
     // In the order of engine::PrimitiveShape.
     const MeshData shapes[] = {MakeBox(), MakeSphere(), MakeCapsule(), MakeCylinder(), MakeQuad()};
     for (const MeshData& m : shapes) meshes_.push_back(GpuMesh(m.vertices, m.indices));
+    for (const char* defines : shaders::kWorldVariants)
+        lit_.emplace_back(shaders::kWorldVertex, (std::string(defines) + shaders::kWorldFragment).c_str());
     glGenVertexArrays(1, &emptyVao_);
     figures_ = std::make_unique<FigurePainter>();
     props_ = std::make_unique<PropPainter>();
@@ -84,7 +111,8 @@ void WorldPass::Add(PrimitiveShape shape, const glm::mat4& model, glm::vec4 colo
     if (look == MaterialLook::Transparent || color.w < 0.999f)
         transparent_.push_back({distance, {shape, instance}});
     else  // shapes that cast no shadow last in their run, so the shadow pass can stop before them
-        opaque_[static_cast<int>(shape)].push_back({distance + (CastsShadow(model, look) ? 0.0f : kNoShadow), instance});
+        opaque_[static_cast<int>(shape) * kSurfaceKinds + KindOf(instance)].push_back(
+            {distance + (CastsShadow(model, look) ? 0.0f : kNoShadow), instance});
 }
 
 void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double time) {
@@ -172,8 +200,10 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
     opaqueRuns_.clear();
     casterRuns_.clear();
     transparentRuns_.clear();
-    for (int shape = 0; shape < 5; ++shape) {
-        auto& bucket = opaque_[shape];
+    for (int bucketIndex = 0; bucketIndex < kOpaqueBuckets; ++bucketIndex) {
+        auto& bucket = opaque_[bucketIndex];
+        const auto shape = static_cast<PrimitiveShape>(bucketIndex / kSurfaceKinds);
+        const int kind = bucketIndex % kSurfaceKinds;
         std::sort(bucket.begin(), bucket.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         const std::size_t first = instances_.size();
         std::size_t casters = 0;
@@ -181,21 +211,24 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
             instances_.push_back(instance);
             if (distance < kNoShadow) ++casters;
         }
-        opaqueRuns_.push_back({static_cast<PrimitiveShape>(shape), first, bucket.size()});
-        casterRuns_.push_back({static_cast<PrimitiveShape>(shape), first, casters});
+        if (!bucket.empty()) opaqueRuns_.push_back({shape, first, bucket.size(), kind});
+        if (casters) casterRuns_.push_back({shape, first, casters, kind});
     }
     std::sort(transparent_.begin(), transparent_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [distance, item] : transparent_) {
         if (transparentRuns_.empty() || transparentRuns_.back().shape != item.first)
-            transparentRuns_.push_back({item.first, instances_.size(), 0});
+            transparentRuns_.push_back({item.first, instances_.size(), 0, 0});
         instances_.push_back(item.second);
         ++transparentRuns_.back().count;
     }
     instanceBuffer_.Upload(instances_);
     props_->Upload();
 
-    // The lamps nearest the eye light the view.
-    lights_ = view.lit ? contents.lights : std::vector<PointLight>{};
+    // The lamps nearest the eye that reach into the view light it.
+    lights_.clear();
+    if (view.lit)
+        for (const PointLight& light : contents.lights)
+            if (LightsTheView(light, view.projection * view.view)) lights_.push_back(light);
     std::sort(lights_.begin(), lights_.end(), [&](const PointLight& a, const PointLight& b) {
         return glm::distance(a.position, view.eye) < glm::distance(b.position, view.eye);
     });
@@ -218,10 +251,18 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);  // the engine's world is left-handed
     glDisable(GL_BLEND);
-    SetLighting(lit_, view, lightViewProjection);
-    for (const Run& run : opaqueRuns_) {
-        if (run.shape == PrimitiveShape::Quad) glDisable(GL_CULL_FACE);  // quads are seen from both sides
-        meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
+    const int taps = shadows ? quality_.shadowTaps : 0;
+    for (int kind = 0; kind < kSurfaceKinds; ++kind) {
+        bool lit = false;
+        for (const Run& run : opaqueRuns_) {
+            if (run.kind != kind) continue;
+            if (!lit) SetLighting(lit_[VariantOf(SurfaceKind(kind), taps)], view, lightViewProjection);
+            lit = true;
+            // Quads are seen from both sides.
+            if (run.shape == PrimitiveShape::Quad) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE);
+            meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
+        }
     }
     if (figures_->count()) {
         glEnable(GL_CULL_FACE);
@@ -238,6 +279,7 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    if (!transparentRuns_.empty()) SetLighting(lit_[kSeeThroughVariant], view, lightViewProjection);
     for (const Run& run : transparentRuns_) meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
     props_->DrawSeeThrough();
     const glm::mat4 viewProjection = view.projection * view.view;

@@ -61,6 +61,7 @@ private:
     struct Run {
         engine::PrimitiveShape shape;
         std::size_t first, count;
+        int kind;  // of the opaque runs: plain, textured or emissive
     };
     void Collect(const FrameContents& contents, const WorldView& view, double time);
     void AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double time);
@@ -77,7 +78,8 @@ private:
 
     const SurfaceTextures& surfaces_;
     BatchPainter& painter_;
-    ShaderProgram lit_, shadow_, sky_;
+    std::vector<ShaderProgram> lit_;  // the variants of shaders::kWorldVariants
+    ShaderProgram shadow_, sky_;
     std::vector<GpuMesh> meshes_;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<FigurePainter> figures_;
@@ -85,9 +87,10 @@ private:
     std::unordered_set<const void*> drawnByModel_;  // part renderers a figure's model stands in for
     QualityLevel quality_{};
     InstanceBuffer instanceBuffer_;
-    // This view's instances: opaque ones by shape (nearest first, emissive last), then the
-    // see-through ones far to near.
-    std::vector<std::pair<float, Instance>> opaque_[5];
+    // This view's instances: opaque ones by shape and surface kind (casters nearest first, then
+    // the rest), then the see-through ones far to near.
+    static constexpr int kOpaqueBuckets = 5 * 3;
+    std::vector<std::pair<float, Instance>> opaque_[kOpaqueBuckets];
     std::vector<std::pair<float, std::pair<engine::PrimitiveShape, Instance>>> transparent_;
     std::vector<Instance> instances_;
     std::vector<Run> opaqueRuns_, casterRuns_, transparentRuns_;
