@@ -119,8 +119,8 @@ def rgb(h):
 SKIN = rgb(0xE0AC82)
 FIGURES = {
     # the hero: an orange jumpsuit with a white number patch
-    "hero": dict(skin=SKIN, top=rgb(0xFF8C1A), legs=rgb(0xF27C12), shoes=rgb(0x2A2A2A), patch=(0.95, 0.95, 0.95),
-                 belt=rgb(0xC85A0C), hair=rgb(0x2B1B10)),
+    "hero": dict(skin=SKIN, top=rgb(0xE8580C), legs=rgb(0xD44C08), shoes=rgb(0x2A2A2A), patch=(0.95, 0.95, 0.95),
+                 belt=rgb(0x9A3A06), hair=rgb(0x2B1B10)),
     # guards: a grey-blue shirt, dark trousers, a peaked cap
     "guard": dict(skin=rgb(0xD29A70), top=rgb(0x6F8AA6), legs=rgb(0x2C3440), shoes=rgb(0x151515), hat="cap",
                   capColor=rgb(0x2C3440), belt=rgb(0x121212), patch=rgb(0xE8C040), forearm=rgb(0x6F8AA6)),
