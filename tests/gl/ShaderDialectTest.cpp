@@ -44,6 +44,9 @@ void ExpectEveryProgramBuilds(desktop::GlslDialect expected) {
     };
     expectVariants("world", desktop::shaders::kWorldVariants, desktop::shaders::kWorldVertex, desktop::shaders::kWorldFragment);
     expectVariants("post", desktop::shaders::kPostVariants, desktop::shaders::kFullScreenVertex, desktop::shaders::kPostFragment);
+    desktop::ShaderProgram model((std::string(desktop::shaders::kModelDefines) + desktop::shaders::kWorldVertex).c_str(),
+                                 desktop::shaders::kWorldFragment);
+    EXPECT_TRUE(model.ok()) << "model: " << model.log();
 }
 
 TEST(ShaderDialectTest, EveryShaderBuildsAsDesktopCoreProfile) {

@@ -103,7 +103,7 @@ PieceKey KeyOf(const ModelFile& file, int node, std::span<const std::string_view
 
 }  // namespace
 
-PropPainter::PropPainter(std::filesystem::path folder) : files_(std::move(folder)), lit_(shaders::kModelVertex, shaders::kWorldFragment) {
+PropPainter::PropPainter(std::filesystem::path folder) : files_(std::move(folder)), lit_((std::string(shaders::kModelDefines) + shaders::kWorldVertex).c_str(), shaders::kWorldFragment) {
     // Read every model now, with the level, rather than when a prop first shows.
     for (const PropModel& row : PropModelTable()) ModelFor(row.model);
     for (std::string_view pickup : kPickups) ModelFor(pickup);

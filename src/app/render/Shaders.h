@@ -20,7 +20,11 @@ namespace desktop::shaders {
 
 // Lit shapes. Textures are box-mapped in the object's own frame at world size, so a door keeps
 // its grain as it swings; the detail texture holds the surface's normal (xy) and roughness (z).
+// With VERTEX_COLOR (props from model files) the model's vertex colours tint the instance's colour.
 inline constexpr const char* kWorldVertex = CELLBREAK_INSTANCE_INPUTS R"(
+#ifdef VERTEX_COLOR
+layout(location = 8) in vec4 aVertexColor;
+#endif
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -47,46 +51,17 @@ void main() {
     vBitangent = m * b;
     vWorld = world.xyz;
     vShadow = uLightViewProjection * world;
-    vColor = aColor;
-    vParams = aParams;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// Props from model files, drawn as instances like the shapes: as kWorldVertex, with the model's
-// vertex colours times the instance's colour.
-inline constexpr const char* kModelVertex = CELLBREAK_INSTANCE_INPUTS "layout(location = 8) in vec4 aVertexColor;\n" R"(
-uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec3 vTangent;
-out vec3 vBitangent;
-out vec2 vUv;
-out vec4 vShadow;
-out vec4 vColor;
-flat out vec4 vParams;
-void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    mat3 m = mat3(model);
-    vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
-    vNormal = m * (aNormal / scale2);  // the inverse transpose of a rotation times a scale
-    vec3 p = aPosition * sqrt(scale2) / max(aParams.w, 0.01);
-    vec3 n = abs(aNormal);
-    vec3 t, b;
-    if (n.x >= n.y && n.x >= n.z) { vUv = p.zy; t = vec3(0.0, 0.0, 1.0); b = vec3(0.0, 1.0, 0.0); }
-    else if (n.y >= n.z)          { vUv = p.xz; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 0.0, 1.0); }
-    else                          { vUv = p.xy; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 1.0, 0.0); }
-    vTangent = m * t;
-    vBitangent = m * b;
-    vWorld = world.xyz;
-    vShadow = uLightViewProjection * world;
+#ifdef VERTEX_COLOR
     vColor = aColor * aVertexColor;
+#else
+    vColor = aColor;
+#endif
     vParams = aParams;
     gl_Position = uViewProjection * world;
 }
 )";
+// Put in front of kWorldVertex for the props drawn from model files.
+inline constexpr const char* kModelDefines = "#define VERTEX_COLOR\n";
 
 // The lit fragment shader comes in variants chosen by #defines in front of it: software
 // renderers run both sides of every branch, so what a run of shapes does not need is compiled
@@ -457,7 +432,6 @@ inline constexpr ProgramSource kAllPrograms[] = {
     {"sky", kFullScreenVertex, kSkyFragment},      {"post", kFullScreenVertex, kPostFragment},
     {"particles", kParticleVertex, kParticleFragment}, {"batch", kBatchVertex, kBatchFragment},
     {"skinned", kSkinnedVertex, kWorldFragment},   {"skinned shadow", kSkinnedShadowVertex, kShadowFragment},
-    {"model", kModelVertex, kWorldFragment},
 };
 // The #define lines of the variants the renderer builds of the world and post shaders.
 inline constexpr const char* kWorldVariants[] = {
