@@ -5,10 +5,6 @@
 //  - the peak resident memory of a headless level run, each level in a fresh process of this
 //    program (`level_bench --level-run N` plays level N once and exits).
 // A table of all figures per scene is printed at the end. Run it pinned to one core (bench/README.md).
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +16,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include "FreshProcessMemory.h"
 
 #include "ads/KavrelDemoScript.h"
 #include "core/BuildOrder.h"
@@ -172,21 +169,6 @@ void BM_LoadScene(benchmark::State& state, int scene) {
     figures[scene].loadMillis.push_back(Median(millis));
 }
 
-// The peak resident memory (MB) of a fresh process of this program that plays the level once. The
-// spawned process starts in this one's memory, so its peak is never below this process's size at
-// the spawn: measure before this process has played or loaded anything.
-double PeakResidentMegabytes(int scene) {
-    const std::string index = std::to_string(scene);
-    char self[] = "/proc/self/exe", flag[] = "--level-run";
-    char* argv[] = {self, flag, const_cast<char*>(index.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, self, nullptr, nullptr, argv, environ) != 0) return 0;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
 void PrintTable() {
     std::printf("\n%5s %10s %10s %14s %9s %13s  %s\n", "scene", "median us", "worst us", "worst raw us",
                 "load ms", "peak RSS MB", "bot run");
@@ -232,7 +214,7 @@ int main(int argc, char** argv) {
     // Before anything else grows this process: a child's peak counts its parent's size at the spawn.
     if (measureMemory)
         for (int scene = scenes::kFirstStoryLevel; scene <= scenes::kLastStoryLevel; ++scene)
-            figures[scene].residentMegabytes = PeakResidentMegabytes(scene);
+            figures[scene].residentMegabytes = bench::PeakResidentMegabytes(scene);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintTable();

@@ -10,27 +10,21 @@
 // BM_ModelFiles times reading every model file.
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <string>
-#include <vector>
-
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
-
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "FreshProcessMemory.h"
 #include "core/BuildOrder.h"
 #include "desktop/DesktopApp.h"
 #include "engine/Engine.h"
@@ -191,20 +185,6 @@ void PlayLevel(int scene) {
     glFinish();
 }
 
-// The peak resident memory (MB) of a fresh process of this program that plays the level; spawned
-// before this one has opened a window, as a child's peak counts its parent's size at the spawn.
-double PeakResidentMegabytes(int scene) {
-    const std::string index = std::to_string(scene);
-    char self[] = "/proc/self/exe", flag[] = "--level-run";
-    char* argv[] = {self, flag, const_cast<char*>(index.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, self, nullptr, nullptr, argv, environ) != 0) return 0;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
 BENCHMARK(DesktopFrame)
     ->Apply([](auto* b) { StoryLevels(b, 1280, 720); })
     ->Apply([](auto* b) { StoryLevels(b, 1920, 1080); })
@@ -228,7 +208,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     std::map<int, double> peaks;
     if (measureMemory)
-        for (int scene = kFirstStoryLevel; scene <= kLastStoryLevel; ++scene) peaks[scene] = PeakResidentMegabytes(scene);
+        for (int scene = kFirstStoryLevel; scene <= kLastStoryLevel; ++scene) peaks[scene] = bench::PeakResidentMegabytes(scene);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (measureMemory) {

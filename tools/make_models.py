@@ -315,19 +315,29 @@ def rotate_x(v, deg):
     return (x, y * math.cos(a) - z * math.sin(a), y * math.sin(a) + z * math.cos(a))
 
 
+def append_box(positions, normals, colors, indices, center, size, color, turn):
+    """One box's faces, turned by `turn` (a function of a vector) about its centre; returns the
+    number of corners added."""
+    rgba = tuple(round(min(max(c, 0.0), 1.0) * 255) for c in color) + (255,)
+    added = 0
+    for normal, corners in FACES:
+        base = len(positions)
+        for c in corners:
+            local = turn(tuple(s * 0.5 * k for s, k in zip(size, c)))
+            positions.append(tuple(a + b for a, b in zip(center, local)))
+            normals.append(turn(normal))
+            colors.append(rgba)
+            added += 1
+        indices += [base, base + 1, base + 2, base, base + 2, base + 3]
+    return added
+
+
 def build_mesh(parts):
     positions, normals, colors, joints, weights, indices = [], [], [], [], [], []
     for joint, center, size, color, turn in parts:
-        for normal, corners in FACES:
-            base = len(positions)
-            for c in corners:
-                local = rotate_x(tuple(s * 0.5 * k for s, k in zip(size, c)), turn)
-                positions.append(tuple(a + b for a, b in zip(center, local)))
-                normals.append(rotate_x(normal, turn))
-                colors.append(tuple(round(min(max(c, 0.0), 1.0) * 255) for c in color) + (255,))
-                joints.append((JOINT_INDEX[joint], 0, 0, 0))
-                weights.append((255, 0, 0, 0))
-            indices += [base, base + 1, base + 2, base, base + 2, base + 3]
+        added = append_box(positions, normals, colors, indices, center, size, color, lambda v: rotate_x(v, turn))
+        joints += [(JOINT_INDEX[joint], 0, 0, 0)] * added
+        weights += [(255, 0, 0, 0)] * added
     return positions, normals, colors, joints, weights, indices
 
 
@@ -465,14 +475,7 @@ def write_prop(path, name, parts):
     """A prop without a skeleton: one mesh on one node, named after the prop."""
     positions, normals, colors, indices = [], [], [], []
     for center, size, color, euler in parts:
-        for normal, corners in FACES:
-            base = len(positions)
-            for c in corners:
-                local = rotate(tuple(s * 0.5 * k for s, k in zip(size, c)), euler)
-                positions.append(tuple(a + b for a, b in zip(center, local)))
-                normals.append(rotate(normal, euler))
-                colors.append(tuple(round(min(max(c, 0.0), 1.0) * 255) for c in color) + (255,))
-            indices += [base, base + 1, base + 2, base, base + 2, base + 3]
+        append_box(positions, normals, colors, indices, center, size, color, lambda v, e=euler: rotate(v, e))
     w = Writer()
     lo = [min(p[i] for p in positions) for i in range(3)]
     hi = [max(p[i] for p in positions) for i in range(3)]
@@ -517,9 +520,7 @@ class Parts:
         self.indices += [base, base + 1, base + 2, base, base + 2, base + 3]
 
     def box(self, center, size, color, euler=(0, 0, 0)):
-        for normal, corners in FACES:
-            pts = [tuple(a + b for a, b in zip(center, rotate(tuple(s * 0.5 * k for s, k in zip(size, c)), euler))) for c in corners]
-            self.quad(pts, rotate(normal, euler), color)
+        append_box(self.positions, self.normals, self.colors, self.indices, center, size, color, lambda v: rotate(v, euler))
         return self
 
     def prism(self, center, radius, length, color, axis="y", euler=(0, 0, 0), segments=8):

@@ -17,10 +17,6 @@ using namespace engine;
 using namespace game;
 namespace bot = testing_support;
 
-namespace game::autoplay {
-void PrintTo(const StoryRun& run, std::ostream* os) { *os << run.name; }
-}  // namespace game::autoplay
-
 namespace {
 
 class StoryBotTest : public ::testing::TestWithParam<bot::StoryRun> {};

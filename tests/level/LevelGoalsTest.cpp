@@ -17,10 +17,6 @@
 using namespace engine;
 namespace bot = testing_support;
 
-namespace game::autoplay {
-void PrintTo(const StoryRun& run, std::ostream* os) { *os << run.name; }
-}  // namespace game::autoplay
-
 namespace {
 
 bool Marked(const std::vector<std::string>& names, const std::string& name) {

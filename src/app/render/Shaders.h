@@ -18,23 +18,26 @@ namespace desktop::shaders {
     "layout(location = 6) in vec4 aColor;\n"      \
     "layout(location = 7) in vec4 aParams;\n"
 
+// What every lit vertex shader hands the lit fragment shader, and the matrices it needs.
+#define CELLBREAK_LIT_OUTPUTS                     \
+    "uniform mat4 uViewProjection;\n"            \
+    "uniform mat4 uLightViewProjection;\n"       \
+    "out vec3 vWorld;\n"                         \
+    "out vec3 vNormal;\n"                        \
+    "out vec3 vTangent;\n"                       \
+    "out vec3 vBitangent;\n"                     \
+    "out vec2 vUv;\n"                            \
+    "out vec4 vShadow;\n"                        \
+    "out vec4 vColor;\n"                         \
+    "flat out vec4 vParams;\n"
+
 // Lit shapes. Textures are box-mapped in the object's own frame at world size, so a door keeps
 // its grain as it swings; the detail texture holds the surface's normal (xy) and roughness (z).
 // With VERTEX_COLOR (props from model files) the model's vertex colours tint the instance's colour.
-inline constexpr const char* kWorldVertex = CELLBREAK_INSTANCE_INPUTS R"(
+inline constexpr const char* kWorldVertex = CELLBREAK_INSTANCE_INPUTS CELLBREAK_LIT_OUTPUTS R"(
 #ifdef VERTEX_COLOR
 layout(location = 8) in vec4 aVertexColor;
 #endif
-uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec3 vTangent;
-out vec3 vBitangent;
-out vec2 vUv;
-out vec4 vShadow;
-out vec4 vColor;
-flat out vec4 vParams;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -247,19 +250,9 @@ void main() { fragColor = vec4(1.0); }
     "}\n"
 
 // Lit like the shapes (the same fragment shader), in vertex colours with no texture.
-inline constexpr const char* kSkinnedVertex = CELLBREAK_SKIN_INPUTS R"(
-uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
+inline constexpr const char* kSkinnedVertex = CELLBREAK_SKIN_INPUTS CELLBREAK_LIT_OUTPUTS R"(
 uniform vec4 uParams;   // as the shapes' per-instance parameters
 uniform float uAlpha;   // the figure's fade
-out vec3 vWorld;
-out vec3 vNormal;
-out vec3 vTangent;
-out vec3 vBitangent;
-out vec2 vUv;
-out vec4 vShadow;
-out vec4 vColor;
-flat out vec4 vParams;
 void main() {
     mat4 model = uModel * Skin();
     vec4 world = model * vec4(aPosition, 1.0);
@@ -420,6 +413,7 @@ void main() {
 )";
 
 #undef CELLBREAK_INSTANCE_INPUTS
+#undef CELLBREAK_LIT_OUTPUTS
 
 // Every program the renderer links, for checks that they build in both dialects.
 struct ProgramSource {
