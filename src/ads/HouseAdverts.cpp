@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "core/BuildOrder.h"
+#include "core/SavedKeys.h"
 #include "engine/ads/Adverts.h"
 #include "engine/ads/HouseAdProvider.h"
 #include "level/MissionTexts.h"
@@ -32,12 +34,25 @@ std::vector<std::string> StoryLevelTitles() {
     return titles;
 }
 
+int NextLevelToWin() {
+    const int open = std::clamp(SavedProgress::Get(SavedKeys::LevelOpen), 1, SavedKeys::kLevelButtons);
+    return std::max(open, std::min(HouseCardBackdrop::opensLevel, SavedKeys::kLevelButtons));
+}
+
 void UseHouseAdverts(engine::Engine& engine) {
     engine::Adverts* layer = engine.FindModule<engine::Adverts>();
     if (!layer) return;
     std::vector<std::string> pictures;  // the level pictures, named as the levels' scenes are
     for (const MissionText& m : kMissionTexts) pictures.push_back("level" + std::to_string(m.scene - scenes::kFirstStoryLevel + 1));
-    layer->SetProvider(std::make_unique<engine::HouseAdProvider>(engine::HouseAdDesc{.cards = StoryLevelTitles(), .pictures = pictures}));
+    // A card never offers a level the player cannot open yet.
+    auto pick = [] { return static_cast<std::size_t>(NextLevelToWin() - 1); };
+    auto cameOver = [] {
+        std::string result = std::exchange(HouseCardBackdrop::result, {});
+        HouseCardBackdrop::opensLevel = 0;
+        return result;
+    };
+    layer->SetProvider(std::make_unique<engine::HouseAdProvider>(
+        engine::HouseAdDesc{.cards = StoryLevelTitles(), .pictures = pictures, .pick = pick, .cameOver = cameOver}));
 }
 
 }  // namespace game

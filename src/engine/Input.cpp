@@ -60,6 +60,7 @@ void InputState::ApplyFinger(const Event& e) {
 
 void InputState::BeginFrame() {
     down_ = {};
+    tapFromKey_ = false;
     up_ = {};
     keyDown_ = {};
     keyUp_ = {};

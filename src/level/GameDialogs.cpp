@@ -2,8 +2,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
+#include "ads/HouseAdverts.h"
 #include "ads/KavrelDemoScript.h"
+#include "core/BuildOrder.h"
 #include "core/SavedKeys.h"
 #include "core/Tap.h"
 #include "enemies/EnemySpawner.h"
@@ -45,7 +48,7 @@ void GameDialogs::Update() {
 void GameDialogs::ShowSavedCash() { tmcash->text = std::to_string(SavedProgress::Get(SavedKeys::myCash)); }
 
 void GameDialogs::Dia_Success() {
-    ShowAdd();
+    ShowAddOver("Level complete", SceneManager::activeSceneIndex() - scenes::kFirstStoryLevel + 2);
     Music::Sting("success");
     SetVolume(0);
     TimeController::isGamePaused = true;
@@ -66,17 +69,18 @@ void GameDialogs::UnlockNextLevel() {
 
 void GameDialogs::Dia_Failed() {
     Music::Sting("failure");
-    ShowResult(failed, true);
+    ShowAddOver("Level failed");
+    ShowResult(failed);
 }
 
 void GameDialogs::Dia_TimesUp() {
     Music::Sting("failure");
-    ShowResult(timesup, true);
+    ShowAddOver("Time's up");
+    ShowResult(timesup);
 }
-void GameDialogs::Dia_GameOver() { ShowResult(gameover, false); }
+void GameDialogs::Dia_GameOver() { ShowResult(gameover); }
 
-void GameDialogs::ShowResult(const Ref<GameObject>& dialog, bool withAdvert) {
-    if (withAdvert) ShowAdd();
+void GameDialogs::ShowResult(const Ref<GameObject>& dialog) {
     SetVolume(0);
     TimeController::isGamePaused = true;
     dialog->SetActive(true);
@@ -98,6 +102,13 @@ void GameDialogs::DisableVehControls(bool on) {
     joyStick->SetActive(on);
     Btns->SetActive(on);
     map->SetActive(on);
+}
+
+// The card comes first, over the dialog, so it names the result it hides.
+void GameDialogs::ShowAddOver(std::string result, int opensLevel) {
+    HouseCardBackdrop::result = std::move(result);
+    HouseCardBackdrop::opensLevel = opensLevel;
+    ShowAdd();
 }
 
 void GameDialogs::ShowAdd() {

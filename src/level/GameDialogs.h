@@ -2,6 +2,7 @@
 // The level's screen manager: the success, failure, time-up, game-over and pause dialogs, the
 // reward and unlock on success, the in-level controls around the dialogs, the full-screen advert
 // of a result, the "play" tap that starts the level, and the dialog buttons' scene loads.
+#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -42,7 +43,9 @@ public:
     static void reflect(engine::Reflection<GameDialogs>& r);
 
 private:
-    void ShowResult(const engine::Ref<engine::GameObject>& dialog, bool withAdvert);
+    void ShowResult(const engine::Ref<engine::GameObject>& dialog);
+    // ShowAdd, with the result the full-screen card comes over and, for a win, the level it opens.
+    void ShowAddOver(std::string result, int opensLevel = 0);
     void UnlockNextLevel();
     void ShowSavedCash();
 

@@ -4,6 +4,8 @@
 
 #include "ads/HouseAdverts.h"
 #include "ads/KavrelDemoScript.h"
+#include "core/BuildOrder.h"
+#include "level/GameDialogs.h"
 #include "engine/Simulation.h"
 #include "engine/ads/HouseAdProvider.h"
 #include "engine/scene/AssetFolder.h"
@@ -46,23 +48,71 @@ TEST(HouseAdverts, TheBannerOffersAStoryLevelByItsTitle) {
     }
 }
 
-// A full-screen card shows the next level's title and its picture, which the game ships.
-TEST(HouseAdverts, ACardShowsTheNextLevelsTitleAndPicture) {
-    HouseAdvertsOnAMenu game;
-    Simulation& sim = game.sim;
-    KavrelDemoScript::RequestBanner();
-    KavrelDemoScript::RequestInterstitial();
-    sim.Advance(1.0);
-    KavrelDemoScript::ShowInterstitial();
-    sim.Step();
-    const ModalLayer* layer = ModalLayer::Find();
-    ASSERT_TRUE(layer && layer->anyShowing());
-    const ModalDialog& card = *layer->showing().back();
-    const std::string picture = HouseAdProvider::Find()->pictureOf(card);
-    EXPECT_EQ(card.title(), StoryLevelTitles()[1]);
-    EXPECT_EQ(picture, "level2");
+// Banners and cards offer the level the player is to win next, never one still locked.
+TEST(HouseAdverts, AdvertsOfferTheLevelToWinNext) {
+    struct Case {
+        int stored, offered;
+    } cases[] = {{0, 1}, {3, 3}, {21, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        HouseAdvertsOnAMenu game;
+        Simulation& sim = game.sim;
+        sim.store().SetInt("LevelOpen", c.stored);
+        KavrelDemoScript::RequestBanner();
+        KavrelDemoScript::RequestInterstitial();
+        sim.Advance(1.0);
+        const HouseAdProvider* house = HouseAdProvider::Find();
+        ASSERT_EQ(house->banners().size(), 1u);
+        EXPECT_EQ(house->banners().begin()->second.text, StoryLevelTitles()[c.offered - 1]);
+        KavrelDemoScript::ShowInterstitial();
+        sim.Step();
+        const ModalLayer* layer = ModalLayer::Find();
+        ASSERT_TRUE(layer && layer->anyShowing());
+        const ModalDialog& card = *layer->showing().back();
+        EXPECT_EQ(card.title(), StoryLevelTitles()[c.offered - 1]);
+        EXPECT_EQ(house->pictureOf(card), "level" + std::to_string(c.offered));
+        EXPECT_EQ(house->headerOf(card), "Advert - Close or Esc to go on");
+    }
     for (int level = 1; level <= 20; ++level)
         EXPECT_TRUE(std::filesystem::exists(DefaultAssetFolder() / "pictures" / ("level" + std::to_string(level) + ".png"))) << level;
+}
+
+// In a level the card comes over the result dialog: its header says it is an advert and what it
+// hides, a win's card offers the level that win opens, and a press on the card opens nothing.
+TEST(HouseAdverts, ACardOverAResultNamesTheResultAndOffersWhatItOpens) {
+    struct Case {
+        void (GameDialogs::*result)();
+        const char* header;
+        std::string offered;
+        const char* dialog;
+    } cases[] = {
+        {&GameDialogs::Dia_Failed, "Advert - Level failed - Close or Esc to see the result", StoryLevelTitles()[0], "dialogs/failed"},
+        {&GameDialogs::Dia_TimesUp, "Advert - Time's up - Close or Esc to see the result", StoryLevelTitles()[0], "dialogs/timesup"},
+        {&GameDialogs::Dia_Success, "Advert - Level complete - Close or Esc to see the result", StoryLevelTitles()[1], "dialogs/success"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        testkit::Game game;
+        UseHouseAdverts(game.sim.engine());
+        game.Load(scenes::kFirstStoryLevel);
+        game.sim.Advance(1.0);
+        (game.sim.scene().FindObjectOfType<GameDialogs>().get()->*c.result)();
+        game.Step();
+        const ModalLayer* layer = ModalLayer::Find();
+        ASSERT_TRUE(layer && layer->anyShowing());
+        const ModalDialog& card = *layer->showing().back();
+        EXPECT_EQ(card.title(), c.offered);
+        EXPECT_EQ(HouseAdProvider::Find()->headerOf(card), c.header);
+
+        game.Tap(glm::vec2(640, 360));
+        game.Step(2);
+        EXPECT_EQ(game.sceneIndex(), scenes::kFirstStoryLevel);
+        EXPECT_TRUE(layer->anyShowing());
+        game.Key(KeyCode::Escape);
+        EXPECT_FALSE(layer->anyShowing());
+        EXPECT_TRUE(game.Shown(c.dialog));
+        EXPECT_EQ(game.sceneIndex(), scenes::kFirstStoryLevel);
+    }
 }
 
 }  // namespace

@@ -83,9 +83,15 @@ TEST_P(ControlsWalk, FromTheMainMenuThroughAWonLevelOneAndBackByKeysAlone) {
     Do(Move::Press, 40);
     ASSERT_EQ(sceneIndex(), scenes::kLevelSelection);
 
-    // The focus stays shown on the new screen, on its first button; locked levels take no focus.
+    // The focus stays shown on the new screen, on its first button. A locked level takes the focus
+    // too, and pressing it says which win opens it.
     EXPECT_TRUE(FocusOnButton("Canvas/level1"));
     Do(Move::Right);
+    EXPECT_TRUE(FocusOnButton("Canvas/level2"));
+    Do(Move::Press);
+    EXPECT_TRUE(Shown("Canvas/lockNote/note"));
+    ASSERT_EQ(sceneIndex(), scenes::kLevelSelection);
+    Do(Move::Left);
     EXPECT_TRUE(FocusOnButton("Canvas/level1"));
     Do(Move::Down);
     EXPECT_FALSE(FocusOnButton("Canvas/level1"));
@@ -104,6 +110,7 @@ TEST_P(ControlsWalk, FromTheMainMenuThroughAWonLevelOneAndBackByKeysAlone) {
     // Pause and resume by the pause key; the walk keys drive the hero, not the focus.
     Do(Move::Pause);
     EXPECT_TRUE(Shown("dialogs/paused"));
+    EXPECT_TRUE(FocusOn("dialogs/paused/Button_resume"));
     EXPECT_EQ(Time::timeScale(), 0.0f);
     Do(Move::Pause);
     EXPECT_FALSE(Shown("dialogs/paused"));
@@ -153,6 +160,29 @@ TEST_P(ControlsWalk, BackInALevelPausesFirstAndLeavesOnTheSecond) {
     sim.KeyUp(KeyCode::Backspace);
     sim.Step(3);
     EXPECT_EQ(sceneIndex(), scenes::kLevelSelection);
+}
+
+// The pause dialog takes the focus like the other dialogs when a key or the pad paused the level,
+// even after the mouse started it; a click on the pause button leaves the focus hidden.
+TEST_P(ControlsWalk, APauseByKeyShowsTheFocusOnResumeAndAPauseByClickDoesNot) {
+    sim.LoadScene(scenes::kFirstStoryLevel);
+    sim.Step();
+    StepUntil("dialogs/MD/play", 10);
+    Tap("dialogs/MD/play");
+    Step(10);
+    ASSERT_TRUE(Shown("Player"));
+    Do(Move::Pause);
+    ASSERT_TRUE(Shown("dialogs/paused"));
+    EXPECT_TRUE(FocusOn("dialogs/paused/Button_resume"));
+    Do(Move::Right);
+    EXPECT_TRUE(FocusOn("dialogs/paused/Button_restart"));
+    Do(Move::Pause);
+    ASSERT_FALSE(Shown("dialogs/paused"));
+
+    Tap("controllers/pause/Button_pause");
+    Step(2);
+    ASSERT_TRUE(Shown("dialogs/paused"));
+    EXPECT_FALSE(FocusNavigator::ring());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ControlsWalk, ::testing::Bool(),

@@ -259,8 +259,26 @@ void UiPainter::ModalDialogs() {
         for (const auto& button : dialog->buttons())
             UiText(button.label, {button.rect.x + button.rect.width * 0.5f, button.rect.y + button.rect.height * 0.5f},
                    button.rect.height * 0.5f, button.rect.width * 0.9f, glm::vec4(1.0f));
+        if (card && house) CardHeader(house->headerOf(*dialog), panel, dialog->buttons());
     }
     Flush();
+}
+
+// A house card's top line, left of its close button: an "AD" badge, then what the card came over
+// and how to close it.
+void UiPainter::CardHeader(const std::string& header, const engine::UiRect& panel,
+                           const std::vector<engine::ModalButton>& buttons) {
+    if (header.empty()) return;
+    const float right = buttons.empty() ? panel.x + panel.width : buttons.front().rect.x;
+    const engine::UiRect strip{panel.x + 16.0f, panel.y + panel.height - 88.0f, right - panel.x - 32.0f, 72.0f};
+    const engine::UiRect badge{strip.x, strip.y, 80.0f, strip.height};
+    AppendUiRect(strip, {0.05f, 0.07f, 0.13f, 1.0f});
+    AppendUiRect(badge, {0.95f, 0.76f, 0.2f, 1.0f});
+    UiText("AD", {badge.x + badge.width * 0.5f, badge.y + badge.height * 0.5f}, 34.0f, badge.width * 0.9f,
+           {0.1f, 0.1f, 0.12f, 1.0f});
+    const float textLeft = badge.x + badge.width + 12.0f;
+    UiText(header, {(textLeft + strip.x + strip.width) * 0.5f, strip.y + strip.height * 0.5f}, 28.0f,
+           strip.x + strip.width - textLeft - 12.0f, glm::vec4(1.0f));
 }
 
 // The keyboard and pad focus: a bright frame around the focused button.

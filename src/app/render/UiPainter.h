@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/ui/ModalDialog.h"
 #include "engine/ui/UiRect.h"
 #include "render/PictureTextures.h"
 
@@ -54,6 +55,7 @@ private:
     glm::vec2 ToPixels(glm::vec2 reference) const;
     void AppendUiRect(const engine::UiRect& r, glm::vec4 color);
     void UiText(const std::string& text, glm::vec2 centre, float height, float maxWidth, glm::vec4 color, float outline = 0.0f);
+    void CardHeader(const std::string& header, const engine::UiRect& panel, const std::vector<engine::ModalButton>& buttons);
     void CentredText(const std::string& text, glm::vec2 baseline, float scale, float opacity = 1.0f);
     void Joystick(const engine::Joystick& joystick, glm::vec2 centre, glm::vec2 size);
     void Pointer(const engine::GoalPointer& pointer, glm::vec2 centre, glm::vec2 size);

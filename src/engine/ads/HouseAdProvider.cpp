@@ -1,11 +1,22 @@
 #include "engine/ads/HouseAdProvider.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/ads/Adverts.h"
 #include "engine/ads/BannerView.h"
 #include "engine/ui/ModalDialog.h"
 
 namespace engine {
+
+namespace {
+// The line across a card's top: plainly an advert, what it came over, and the way out.
+std::string CardHeader(const std::string& cameOver) {
+    const std::string close = std::string(HouseAdProvider::kCloseLabel) + " or Esc";
+    if (cameOver.empty()) return "Advert - " + close + " to go on";
+    return "Advert - " + cameOver + " - " + close + " to see the result";
+}
+}  // namespace
 
 HouseAdProvider::HouseAdProvider(HouseAdDesc desc) : desc_(std::move(desc)) {}
 HouseAdProvider::~HouseAdProvider() = default;
@@ -32,7 +43,7 @@ void HouseAdProvider::Update(double realtime) {
         }
         const AdLoadRequest& r = it->second.request;
         if (r.format == AdFormat::Banner) {
-            Card next = NextCard();
+            Card next = desc_.pick ? CardAt(desc_.pick()) : NextCard();
             banners_[r.id] = {BannerView::Place(r.size, r.position), std::move(next.text), std::move(next.picture)};
         } else
             ready_[r.id] = NextCard();
@@ -44,14 +55,16 @@ void HouseAdProvider::Update(double realtime) {
 void HouseAdProvider::Show(AdId id) {
     auto found = ready_.find(id);
     if (found == ready_.end()) return;
+    if (desc_.pick) found->second = CardAt(desc_.pick());
     auto card = std::make_unique<ModalDialog>(ModalDialogDesc{
         .title = found->second.text,
-        .message = "Play it now in the game",
+        .message = kCardMessage,
         .buttons = {kCloseLabel},
         .style = ModalStyle::FullScreenCard,
         .cancelButton = 0,  // Escape closes it too
     });
     cardPictures_[id] = found->second.picture;
+    cardHeaders_[id] = CardHeader(desc_.cameOver ? desc_.cameOver() : std::string());
     ready_.erase(found);
     card->onChosen = [this, id](int) { Post(id, AdEvent::Closed); };
     card->Show();
@@ -65,6 +78,7 @@ void HouseAdProvider::Destroy(AdId id) {
     ready_.erase(id);
     cards_.erase(id);
     cardPictures_.erase(id);
+    cardHeaders_.erase(id);
 }
 
 const ModalDialog* HouseAdProvider::card(AdId id) const {
@@ -72,13 +86,23 @@ const ModalDialog* HouseAdProvider::card(AdId id) const {
     return found != cards_.end() && found->second->showing() ? found->second.get() : nullptr;
 }
 
-std::string HouseAdProvider::pictureOf(const ModalDialog& dialog) const {
+const std::string* HouseAdProvider::ShownCardField(const ModalDialog& dialog, const std::map<AdId, std::string>& field) const {
     for (const auto& [id, card] : cards_)
         if (card.get() == &dialog) {
-            auto picture = cardPictures_.find(id);
-            return picture != cardPictures_.end() ? picture->second : std::string();
+            auto value = field.find(id);
+            return value != field.end() ? &value->second : nullptr;
         }
-    return {};
+    return nullptr;
+}
+
+std::string HouseAdProvider::pictureOf(const ModalDialog& dialog) const {
+    const std::string* picture = ShownCardField(dialog, cardPictures_);
+    return picture ? *picture : std::string();
+}
+
+std::string HouseAdProvider::headerOf(const ModalDialog& dialog) const {
+    const std::string* header = ShownCardField(dialog, cardHeaders_);
+    return header ? *header : std::string();
 }
 
 HouseAdProvider::Card HouseAdProvider::NextCard() {
@@ -88,6 +112,13 @@ HouseAdProvider::Card HouseAdProvider::NextCard() {
     if (names.empty()) return {"Play the next level", ""};
     const std::size_t at = nextCard_++ % names.size();
     return {names[at], at < desc_.pictures.size() ? desc_.pictures[at] : std::string()};
+}
+
+// A picked card past the end of the list shows the last one.
+HouseAdProvider::Card HouseAdProvider::CardAt(std::size_t at) const {
+    if (desc_.cards.empty()) return {"Play the next level", ""};
+    at = std::min(at, desc_.cards.size() - 1);
+    return {desc_.cards[at], at < desc_.pictures.size() ? desc_.pictures[at] : std::string()};
 }
 
 }  // namespace engine

@@ -179,7 +179,10 @@ void FocusNavigator::ShowFocus() { State().visible = true; }
 void FocusNavigator::HandleInput(Scene& scene, InputState& input) {
     FocusState& state = State();
     state.ring.reset();
-    if (input.buttonDown(0) || input.buttonHeld(0)) state.visible = false;  // a finger or the mouse took over
+    // A finger or the mouse took over; a key that taps a button (P on the pause button) is a key,
+    // so the dialog it opens shows the focus.
+    if (input.tapFromKey()) state.visible = true;
+    else if (input.buttonDown(0) || input.buttonHeld(0)) state.visible = false;
 
     ModalLayer* layer = ModalLayer::Find();
     ModalDialog* modal = layer && layer->anyShowing() ? layer->showing().back() : nullptr;

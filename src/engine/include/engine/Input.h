@@ -123,7 +123,10 @@ public:
         Pointer& mouse = pointers_[0];
         mouse.position = position;
         down_[0] = up_[0] = mouse.down = mouse.up = true;
+        tapFromKey_ = true;
     }
+    // Whether this frame's tap was injected by a key, not made by the mouse or a finger.
+    bool tapFromKey() const { return tapFromKey_; }
     bool anyKeyDown() const {
         for (std::size_t k = 0; k < kKeys; ++k)
             if (keyDown_[k] && !keyConsumed_[k]) return true;
@@ -154,6 +157,7 @@ private:
     std::array<std::int64_t, kPointers> fingerIds_{};
     std::array<bool, kPointers> slotUsed_{};
     std::array<bool, kButtons> down_{}, up_{}, held_{};
+    bool tapFromKey_ = false;
     std::array<bool, kKeys> keyDown_{}, keyUp_{}, keyHeld_{}, keyConsumed_{}, keySwallowed_{};
 };
 

@@ -9,7 +9,9 @@
 // reference units). A card is a modal dialog of the FullScreenCard style, drawn with the other
 // dialogs from ModalLayer::showing(): its panel() is the whole screen, title() the card's text,
 // message() the line under it and buttons()[0] the close button (label kCloseLabel, and its rect);
-// pictureOf() names the picture a card shows. A strip's picture stands at its left end.
+// pictureOf() names the picture a card shows and headerOf() the line across its top, which says it
+// is an advert, what it came over and how to close it. A strip's picture stands at its left end.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +32,11 @@ struct HouseAdDesc {
     // The picture (assets/pictures/<name>.png) each card shows, by the card's place in `cards`;
     // a card past the end of this list shows none.
     std::vector<std::string> pictures;
+    // The card a banner shows as it loads and an interstitial as it is shown (so it offers what
+    // the player can take up then), by its place in `cards`. Unset: the cards in turn.
+    std::function<std::size_t()> pick;
+    // What a shown card comes over ("Level failed"), asked as it is shown; "" or unset for nothing.
+    std::function<std::string()> cameOver;
 };
 
 class HouseAdProvider : public AdProvider {
@@ -55,8 +62,11 @@ public:
     const ModalDialog* card(AdId id) const;
     // The picture of a showing full-screen card, or "" (for any other dialog too).
     std::string pictureOf(const ModalDialog& dialog) const;
+    // The line across the top of a showing full-screen card, or "".
+    std::string headerOf(const ModalDialog& dialog) const;
 
     static constexpr const char* kCloseLabel = "Close";
+    static constexpr const char* kCardMessage = "Play it now in the game";
 
 private:
     struct Pending {
@@ -67,6 +77,8 @@ private:
         std::string text, picture;
     };
     Card NextCard();
+    Card CardAt(std::size_t at) const;
+    const std::string* ShownCardField(const ModalDialog& dialog, const std::map<AdId, std::string>& field) const;
 
     HouseAdDesc desc_;
     std::size_t nextCard_ = 0;
@@ -75,6 +87,7 @@ private:
     std::map<AdId, Card> ready_;  // loaded interstitials and their cards
     std::map<AdId, std::unique_ptr<ModalDialog>> cards_;
     std::map<AdId, std::string> cardPictures_;  // by the shown card's id
+    std::map<AdId, std::string> cardHeaders_;
 };
 
 }  // namespace engine
