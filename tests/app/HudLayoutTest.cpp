@@ -198,7 +198,18 @@ std::string Reach(Simulation& sim, Moment moment) {
         sim.Advance(2.0);  // the banner has loaded, the menu settled
         return "";
     }
-    if (moment == Moment::Card) {  // a house advert's full-screen card over the menu
+    // A house advert's full-screen card: over the menu, or in a level over its failure dialog.
+    if (moment == Moment::Card && SceneManager::activeSceneIndex() >= game::scenes::kFirstStoryLevel) {
+        bot::LevelBot player(sim, {bot::Wait()});
+        while (!player.played() && Time::time() < 30) player.Step();
+        sim.Advance(1.0);  // the level's interstitial has loaded
+        game::HeroController::lifeenemylevel4 = 0;
+        Dialogs().Dia_Failed();
+        sim.Step();
+        const ModalLayer* layer = ModalLayer::Find();
+        return layer && layer->anyShowing() ? "" : "no card showed over the failure\n";
+    }
+    if (moment == Moment::Card) {
         game::KavrelDemoScript::RequestInterstitial();
         sim.Advance(2.0);
         game::KavrelDemoScript::ShowInterstitial();
@@ -275,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          Case{3, Moment::Won}, Case{3, Moment::Failed}, Case{3, Moment::TimesUp},
                                          Case{0, Moment::Menu}, Case{1, Moment::Menu}, Case{2, Moment::Menu},
                                          Case{24, Moment::Menu}, Case{25, Moment::Menu}, Case{27, Moment::Menu},
-                                         Case{28, Moment::Menu}, Case{29, Moment::Yard}, Case{0, Moment::Card})),
+                                         Case{28, Moment::Menu}, Case{29, Moment::Yard}, Case{0, Moment::Card},
+                                         Case{3, Moment::Card})),
     [](const auto& info) {
         const Size size = std::get<0>(info.param);
         const Case at = std::get<1>(info.param);

@@ -222,7 +222,7 @@ TEST(RenderTest, LockedLevelsOfTheGridAreVeiled) {
 }
 
 // A tap on a locked level writes its note in yellow under the grid; with no tap that strip shows
-// only the grey bars.
+// only the bluish wall and grey bars.
 TEST(RenderTest, ATapOnALockedLevelWritesItsNoteUnderTheGrid) {
     const Picture noted = Render("2", 60, " --input tests/app/tap_locked_level.txt", "level-lock-note");
     const Region strip = CentredRect(0, -245, 600, 50);
@@ -230,8 +230,8 @@ TEST(RenderTest, ATapOnALockedLevelWritesItsNoteUnderTheGrid) {
         const auto m = p.Mean(strip.x0, strip.y0, strip.x1, strip.y1);
         return m[0] - m[2];
     };
-    EXPECT_GT(yellowness(noted), 12.0f);
-    EXPECT_LT(yellowness(ShotOf(2)), 4.0f);
+    EXPECT_GT(yellowness(noted), 4.0f);
+    EXPECT_LT(yellowness(ShotOf(2)), -8.0f);
 }
 
 // Every scene of the build order draws a picture with something in it, and one contact sheet

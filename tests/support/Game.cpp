@@ -8,6 +8,7 @@
 #include "engine/ads/Adverts.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/ScreenRect.h"
 #include "support/Statics.h"
 
@@ -50,6 +51,9 @@ bool EndsWithPath(const std::string& full, std::string_view path) {
 }  // namespace
 
 Game::Game(GameDesc desc) : sim(DescFor(desc)), adverts(InstallTestAdverts()) {
+    // The focus is the engine's, kept across scenes: each game starts with it hidden.
+    engine::FocusNavigator::Reset();
+    engine::FocusNavigator::HideFocus();
     if (desc.shippedScenes) {
         EXPECT_TRUE(game::RegisterBuildOrder(sim.engine()).empty());
     }

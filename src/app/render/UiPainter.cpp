@@ -270,11 +270,11 @@ void UiPainter::CardHeader(const std::string& header, const engine::UiRect& pane
                            const std::vector<engine::ModalButton>& buttons) {
     if (header.empty()) return;
     const float right = buttons.empty() ? panel.x + panel.width : buttons.front().rect.x;
-    const engine::UiRect strip{panel.x + 16.0f, panel.y + panel.height - 88.0f, right - panel.x - 32.0f, 72.0f};
+    const engine::UiRect strip{panel.x + 16.0f, panel.y + panel.height - 76.0f, right - panel.x - 32.0f, 60.0f};
     const engine::UiRect badge{strip.x, strip.y, 80.0f, strip.height};
     AppendUiRect(strip, {0.05f, 0.07f, 0.13f, 1.0f});
     AppendUiRect(badge, {0.95f, 0.76f, 0.2f, 1.0f});
-    UiText("AD", {badge.x + badge.width * 0.5f, badge.y + badge.height * 0.5f}, 34.0f, badge.width * 0.9f,
+    UiText("AD", {badge.x + badge.width * 0.5f, badge.y + badge.height * 0.5f}, 30.0f, badge.width * 0.9f,
            {0.1f, 0.1f, 0.12f, 1.0f});
     const float textLeft = badge.x + badge.width + 12.0f;
     UiText(header, {(textLeft + strip.x + strip.width) * 0.5f, strip.y + strip.height * 0.5f}, 28.0f,

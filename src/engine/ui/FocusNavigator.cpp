@@ -175,6 +175,7 @@ void FocusNavigator::Reset() {
 }
 
 void FocusNavigator::ShowFocus() { State().visible = true; }
+void FocusNavigator::HideFocus() { State().visible = false; }
 
 void FocusNavigator::HandleInput(Scene& scene, InputState& input) {
     FocusState& state = State();

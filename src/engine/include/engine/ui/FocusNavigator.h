@@ -36,6 +36,8 @@ public:
     // Shows the focus on the screen's default stop before any key is pressed (the desktop, played
     // with keys and a pad); the pointer hides it again.
     static void ShowFocus();
+    // Hides the focus until the next key, as a fresh start of the game has it.
+    static void HideFocus();
 };
 
 }  // namespace engine
