@@ -58,7 +58,7 @@ void HouseAdProvider::Show(AdId id) {
     if (desc_.pick) found->second = CardAt(desc_.pick());
     auto card = std::make_unique<ModalDialog>(ModalDialogDesc{
         .title = found->second.text,
-        .message = kCardMessage,
+        .message = "Play it now in the game",
         .buttons = {kCloseLabel},
         .style = ModalStyle::FullScreenCard,
         .cancelButton = 0,  // Escape closes it too

@@ -66,7 +66,6 @@ public:
     std::string headerOf(const ModalDialog& dialog) const;
 
     static constexpr const char* kCloseLabel = "Close";
-    static constexpr const char* kCardMessage = "Play it now in the game";
 
 private:
     struct Pending {
