@@ -2,11 +2,13 @@
 // "play" and 10 s later the hero shows on the screen (his pixels are found by drawing the frame
 // with him and without him), and no on-screen control stands over him. A blow on the hero shows
 // on the screen's edges.
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "combat/HitFlash.h"
@@ -133,6 +135,34 @@ TEST_P(HeroInSightTest, TheHeroShowsAtTheStartAndTenSecondsLater) {
         EXPECT_EQ(control, "-") << "a control covers the hero";
     }
     EXPECT_EQ(shots, 2) << report;
+}
+
+// Level 1's guards crowd round the hero in his cell: with two of them standing at him he still
+// shows, through them where they are before him.
+TEST(HeroInSightTest, TheHeroShowsThroughTheGuardsCrowdingHim) {
+    const std::string report = bot::InGlChild(kWidth, kHeight, [&] {
+        Screen::SetSize(kWidth, kHeight);
+        testkit::Game game;
+        game.sim.LoadScene(3);
+        bot::LevelBot player(game.sim, {bot::StrikeCellmate(1), bot::Fight(3)});
+        const auto crowded = [] {
+            Ref<GameObject> hero = GameObject::Find("Player");
+            int near = 0;
+            for (const char* tag : {"Enemy", "PoliceMan"})
+                for (const Ref<GameObject>& guard : GameObject::FindGameObjectsWithTag(tag))
+                    if (hero && guard->name() != "Enemy2" && glm::distance(guard->transform().position(), hero->transform().position()) < 1.6f)
+                        ++near;
+            return near >= 2;
+        };
+        while (!crowded() && Time::time() < 60) player.Step();
+        Ref<GameObject> hero = GameObject::Find("Player");
+        if (!hero || !crowded()) return "no crowd by " + std::to_string(Time::time());
+        std::unique_ptr<desktop::FrameRenderer> renderer = desktop::MakeGlRenderer();
+        const std::filesystem::path folder = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / "hero-in-sight";
+        std::filesystem::create_directories(folder);
+        return std::to_string(HeroPixels(game.sim.engine(), *renderer, *hero, (folder / "scene3-crowd").string()));
+    });
+    EXPECT_GE(std::atoi(report.c_str()), kEnoughPixels) << report;
 }
 
 // How much redder than grey the middle of the screen's left edge is, at each moment: before a
