@@ -2,7 +2,6 @@
 // "play" and 10 s later the hero shows on the screen (his pixels are found by drawing the frame
 // with him and without him), and no on-screen control stands over him. A blow on the hero shows
 // on the screen's edges.
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -137,32 +136,42 @@ TEST_P(HeroInSightTest, TheHeroShowsAtTheStartAndTenSecondsLater) {
     EXPECT_EQ(shots, 2) << report;
 }
 
-// Level 1's guards crowd round the hero in his cell: with two of them standing at him he still
-// shows, through them where they are before him.
-TEST(HeroInSightTest, TheHeroShowsThroughTheGuardsCrowdingHim) {
+// Level 1's guards crowd round the hero in his cell; one of them stands right before him, between
+// him and the camera. The hero shows through him: as much of him as with that guard not drawn.
+TEST(HeroInSightTest, TheHeroShowsThroughAGuardStandingBeforeHim) {
     const std::string report = bot::InGlChild(kWidth, kHeight, [&] {
         Screen::SetSize(kWidth, kHeight);
         testkit::Game game;
         game.sim.LoadScene(3);
         bot::LevelBot player(game.sim, {bot::StrikeCellmate(1), bot::Fight(3)});
-        const auto crowded = [] {
-            Ref<GameObject> hero = GameObject::Find("Player");
-            int near = 0;
+        const auto nearestGuard = [] {
+            Ref<GameObject> hero = GameObject::Find("Player"), nearest;
             for (const char* tag : {"Enemy", "PoliceMan"})
                 for (const Ref<GameObject>& guard : GameObject::FindGameObjectsWithTag(tag))
-                    if (hero && guard->name() != "Enemy2" && glm::distance(guard->transform().position(), hero->transform().position()) < 1.6f)
-                        ++near;
-            return near >= 2;
+                    if (hero && guard->name() != "Enemy2" && guard->name() != "Cellmate" &&
+                        glm::distance(guard->transform().position(), hero->transform().position()) < 1.6f)
+                        nearest = guard;
+            return nearest;
         };
-        while (!crowded() && Time::time() < 60) player.Step();
-        Ref<GameObject> hero = GameObject::Find("Player");
-        if (!hero || !crowded()) return "no crowd by " + std::to_string(Time::time());
+        for (int frame = 0; frame < 60 * 60 && !nearestGuard(); ++frame) player.Step();  // frames: a result stops the clock
+        Ref<GameObject> hero = GameObject::Find("Player"), eye = GameObject::Find("Level camera"), guard = nearestGuard();
+        if (!hero || !eye || !guard) return std::string("no guard came to the hero");
+        glm::vec3 toCamera = eye->transform().position() - hero->transform().position();
+        toCamera.y = 0;
+        guard->transform().SetPosition(hero->transform().position() + glm::normalize(toCamera) * 0.8f);
         std::unique_ptr<desktop::FrameRenderer> renderer = desktop::MakeGlRenderer();
         const std::filesystem::path folder = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / "hero-in-sight";
         std::filesystem::create_directories(folder);
-        return std::to_string(HeroPixels(game.sim.engine(), *renderer, *hero, (folder / "scene3-crowd").string()));
+        const int behind = HeroPixels(game.sim.engine(), *renderer, *hero, (folder / "scene3-crowd").string());
+        SetHeroDrawn(*guard, false);
+        const int alone = HeroPixels(game.sim.engine(), *renderer, *hero, (folder / "scene3-crowd-alone").string());
+        return std::to_string(behind) + " " + std::to_string(alone);
     });
-    EXPECT_GE(std::atoi(report.c_str()), kEnoughPixels) << report;
+    std::istringstream values(report);
+    int behind = 0, alone = 0;
+    ASSERT_TRUE(values >> behind >> alone) << report;
+    EXPECT_GE(alone, kEnoughPixels);
+    EXPECT_GE(behind, alone * 9 / 10) << "the guard hides the hero";
 }
 
 // How much redder than grey the middle of the screen's left edge is, at each moment: before a
