@@ -2,8 +2,8 @@
 // and S walk him along his facing, in the small cell, backed into its walls and corners, then
 // through the fight with the guards (whose strikes face the hero round) and out of the cell door
 // and back. Every frame: once the hero has not turned for half a second the camera looks the way
-// he faces, so W walks up the screen; the camera never looks down steeper than a readable pitch,
-// nor stands higher than its own framing and a little more.
+// he faces, so W walks up the screen, and the camera never looks down steeper than a readable
+// pitch (backed into a wall it comes in along its arm rather than rising over the hero).
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -87,7 +87,7 @@ TEST(FollowCameraTest, OnLevelOneTheCameraSettlesBehindTheHeroAtAReadablePitch) 
     double lastTurnAt = 0;
     std::size_t hold = 0;
     double holdEnds = -1;
-    while (Time::time() < 200) {
+    for (int frame = 0; frame < 200 * 60; ++frame) {  // frames, not time: a result dialog stops the clock
         if (player.played() && hold < std::size(kAroundTheCell) && Time::time() >= holdEnds) {
             if (hold > 0)
                 for (KeyCode k : kAroundTheCell[hold - 1].keys) game.sim.KeyUp(k);
