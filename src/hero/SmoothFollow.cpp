@@ -81,10 +81,22 @@ void SmoothFollow::Follow() {
 void SmoothFollow::EaseHeading(float wanted, float dt) {
     float delta = ShortestTurn(heading_, wanted);
     if (std::abs(delta) > 180.0f - kKeepWayWithin && lastTurn_ * delta < 0) delta -= std::copysign(360.0f, delta);
-    float turn = delta * glm::clamp(rotationDamping * dt, 0.0f, 1.0f);
+    float turn = turnTime > 0 ? SpringTurn(delta, dt) : delta * glm::clamp(rotationDamping * dt, 0.0f, 1.0f);
     if (maxTurnSpeed > 0) turn = glm::clamp(turn, -maxTurnSpeed * dt, maxTurnSpeed * dt);
     if (turn != 0) lastTurn_ = turn > 0 ? 1.0f : -1.0f;
     heading_ = std::fmod(heading_ + turn, 360.0f);
+}
+
+// The turn of one step of a critically damped spring towards `delta` degrees away, solved in closed
+// form (a cubic fit of the exponential), so that it stays steady at any frame time.
+float SmoothFollow::SpringTurn(float delta, float dt) {
+    const float omega = 2.0f / turnTime;
+    const float x = omega * dt;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float step = (turnVelocity_ - omega * delta) * dt;
+    turnVelocity_ = (turnVelocity_ - omega * step) * decay;
+    if (maxTurnSpeed > 0) turnVelocity_ = glm::clamp(turnVelocity_, -maxTurnSpeed, maxTurnSpeed);
+    return delta + (step - delta) * decay;
 }
 
 glm::vec3 SmoothFollow::LookPoint() const {
@@ -116,6 +128,7 @@ void SmoothFollow::reflect(Reflection<SmoothFollow>& r) {
     r.field("heightDamping", &SmoothFollow::heightDamping);
     r.field("pivot", &SmoothFollow::pivot);
     r.field("maxTurnSpeed", &SmoothFollow::maxTurnSpeed);
+    r.field("turnTime", &SmoothFollow::turnTime);
     r.method("changetar", &SmoothFollow::changetar);
     r.method("changetar2", &SmoothFollow::changetar2);
     r.method("changetar3", &SmoothFollow::changetar3);

@@ -8,7 +8,9 @@
 // once with the figure, so a sudden turn of the hero swings the whole view round him smoothly
 // instead of throwing the camera across. `maxTurnSpeed` caps how fast the heading may turn, and
 // within a few degrees of half a turn it keeps turning the way it was going rather than flipping
-// between the two ways round.
+// between the two ways round. With `turnTime` the heading follows as a critically damped spring
+// instead of by the damping's fraction: a swing starts gently and comes to rest behind the target
+// without overshoot, about `turnTime` seconds after the target stops turning.
 #include <array>
 
 #include <glm/vec3.hpp>
@@ -28,6 +30,7 @@ public:
     float heightDamping = 0;
     engine::Ref<engine::Transform> pivot;  // the figure a target may hang on; none: the plain follow
     float maxTurnSpeed = 0;                // degrees per second; 0: no cap
+    float turnTime = 0;                    // seconds for the spring to come round; 0: the damping's fraction
 
     // Cleared by a component that asks for the switch's view; set again once it is taken.
     inline static bool changecam1 = true;
@@ -58,6 +61,7 @@ private:
     void TakeRequestedViews();
     void Follow();
     void EaseHeading(float wanted, float dt);
+    float SpringTurn(float delta, float dt);
     // Where the camera looks: the target, or for a target on the pivot its offset from the pivot
     // turned by the eased heading.
     glm::vec3 LookPoint() const;
@@ -66,7 +70,8 @@ private:
     bool eased_ = false;
     float heading_ = 0;
     float easedHeight_ = 0;
-    float lastTurn_ = 0;  // the sign of the heading's last turn
+    float lastTurn_ = 0;     // the sign of the heading's last turn
+    float turnVelocity_ = 0;  // degrees per second, of the spring
 };
 
 }  // namespace game

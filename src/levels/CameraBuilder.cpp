@@ -5,9 +5,12 @@
 namespace game::levels {
 
 namespace {
-// How fast the level camera may swing round the hero, in degrees a second: a hero turned at once
-// (a blow, a strike that faces a foe) is followed in a smooth swing, never a jump.
-constexpr double kCameraTurnSpeed = 150.0;
+// How the level camera swings round behind the hero: a hero turned at once (a blow, a strike that
+// faces a foe) is followed in a smooth swing, never a jump, no faster than this many degrees a
+// second, and the camera is behind him again within about half a second of his last turn, so
+// that the forward key walks him up the screen.
+constexpr double kCameraTurnSpeed = 280.0;
+constexpr double kCameraTurnTime = 0.22;
 
 // The level camera keeps in front of the walls: its clearance moves it after the follow has placed
 // it and before the fade looks along its line to the hero, so it comes right after the follow.
@@ -34,7 +37,8 @@ void BuildCameras(LevelBuild& b) {
     Component(follow, "Camera")["fields"].update({{"fieldOfView", 55.0}, {"depth", 0.0}, {"cullingMask", ~(1 << kUiLayer)},
                                                   {"backgroundColor", b.level.sky}});
     Component(follow, "SmoothFollow")["fields"].update({{"distance", b.level.cameraDistance}, {"height", b.level.cameraHeight},
-                                                        {"pivot", Path("Player")}, {"maxTurnSpeed", kCameraTurnSpeed}});
+                                                        {"pivot", Path("Player")}, {"maxTurnSpeed", kCameraTurnSpeed},
+                                                        {"turnTime", kCameraTurnTime}});
     AddClearance(follow);
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "combat/HitFlash.h"
@@ -133,6 +134,44 @@ TEST_P(HeroInSightTest, TheHeroShowsAtTheStartAndTenSecondsLater) {
         EXPECT_EQ(control, "-") << "a control covers the hero";
     }
     EXPECT_EQ(shots, 2) << report;
+}
+
+// Level 1's guards crowd round the hero in his cell; one of them stands right before him, between
+// him and the camera. The hero shows through him: as much of him as with that guard not drawn.
+TEST(HeroInSightTest, TheHeroShowsThroughAGuardStandingBeforeHim) {
+    const std::string report = bot::InGlChild(kWidth, kHeight, [&] {
+        Screen::SetSize(kWidth, kHeight);
+        testkit::Game game;
+        game.sim.LoadScene(3);
+        bot::LevelBot player(game.sim, {bot::StrikeCellmate(1), bot::Fight(3)});
+        const auto nearestGuard = [] {
+            Ref<GameObject> hero = GameObject::Find("Player"), nearest;
+            for (const char* tag : {"Enemy", "PoliceMan"})
+                for (const Ref<GameObject>& guard : GameObject::FindGameObjectsWithTag(tag))
+                    if (hero && guard->name() != "Enemy2" && guard->name() != "Cellmate" &&
+                        glm::distance(guard->transform().position(), hero->transform().position()) < 1.6f)
+                        nearest = guard;
+            return nearest;
+        };
+        for (int frame = 0; frame < 60 * 60 && !nearestGuard(); ++frame) player.Step();  // frames: a result stops the clock
+        Ref<GameObject> hero = GameObject::Find("Player"), eye = GameObject::Find("Level camera"), guard = nearestGuard();
+        if (!hero || !eye || !guard) return std::string("no guard came to the hero");
+        glm::vec3 toCamera = eye->transform().position() - hero->transform().position();
+        toCamera.y = 0;
+        guard->transform().SetPosition(hero->transform().position() + glm::normalize(toCamera) * 0.8f);
+        std::unique_ptr<desktop::FrameRenderer> renderer = desktop::MakeGlRenderer();
+        const std::filesystem::path folder = std::filesystem::path(CELLBREAK_SCREENSHOT_DIR) / "hero-in-sight";
+        std::filesystem::create_directories(folder);
+        const int behind = HeroPixels(game.sim.engine(), *renderer, *hero, (folder / "scene3-crowd").string());
+        SetHeroDrawn(*guard, false);
+        const int alone = HeroPixels(game.sim.engine(), *renderer, *hero, (folder / "scene3-crowd-alone").string());
+        return std::to_string(behind) + " " + std::to_string(alone);
+    });
+    std::istringstream values(report);
+    int behind = 0, alone = 0;
+    ASSERT_TRUE(values >> behind >> alone) << report;
+    EXPECT_GE(alone, kEnoughPixels);
+    EXPECT_GE(behind, alone * 9 / 10) << "the guard hides the hero";
 }
 
 // How much redder than grey the middle of the screen's left edge is, at each moment: before a

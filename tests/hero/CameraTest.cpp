@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -103,9 +104,9 @@ struct HeroView : testkit::Game {
             hero->AddComponent<CharacterController>().center = {0, 1, 0};
             anchor = &s.CreateObject("anchor", &hero->transform());
             anchor->transform().SetLocalPosition({0, 9 - 1.44f, 1.63f - 6});
-            if (withWall) {  // 3 high, its face 0.7 behind the hero
+            if (withWall) {  // 3 high, its face 1 behind the hero
                 wall = &s.CreateObject("wall");
-                wall->transform().SetPosition({0, 1.5f, -1.2f});
+                wall->transform().SetPosition({0, 1.5f, -1.5f});
                 wall->AddComponent<BoxCollider>().size = {10, 3, 1};
             }
             camera = &s.CreateObject("camera");
@@ -166,28 +167,41 @@ TEST(SmoothFollowTest, NearAHalfTurnTheCameraKeepsGoingTheWayItWasTurning) {
     EXPECT_GT(Degrees(before, view.Bearing()), 0.0f);
 }
 
-TEST(CameraClearanceTest, AWallBehindTheHeroSwingsTheCameraOverHimWithHisHeadInPlaceAndBackAfter) {
-    const glm::vec2 head = [] {
+// The wall's face 1 behind the hero: the camera comes in along its arm to just short of it, his
+// head where it was in the picture and the camera turned as before; backed right up to the wall it
+// rises a little, no steeper than its pitch limit, with his head still in the picture; once the
+// wall is gone it lets out again, not at once.
+TEST(CameraClearanceTest, AWallBehindTheHeroPullsTheCameraInAlongItsArmAndLetsItOutAfter) {
+    const auto [head, forward] = [] {  // one game at a time
         HeroView open;
         open.RunFor(1);
-        return open.HeadOnScreen();
+        return std::pair(open.HeadOnScreen(), open.camera->transform().forward());
     }();
     HeroView view(true);
     view.RunFor(1);
     const glm::vec3 eye = view.hero->transform().position() + glm::vec3(0, 1.6f, 0);
     const glm::vec3 at = view.At();
-    EXPECT_NEAR(at.y, 9.0f, 1e-3f);  // as high as it chose
-    EXPECT_GT(at.z, -6.0f + 0.5f);   // swung over him
-    EXPECT_LT(at.z, 0.0f);           // still behind him
-    EXPECT_TRUE(Physics::SphereCastAll(eye, 0.1f, glm::normalize(at - eye), glm::distance(at, eye)).empty() ||
-                Physics::SphereCastAll(eye, 0.1f, glm::normalize(at - eye), glm::distance(at, eye))[0].gameObject().name() == "hero");
+    const glm::vec3 arm = glm::normalize(glm::vec3(0, 9, -6) - eye);
+    EXPECT_NEAR(glm::length(glm::cross(at - eye, arm)), 0.0f, 1e-3f);  // on the arm
+    EXPECT_NEAR(at.z, -1.0f + 0.15f + 0.05f, 0.03f);                    // just short of the wall
+    EXPECT_GT(glm::dot(view.camera->transform().forward(), forward), 0.9999f);
     EXPECT_NEAR(glm::distance(view.HeadOnScreen(), head), 0.0f, 2.0f);
+
+    view.wall->transform().SetPosition({0, 1.5f, -0.6f});  // his back against it
+    view.Step();
+    const glm::vec3 close = view.At();
+    const float pitch = glm::degrees(std::asin(-view.camera->transform().forward().y));
+    EXPECT_GT(close.y, eye.y + 0.3f);  // risen over his head
+    EXPECT_LE(pitch, 55.0f + 0.01f);
+    const glm::vec2 seen = view.HeadOnScreen();
+    EXPECT_TRUE(seen.y > 0 && seen.y < 720 && std::abs(seen.x - 640) < 1);
 
     view.wall->SetActive(false);
     view.Step();
-    EXPECT_GT(view.At().z, -6.0f + 0.3f);  // eases back, not at once
+    EXPECT_LT(glm::distance(view.At(), glm::vec3(0, 9, -6)), glm::distance(close, glm::vec3(0, 9, -6)) - 0.05f);
+    EXPECT_GT(glm::distance(view.At(), glm::vec3(0, 9, -6)), 1.0f);  // eases out, not at once
     view.RunFor(3);
-    EXPECT_NEAR(view.At().z, -6.0f, 0.05f);
+    EXPECT_NEAR(glm::distance(view.At(), glm::vec3(0, 9, -6)), 0.0f, 0.05f);
 }
 
 TEST(FollowerTest, SpeedClassStepsAFixedDistancePerFrameAtAnyFrameRate) {

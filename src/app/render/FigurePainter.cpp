@@ -53,7 +53,8 @@ struct FigurePainter::Mesh {
 FigurePainter::FigurePainter(std::filesystem::path folder)
     : models_(std::move(folder)),
       lit_(shaders::kSkinnedVertex, shaders::kWorldFragment),
-      shadow_(shaders::kSkinnedShadowVertex, shaders::kShadowFragment) {
+      shadow_(shaders::kSkinnedShadowVertex, shaders::kShadowFragment),
+      silhouette_(shaders::kSkinnedShadowVertex, shaders::kSilhouetteFragment) {
     // Read every model now, with the level, rather than when a figure first shows.
     for (std::string_view role : FigureModels::kRoles)
         if (const ModelFile* model = models_.Find(role)) MeshFor(*model);
@@ -72,6 +73,10 @@ constexpr Tool kTools[] = {{"rodused", "Rod", {0, 90}, {0.3f, 0, 0}}, {"hammerus
                            {"keyused", "Key", {0, 90}, {-0.2f, 0, 0}},  {"stick", "Rod", {0, 90}, {0.3f, 0, 0}},
                            {"hammer", "Hammer", {90, 0}, {0, -0.2f, 0}}, {"Key", "Key", {0, 90}, {-0.2f, 0, 0}}};
 constexpr std::size_t kRosterTools = 3;  // the last three: the roster hero's
+
+// The hero's silhouette: his jumpsuit's orange, lighter, half see-through so the guard before him
+// still shows.
+constexpr glm::vec4 kSilhouetteColor{1.0f, 0.7f, 0.25f, 0.6f};
 
 std::optional<FigurePainter::HeldTool> InHand(const glm::mat4& hand, std::string_view toolObject, std::span<const Tool> tools) {
     for (const Tool& tool : tools) {
@@ -108,7 +113,7 @@ void FigurePainter::Collect(const FrameContents& contents, double time, std::uno
     for (const FigureSight& sight : contents.figures) {
         const ModelFile* model = models_.Find(FigureModels::RoleOf(*sight.root));
         if (!model) continue;
-        Figure figure{MeshFor(*model), sight.root->transform().localToWorldMatrix(), {}, 0.0f, 1.0f};
+        Figure figure{MeshFor(*model), sight.root->transform().localToWorldMatrix(), {}, 0.0f, 1.0f, FigureModels::RoleOf(*sight.root) == "hero"};
         for (const auto* part : sight.parts) {
             drawnByModel.insert(part);
             figure.flash = std::max(figure.flash, part->flash);
@@ -145,14 +150,15 @@ void FigurePainter::AddRosterTools(const engine::GameObject& root, const glm::ma
     }
 }
 
-void FigurePainter::DrawAll(const ShaderProgram& program, bool shadow) const {
+void FigurePainter::DrawAll(const ShaderProgram& program, bool flat, Which which) const {
     const GLint model = program.Uniform("uModel"), joints = program.Uniform("uJoints");
-    const GLint params = shadow ? -1 : program.Uniform("uParams"), alpha = shadow ? -1 : program.Uniform("uAlpha");
+    const GLint params = flat ? -1 : program.Uniform("uParams"), alpha = flat ? -1 : program.Uniform("uAlpha");
     for (const Figure& f : drawn_) {
-        if (shadow && f.alpha < 0.5f) continue;
+        if (which != Which::All && f.hero != (which == Which::Hero)) continue;
+        if (flat && f.alpha < 0.5f) continue;
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(f.model));
         glUniformMatrix4fv(joints, static_cast<GLsizei>(f.joints.size()), GL_FALSE, glm::value_ptr(f.joints.front()));
-        if (!shadow) {
+        if (!flat) {
             // Matte, its hit flash, no texture.
             glUniform4f(params, f.alpha < 1.0f ? 3.0f : 0.0f, f.flash, -1.0f, 2.0f);
             glUniform1f(alpha, f.alpha);
@@ -164,7 +170,7 @@ void FigurePainter::DrawAll(const ShaderProgram& program, bool shadow) const {
         glBindVertexArray(f.mesh->vao);
         glDrawElements(GL_TRIANGLES, f.mesh->count, GL_UNSIGNED_INT, nullptr);
         DrawCalls::Add();
-        if (!shadow && f.alpha < 1.0f) glDisable(GL_BLEND);
+        if (!flat && f.alpha < 1.0f) glDisable(GL_BLEND);
     }
     glBindVertexArray(0);
 }
@@ -173,14 +179,43 @@ void FigurePainter::Draw(const glm::mat4& viewProjection) const {
     if (drawn_.empty()) return;
     lit_.Use();
     lit_.Set("uViewProjection", viewProjection);
-    DrawAll(lit_, false);
+    DrawAll(lit_, false, Which::Others);
+}
+
+bool FigurePainter::hasHero() const {
+    return std::any_of(drawn_.begin(), drawn_.end(), [](const Figure& f) { return f.hero; });
+}
+
+// The silhouette passes only behind what is drawn (the hero is not yet), nudged towards the eye so
+// that where he touches the floor it does not show; it leaves the depth as it was.
+void FigurePainter::DrawHero(const glm::mat4& viewProjection) const {
+    if (!hasHero()) return;
+    if (silhouette_.ok()) {
+        silhouette_.Use();
+        silhouette_.Set("uLightViewProjection", viewProjection);
+        silhouette_.Set("uColor", kSilhouetteColor);
+        glDepthFunc(GL_GREATER);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        DrawAll(silhouette_, true, Which::Hero);
+        glDisable(GL_BLEND);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDepthMask(GL_TRUE);
+        glDepthFunc(GL_LEQUAL);
+    }
+    lit_.Use();
+    lit_.Set("uViewProjection", viewProjection);
+    DrawAll(lit_, false, Which::Hero);
 }
 
 void FigurePainter::DrawShadows(const glm::mat4& lightViewProjection) const {
     if (drawn_.empty()) return;
     shadow_.Use();
     shadow_.Set("uLightViewProjection", lightViewProjection);
-    DrawAll(shadow_, true);
+    DrawAll(shadow_, true, Which::All);
 }
 
 }  // namespace desktop

@@ -42,8 +42,14 @@ public:
     const std::vector<HeldTool>& heldTools() const { return held_; }
     // The lit program, for the world pass to set its lighting.
     const ShaderProgram& program() const { return lit_; }
-    // Draws with the lighting already set on program(); see-through figures blend.
+    // Draws every figure but the hero with the lighting already set on program(); see-through
+    // figures blend.
     void Draw(const glm::mat4& viewProjection) const;
+    // The hero, last of all that is opaque: first his silhouette wherever something already drawn
+    // stands before him (a crowd of guards, a wall), so that he is always found, then the hero
+    // himself over it wherever he is in sight (the lighting set on program() again).
+    void DrawHero(const glm::mat4& viewProjection) const;
+    bool hasHero() const;
     void DrawShadows(const glm::mat4& lightViewProjection) const;
     std::size_t count() const { return drawn_.size(); }
 
@@ -54,13 +60,16 @@ private:
         glm::mat4 model;
         std::vector<glm::mat4> joints;
         float flash, alpha;
+        bool hero;
     };
+    enum class Which { Others, Hero, All };
     const Mesh* MeshFor(const ModelFile& model);
     void AddRosterTools(const engine::GameObject& root, const glm::mat4& fist);
-    void DrawAll(const ShaderProgram& program, bool shadow) const;
+    // `flat`: position only, no lighting parameters (the shadow map, the silhouette).
+    void DrawAll(const ShaderProgram& program, bool flat, Which which) const;
 
     FigureModels models_;
-    ShaderProgram lit_, shadow_;
+    ShaderProgram lit_, shadow_, silhouette_;
     std::vector<std::pair<const ModelFile*, std::unique_ptr<Mesh>>> meshes_;
     std::vector<Figure> drawn_;
     std::unordered_map<const engine::GameObject*, glm::mat4> hands_;

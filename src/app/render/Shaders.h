@@ -274,6 +274,14 @@ uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * uModel * Skin() * vec4(aPosition, 1.0); }
 )";
 
+// One flat colour: the hero's silhouette where something stands before him (drawn with the
+// skinned shadow vertex shader, given the camera's view for the sun's).
+inline constexpr const char* kSilhouetteFragment = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
 // A triangle over the whole screen; the passes below read their position from it.
 inline constexpr const char* kFullScreenVertex = R"(
 out vec2 vUv;
@@ -426,6 +434,7 @@ inline constexpr ProgramSource kAllPrograms[] = {
     {"sky", kFullScreenVertex, kSkyFragment},      {"post", kFullScreenVertex, kPostFragment},
     {"particles", kParticleVertex, kParticleFragment}, {"batch", kBatchVertex, kBatchFragment},
     {"skinned", kSkinnedVertex, kWorldFragment},   {"skinned shadow", kSkinnedShadowVertex, kShadowFragment},
+    {"silhouette", kSkinnedShadowVertex, kSilhouetteFragment},
 };
 // The #define lines of the variants the renderer builds of the world and post shaders.
 inline constexpr const char* kWorldVariants[] = {

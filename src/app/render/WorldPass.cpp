@@ -274,6 +274,11 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
         SetLighting(props_->program(), view, lightViewProjection);
         props_->Draw();
     }
+    if (figures_->hasHero()) {
+        glEnable(GL_CULL_FACE);
+        SetLighting(figures_->program(), view, lightViewProjection);
+        figures_->DrawHero(view.projection * view.view);
+    }
     glDisable(GL_CULL_FACE);
     if (view.sky) DrawSky(view);  // after the opaque shapes: only the pixels they left open
     glEnable(GL_BLEND);
