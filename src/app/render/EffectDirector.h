@@ -1,8 +1,8 @@
 #pragma once
 // Reads what happens in the scene from one frame to the next and plays the effects that go with
 // it: a copy of blood, sparks or grenade debris appearing, a bullet in flight, a breakable wall or
-// the helicopter gone, the hero's fist or foot swinging. It also shakes the camera for a moment on heavy blows. It only watches:
-// the game's rules never see it.
+// the helicopter gone, the hero's fist or foot swinging. It also shakes the camera for a moment on
+// heavy blows. It only watches: the game's rules never see it.
 #include <string>
 #include <unordered_map>
 #include <vector>
