@@ -52,7 +52,9 @@ void EnemyController::Wounds() {
     if (deathcheck) return;
     Wound(2);
     HeroController::KilledEnemyCount += 1;
-    Instantiate(*deadcharacter, transform().position(), transform().rotation());
+    // The corpse carries the fallen's name, so that it is drawn in his clothes.
+    Ref<GameObject> corpse = Instantiate(*deadcharacter, transform().position(), transform().rotation());
+    corpse->SetName(gameObject().name() + " corpse");
     Destroy(gameObject());
     deathcheck = true;
 }

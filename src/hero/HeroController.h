@@ -115,17 +115,20 @@ private:
 
     // The fight buttons' shared steps.
     void PressButton(std::string_view operation);
-    void TurnToFoesInReach();
+    // Turns to the last foe in reach and returns him (empty when none is).
+    engine::Ref<engine::GameObject> TurnToFoesInReach();
     void SetArmed(hero_rules::Target target, bool armed);
 
     engine::Ref<engine::Animator> animator() const;
     void Bleed(const engine::GameObject& prefab, const engine::Transform& at, double lifetime);
 
     bool levelCompleted_ = false;  // "LevelComplete" has been started in this level
-    // Who the move under way has struck: a move's limbs and body touch a foe more than once, and
-    // each touch would count as a blow of its own.
-    std::vector<engine::Ref<engine::GameObject>> struckThisMove_;
-    bool FirstTouchThisMove(engine::GameObject& party);
+    // The move under way lands once: on the foe it was turned to (empty: none in reach), or on
+    // the first foe it touches. Its limbs and body touch foes more than once.
+    engine::Ref<engine::GameObject> aimedAt_;
+    bool moveLanded_ = false;
+    static bool IsFoe(const engine::GameObject& party);
+    bool LandsThisMove(engine::GameObject& party);
 };
 
 template <std::size_t N>

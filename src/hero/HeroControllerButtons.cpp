@@ -35,10 +35,11 @@ void HeroController::PressButton(std::string_view operation) {
     }
     aniControl = true;
     aniControlPressTime = Time::time();
-    struckThisMove_.clear();
+    moveLanded_ = false;
+    aimedAt_ = {};
     animator()->Play(row->state);
     if (row->clearsReact) animator()->SetBool("isReact", false);
-    if (row->turnsToFoes) TurnToFoesInReach();
+    if (row->turnsToFoes) aimedAt_ = TurnToFoesInReach();
     SetArmed(row->armed, true);
     for (Target t : row->disarmedAlways) SetArmed(t, false);
     const int scene = SceneManager::activeSceneIndex();
@@ -48,16 +49,19 @@ void HeroController::PressButton(std::string_view operation) {
 }
 
 // The last foe in reach, in list order, wins; the police count in scenes 3..22.
-void HeroController::TurnToFoesInReach() {
+Ref<GameObject> HeroController::TurnToFoesInReach() {
+    Ref<GameObject> turnedTo;
     auto turnTo = [&](const std::vector<Ref<GameObject>>& foes) {
         for (const Ref<GameObject>& foe : foes) {
             const glm::vec3 at = foe->transform().position();
-            if (glm::distance(at, transform().position()) <= foe->GetComponent<NavMeshAgent>()->stoppingDistance)
-                transform().LookAt(at);
+            if (glm::distance(at, transform().position()) > foe->GetComponent<NavMeshAgent>()->stoppingDistance) continue;
+            transform().LookAt(at);
+            turnedTo = foe;
         }
     };
     turnTo(enemies);
     if (kPoliceScenes.Has(SceneManager::activeSceneIndex())) turnTo(policemen);
+    return turnedTo;
 }
 
 void HeroController::SetArmed(Target target, bool armed) {

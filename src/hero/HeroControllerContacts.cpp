@@ -29,17 +29,20 @@ constexpr double kSparksLifetime = 0.1;
 AudioSource& AudioOf(const GameObject& o) { return *o.GetComponent<AudioSource>(); }
 }  // namespace
 
-// A move lands once on each foe it touches, however many of the hero's colliders touch him.
+// A move lands on one body only: the foe it was turned to when he stands in reach, else the first
+// foe its limbs or body touch. A punch at a guard does not also count on the cellmate beside him.
 void HeroController::OnCollisionEnter(const Collision& collision) {
     GameObject& party = collision.gameObject();
-    if (Strikes() && !FirstTouchThisMove(party)) return;
+    if (Strikes() && IsFoe(party) && !LandsThisMove(party)) return;
     ApplyRules(kCollisionStart, &party);
 }
 
-bool HeroController::FirstTouchThisMove(GameObject& party) {
-    for (const Ref<GameObject>& struck : struckThisMove_)
-        if (struck.get() == &party) return false;
-    struckThisMove_.emplace_back(&party);
+bool HeroController::IsFoe(const GameObject& party) { return party.tag() == "Enemy" || party.tag() == "PoliceMan"; }
+
+bool HeroController::LandsThisMove(GameObject& party) {
+    if (moveLanded_) return false;
+    if (aimedAt_ && aimedAt_.get() != &party) return false;
+    moveLanded_ = true;
     return true;
 }
 

@@ -28,12 +28,13 @@ void SilenceAdverts() {
 
 }  // namespace
 
-PlayResult PlayLevel(Simulation& sim, int scene, const Plan& plan) {
+PlayResult PlayLevel(Simulation& sim, int scene, const Plan& plan, double pressEvery) {
     SilenceAdverts();
     Time::SetTimeScale(1);
     sim.LoadScene(scene);
     TimeController::isTimeOver = false;  // left over from an earlier level in this program
     LevelBot player(sim, plan);
+    if (pressEvery > 0) player.PressNoFasterThan(pressEvery);
 
     PlayResult result;
     result.limit = scene >= 0 && scene < static_cast<int>(kLevelTimeLimits.size()) ? kLevelTimeLimits[scene] : 180;

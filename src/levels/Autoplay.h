@@ -19,7 +19,8 @@ struct PlayResult {
 
 // Loads `scene` of the simulation's build order (registered already) and lets the bot play it by
 // `plan` until a result dialog shows or well past the level's time limit. Adverts never load.
-PlayResult PlayLevel(engine::Simulation& sim, int scene, const Plan& plan);
+// `pressEvery`: seconds between the bot's presses of a fight button at the quickest (0: its own pace).
+PlayResult PlayLevel(engine::Simulation& sim, int scene, const Plan& plan, double pressEvery = 0);
 
 // The plan that wins story level `scene`; nullptr when it has none.
 const Plan* WinningPlan(int scene);

@@ -27,7 +27,7 @@
 //   Wait(s)              stand still for s seconds (Wait() for ever: to lose on time)
 // A level is added as a row of the table in src/levels/StoryPlans.h: its scene and its plan,
 // e.g. {"scene6", 6, {StrikeCellmate(1), Fight(2), PickUp("Key"), Use("Key", "Room 10 door"),
-// Fight(6), PickUp("Cash")}}. Give the objects a plan names their own names in the level file.
+// Fight(8), PickUp("Cash")}}. Give the objects a plan names their own names in the level file.
 // The bot taps "play" first, and after the last goal stands still. With LEVELBOT_TRACE set in the
 // environment it prints its goal, the hero's position and the kills once a second.
 //

@@ -49,11 +49,15 @@ void DressDialogs(LevelBuild& b) {
             AddChild(dialog, Look("panel", {0, 0.6, 1}, {9, 5.6, 1}, kQuad, "Panel"));
             AddChild(dialog, Obj("title", {0, 2.8, -0.1}, json::array({Text(title->second, 0.6, kMiddleCenter)})));
         }
-        // The failure dialog says why the level was lost, under its title.
-        if (name == "failed") {
-            AddChild(dialog, Obj("reason", {0, 1.6, -0.1}, json::array({Text("", 0.4, kMiddleCenter)})));
+        // The failure and time-up dialogs say why the level was lost, under their titles; the
+        // level's red death message, where it shows, stands between as the headline.
+        if (name == "failed" || name == "timesup") {
+            AddChild(dialog, Obj("reason", {0, 1.3, -0.1}, json::array({Text("", 0.4, kMiddleCenter)})));
             if (!dialog.contains("components")) dialog["components"] = json::array();
-            dialog["components"].push_back(Comp("FailureReason", {{"reason", Path("dialogs/failed/reason")}}));
+            json fields = {{"reason", Path("dialogs/" + name + "/reason")}};
+            if (name == "timesup") fields["timesUp"] = true;
+            if (name == "failed" && !b.level.roster) fields["headline"] = Path("story/death");
+            dialog["components"].push_back(Comp("FailureReason", fields));
         }
         // The pause dialog says what Escape does there, however it was opened (Escape, P, the
         // pause button): Escape taps its Home button.

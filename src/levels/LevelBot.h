@@ -44,6 +44,9 @@ public:
         engine::Joystick::SetStickSource({});
     }
 
+    // Presses the fight buttons no more often than every `seconds` (a slower player's hand).
+    void PressNoFasterThan(double seconds) { pressEvery_ = seconds; }
+
     bool played() const { return played_; }
     double playedAt() const { return playedAt_; }
     // The goal being played (plan().size() once the plan is through).
@@ -69,7 +72,7 @@ private:
     static constexpr float kFacing = 0.15f;      // radians off the target that still strike it
     static constexpr float kToolReach = 0.5f;    // from the near face of a wall or door to the hero
     static constexpr float kRosterToolReach = 1.0f;  // from a roster wall's or door's face, inside the front ray's 2
-    static constexpr double kPressEvery = 0.45;  // seconds between presses
+    static constexpr double kPressEvery = 0.45;  // seconds between presses, unless slowed
     static constexpr float kGuideLead = 1.2f;    // how far the guide runs ahead of the hero
     static constexpr double kSettle = 0.2;       // after "play", for the hero to start
     static constexpr int kPressesBeforeBackOff = 4;
@@ -104,7 +107,7 @@ private:
     void TapPlay();
     // Taps the fight button; false when it is not showing (its move is under way).
     bool Press(const std::string& operation);
-    bool CanPress() const { return engine::Time::time() - lastPress_ >= kPressEvery; }
+    bool CanPress() const { return engine::Time::time() - lastPress_ >= pressEvery_; }
     void Punch();
     float Reach() const { return roster_ ? kRosterReach : kReach; }
 
@@ -157,6 +160,7 @@ private:
     Plan plan_;
     std::size_t goal_ = 0;
     double goalStart_ = 0, playedAt_ = -1, lastPress_ = -1.0, lastTrace_ = -1.0;
+    double pressEvery_ = kPressEvery;
     glm::vec3 headwayAt_{0.0f};
     double headwayTime_ = 0, straightUntil_ = 0;
     glm::vec3 backOffTo_{0.0f};

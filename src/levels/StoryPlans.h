@@ -23,7 +23,7 @@ inline const std::vector<StoryRun>& StoryRuns() {
         {"scene4", 4, {PickUp("Rod"), Use("stickbtn", "Door"), Wait(1.5), Fight(3), PickUp("cash")}},
         {"scene5", 5, {PickUp("Hammer"), Use("hammerbtn", "Breakable wall"), Wait(1.5), Fight(3), PickUp("Rod"),
                        Use("stickbtn", "Door"), Wait(1.5), PickUp("cash")}},
-        {"scene6", 6, {StrikeCellmate(1), Fight(2), PickUp("Key"), Use("Key", "Room 10 door"), Fight(6), PickUp("Cash")}},
+        {"scene6", 6, {StrikeCellmate(1), Fight(2), PickUp("Key"), Use("Key", "Room 10 door"), Fight(8), PickUp("Cash")}},
         {"scene7", 7, {Fight(2), PickUp("Rod"), Use("stickbtn", "Cell door"), Wait(1.5), Fight(5), PickUp("Key"),
                        Use("keybtn", "Room # 12 lock"), PickUp("cash")}},
         {"scene8", 8, {PickUp("Hammer"), Use("hammerbtn", "Room wall"), Wait(1.5), Fight(4),

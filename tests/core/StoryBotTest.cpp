@@ -9,6 +9,7 @@
 #include "core/SavedKeys.h"
 #include "engine/ProgressStore.h"
 #include "engine/Simulation.h"
+#include "hero/herohealth.h"
 #include "levels/Autoplay.h"
 #include "support/StoryPlans.h"
 #include "support/Game.h"
@@ -52,5 +53,22 @@ TEST_P(StoryBotTest, TheBotPlaysTheLevelToItsEnd) {
 
 const auto kRunName = [](const auto& info) { return std::string(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(Levels, StoryBotTest, ::testing::ValuesIn(bot::StoryRuns()), kRunName);
+
+}  // namespace
+
+namespace {
+
+// Level 1 as a newcomer plays it: he looks round the cell first, punches the cellmate once, stands
+// a moment as the guards come, fights them with punches alone, one every second and a half, and
+// walks out for the rod. The guards come one at a time, so he wins with most of his health left.
+TEST(StoryBotNewcomer, ANewcomerWinsLevelOneWithHealthToSpare) {
+    testkit::Game game;
+    const bot::PlayResult result =
+        bot::PlayLevel(game.sim, 3, {bot::Wait(20), bot::StrikeCellmate(1), bot::Wait(4), bot::Fight(1), bot::PickUp("Rod")}, 1.5);
+    ASSERT_EQ(result.end, bot::PlayResult::End::Success) << result.where;
+    const float damage = GameObject::FindWithTag("MainCamera")->GetComponent<herohealth>()->lifecount;
+    std::printf("level 1, newcomer: won %.1f s after \"play\" with %.1f of 50 damage\n", result.took, damage);
+    EXPECT_LT(damage, 10.0f);  // six of the seven lives left, at least
+}
 
 }  // namespace

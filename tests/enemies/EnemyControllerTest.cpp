@@ -1,5 +1,7 @@
 #include "support/JoystickLevel.h"
 
+#include "engine/animation/Animation.h"
+
 using namespace hero_testing;
 
 namespace {
@@ -61,11 +63,14 @@ TEST(EnemyController, WoundsShowAt2And1AndDeathAt0LeavesACorpseAndCountsOnce) {
     EXPECT_EQ(HeroController::KilledEnemyCount, 0);
 
     Ref<GameObject> gone = &foe;
+    const std::string name = foe.name();
     enemy.enemylifecount = 0;
     level.sim.Step();
     EXPECT_FALSE(gone);
     EXPECT_EQ(HeroController::KilledEnemyCount, 1);
-    EXPECT_TRUE(GameObject::Find("Corpse"));
+    Ref<GameObject> corpse = GameObject::Find(name + " corpse");  // lying in the fallen's clothes
+    ASSERT_TRUE(corpse);
+    EXPECT_TRUE(corpse->GetComponent<Animation>()->IsPlaying("death"));
     EXPECT_EQ(level.sim.log().Count("Enemy Life is 5Enemy Dead True"), 1u);
     EXPECT_TRUE(level.heroAnimator().GetBool("isIdle"));
     level.sim.Step(30);

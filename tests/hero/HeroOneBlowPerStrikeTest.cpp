@@ -29,6 +29,24 @@ TEST(HeroOneBlowPerStrike, APunchLandsOnceOnTheCellmateStandingOrWalkingIntoHim)
     }
 }
 
+// In a crowd a move lands on one body: punches at a guard standing by the cellmate count on the
+// guard alone, so the cellmate's three blows are never used up by blows aimed elsewhere.
+TEST(HeroOneBlowPerStrike, PunchesAtAGuardBesideTheCellmateSpareTheCellmate) {
+    for (const char* move : {"punchBtn", "punchBtn2", "kickBtn", "kickBtn2"}) {
+        SCOPED_TRACE(move);
+        JoystickLevel level;
+        level.Play(3);
+        level.PlaceFoe("Cellmate", {0.45f, 0, 0.8f});
+        GameObject& guard = level.PlaceFoe("Police 1", {-0.3f, 0, 1.0f});
+        for (int i = 0; i < 3; ++i) {
+            level.Press(move);
+            level.FinishMove();
+        }
+        EXPECT_EQ(HeroController::lifeenemylevel4, 3);
+        EXPECT_FALSE(guard.activeInHierarchy() && guard.GetComponent<EnemyController>()->enemylifecount == 3);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -29,7 +29,7 @@ TEST(CellmateWarningTest, TheTipWarnsBeforeTheFirstBlowAndAgainAfterTheSecond) {
     bot::LevelBot player(game.sim, {bot::StrikeCellmate(2), bot::Wait()});
     while (!player.played() && Time::time() < 30) player.Step();
     game.Step(2);
-    EXPECT_NE(TextAt("hud/tip").find("only once"), std::string::npos) << TextAt("hud/tip");
+    EXPECT_NE(TextAt("hud/tip").find("punch your cellmate once"), std::string::npos) << TextAt("hud/tip");
     while (player.goal() == 0 && Time::time() < 60) player.Step();
     game.Step(2);
     EXPECT_NE(TextAt("hud/tip").find("one more blow kills your cellmate"), std::string::npos) << TextAt("hud/tip");
@@ -40,8 +40,13 @@ TEST(CellmateWarningTest, TheFailureDialogSaysTheCellmateWasBeatenToDeath) {
     const bot::PlayResult result = bot::PlayLevel(game.sim, 3, {bot::StrikeCellmate(3), bot::Wait()});
     ASSERT_EQ(result.end, bot::PlayResult::End::Failed) << result.where;
     game.Step();
-    EXPECT_TRUE(game.Shown("story/death"));  // the rule's own "You are dead" stays
-    EXPECT_EQ(TextAt("dialogs/failed/reason"), "You beat your cellmate to death. Strike him once only.");
+    // The rule's own red line stays, inside the dialog as its headline, naming who died.
+    ASSERT_TRUE(game.Shown("story/death"));
+    EXPECT_EQ(TextAt("story/death"), "Your cellmate is dead");
+    EXPECT_EQ(TextAt("dialogs/failed/reason"), "You beat your cellmate to death. Punch him once only.");
+    const float headline = GameObject::Find("story/death")->transform().position().y;
+    EXPECT_LT(headline, GameObject::Find("dialogs/failed/title")->transform().position().y);
+    EXPECT_GT(headline, GameObject::Find("dialogs/failed/reason")->transform().position().y);
 }
 
 TEST(CellmateWarningTest, AHeroBeatenDownIsToldSo) {
@@ -50,6 +55,14 @@ TEST(CellmateWarningTest, AHeroBeatenDownIsToldSo) {
     ASSERT_EQ(result.end, bot::PlayResult::End::Failed) << result.where;
     game.Step();
     EXPECT_EQ(TextAt("dialogs/failed/reason"), "The guards beat you down. Fight them one at a time.");
+}
+
+TEST(CellmateWarningTest, TimeUpNamesTheGoal) {
+    testkit::Game game;
+    const bot::PlayResult result = bot::PlayLevel(game.sim, 3, {bot::Wait()});
+    ASSERT_EQ(result.end, bot::PlayResult::End::TimesUp) << result.where;
+    game.Step();
+    EXPECT_EQ(TextAt("dialogs/timesup/reason"), "Time ran out before you reached the rod. Go for it sooner.");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/animation/Animator.h"
 
 namespace desktop {
 
@@ -22,6 +23,12 @@ const BurstDesc kWallDust{12, 2.0f, 1.0f, 1.6f, 0.45f, 0.9f, -0.3f, 1.8f, {0.7f,
 const BurstDesc kWallChunks{10, 5.0f, 0.9f, 1.2f, 0.12f, 0.0f, 14.0f, 0.3f, {0.55f, 0.3f, 0.22f, 1.0f}, {0.45f, 0.25f, 0.2f, 1.0f}};
 const BurstDesc kFlames{3, 2.2f, 0.5f, 0.7f, 0.5f, -0.4f, -2.0f, 1.0f, {1.0f, 0.6f, 0.15f, 0.9f}, {0.7f, 0.1f, 0.02f, 0.0f}, true};
 const BurstDesc kFireSmoke{1, 1.8f, 0.4f, 2.5f, 0.7f, 0.8f, -0.5f, 0.5f, {0.12f, 0.11f, 0.1f, 0.7f}, {0.3f, 0.3f, 0.3f, 0.0f}};
+
+// A swing of the hero's fist or foot: a pale arc in front of him, gone in a moment, hit or miss.
+const BurstDesc kSwing{1, 0.4f, 0.2f, 0.22f, 0.16f, 0.5f, 0.0f, 2.0f, {1.0f, 1.0f, 0.95f, 0.75f}, {1.0f, 1.0f, 1.0f, 0.0f}, true};
+constexpr int kSwingDots = 9;
+constexpr float kSwingRadius = 0.9f, kSwingHeight = 1.25f, kKickHeight = 0.7f;
+constexpr float kSwingFrom = -75.0f, kSwingTo = 25.0f;  // degrees from his facing, his right side first
 
 // Copies the rules make, by name, and what their first appearance looks like.
 struct AppearEffect {
@@ -101,8 +108,36 @@ void EffectDirector::Update(const engine::Scene& scene, float seconds, double ti
         }
     }
     std::erase_if(fires_, [](const Fire& f) { return f.left <= 0; });
+    WatchSwings(scene);
     particles_.Update(seconds);
     shake_ = std::max(0.0f, shake_ - seconds * 1.2f);
+}
+
+// A striking state ("Action") that starts, or starts again, on the hero sweeps an arc where his
+// fist or foot goes.
+void EffectDirector::WatchSwings(const engine::Scene& scene) {
+    engine::Ref<engine::GameObject> hero = scene.FindWithTag("Player");
+    const engine::Animator* animator = hero ? hero->GetComponent<engine::Animator>().get() : nullptr;
+    if (!animator || !animator->enabled()) {
+        swing_ = {};
+        return;
+    }
+    const std::string& state = animator->currentStateName();
+    const float at = animator->GetCurrentAnimatorStateInfo().normalizedTime;
+    const bool striking = animator->currentStateTag() == "Action";
+    if (striking && (state != swing_.state || at < swing_.at)) Swing(hero->transform(), state.find("Kick") != std::string::npos);
+    swing_ = {striking ? state : std::string(), at};
+}
+
+void EffectDirector::Swing(const engine::Transform& hero, bool kick) {
+    const glm::vec3 centre = hero.position() + glm::vec3(0, kick ? kKickHeight : kSwingHeight, 0);
+    const glm::vec3 forward = hero.forward(), right = hero.right();
+    for (int i = 0; i < kSwingDots; ++i) {
+        const float degrees = kSwingFrom + (kSwingTo - kSwingFrom) * static_cast<float>(i) / (kSwingDots - 1);
+        const float a = glm::radians(degrees);
+        const glm::vec3 way = forward * std::cos(a) - right * std::sin(a);
+        particles_.Emit(kSwing, centre + way * kSwingRadius, way);
+    }
 }
 
 void EffectDirector::Appeared(const std::string& name, glm::vec3 at) {

@@ -1,8 +1,8 @@
 #pragma once
 // Reads what happens in the scene from one frame to the next and plays the effects that go with
 // it: a copy of blood, sparks or grenade debris appearing, a bullet in flight, a breakable wall or
-// the helicopter gone. It also shakes the camera for a moment on heavy blows. It only watches:
-// the game's rules never see it.
+// the helicopter gone, the hero's fist or foot swinging. It also shakes the camera for a moment on
+// heavy blows. It only watches: the game's rules never see it.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +14,7 @@
 
 namespace engine {
 class Scene;
+class Transform;
 }
 
 namespace desktop {
@@ -44,6 +45,8 @@ private:
     void Appeared(const std::string& name, glm::vec3 at);
     void Gone(const Watched& what);
     void Shake(float strength) { shake_ = std::max(shake_, strength); }
+    void WatchSwings(const engine::Scene& scene);
+    void Swing(const engine::Transform& hero, bool kick);
 
     Particles particles_;
     const engine::Scene* scene_ = nullptr;
@@ -52,6 +55,10 @@ private:
     bool primed_ = false;
     float shake_ = 0;      // world units, decaying
     double time_ = 0;
+    struct SwingWatch {
+        std::string state;  // the hero's striking state last frame, empty when not striking
+        float at = 0;       // its normalized time
+    } swing_;
 };
 
 }  // namespace desktop
