@@ -40,7 +40,9 @@ TEST_P(TimesUpRestart, RestartsTheLevel) {
     bot::LevelBot player(game.sim, c.plan);
     auto clock = [&] { return GameObject::FindWithTag("MainCamera")->GetComponent<game::TimeController>()->timeToCompleteLevel; };
     while (!player.played() || clock() > c.keyBefore) player.Step();
-    if (c.plan.front().object == "Rod") ASSERT_TRUE(game.Shown("controllers/Btns/stickbtn"));  // L is the rod's
+    if (c.plan.front().object == "Rod") {
+        ASSERT_TRUE(game.Shown("controllers/Btns/stickbtn"));  // L is the rod's
+    }
     game.Key(KeyCode::L);
     game.RunUntil([&] { return game.Shown("dialogs/timesup"); }, 20);
     ASSERT_TRUE(game.Shown("dialogs/timesup"));
