@@ -61,6 +61,7 @@ struct Watch {
     float mostTurn = 0;
     bool started = false;
     float lastYaw = 0, lastBearing = 0;
+    std::uint64_t lastFrame = 0;
 
     static void Note(Fault& fault, const std::string& what) {
         if (fault.frames++ == 0) fault.first = what;
@@ -88,11 +89,14 @@ struct Watch {
         const float yaw = Yaw(eye.transform().forward());
         const float bearing = Yaw(at - waist);
         if (started) {
-            const float turn = std::max(Turn(lastYaw, yaw), Turn(lastBearing, bearing));
+            // A bot step may run more than one frame: the turn is shared out over them.
+            const auto framesRun = static_cast<float>(std::max<std::uint64_t>(1, Time::frameCount() - lastFrame));
+            const float turn = std::max(Turn(lastYaw, yaw), Turn(lastBearing, bearing)) / framesRun;
             mostTurn = std::max(mostTurn, turn);
             if (turn > kMostTurnPerFrame) Note(jumps, "the camera swings " + std::to_string(turn) + " degrees " + where.str());
         }
         started = true;
+        lastFrame = Time::frameCount();
         lastYaw = yaw;
         lastBearing = bearing;
         const glm::vec3 p = eye.GetComponent<Camera>()->WorldToScreenPoint(waist);

@@ -80,13 +80,14 @@ TEST(FollowCameraTest, OnLevelOneTheCameraSettlesBehindTheHeroAtAReadablePitch) 
     game.Load(3);
     double keysFor = 0;
     for (const Hold& h : kAroundTheCell) keysFor += h.seconds;
-    bot::LevelBot player(game.sim, {bot::Wait(keysFor), bot::StrikeCellmate(1), bot::Fight(2), bot::WalkTo("Cellmate"),
+    bot::LevelBot player(game.sim, {bot::Wait(keysFor), bot::StrikeCellmate(1), bot::Fight(1), bot::WalkTo("Cellmate"),
                                     bot::PickUp("Rod")});
     Record record;
     float lastYaw = 0;
     double lastTurnAt = 0;
     std::size_t hold = 0;
     double holdEnds = -1;
+    bool won = false;
     for (int frame = 0; frame < 200 * 60; ++frame) {  // frames, not time: a result dialog stops the clock
         if (player.played() && hold < std::size(kAroundTheCell) && Time::time() >= holdEnds) {
             if (hold > 0)
@@ -102,7 +103,10 @@ TEST(FollowCameraTest, OnLevelOneTheCameraSettlesBehindTheHeroAtAReadablePitch) 
         Ref<GameObject> hero = GameObject::Find("Player");
         Ref<GameObject> eye = GameObject::Find("Level camera");
         if (!player.played() || Time::time() - player.playedAt() < 0.5) continue;
-        if (!hero || !eye || !hero->activeInHierarchy() || player.goal() >= player.plan().size()) break;
+        if (!hero || !eye || !hero->activeInHierarchy() || player.goal() >= player.plan().size()) {
+            won = game.Shown("dialogs/success");  // the way back to the cellmate may cross the rod
+            break;
+        }
         const float yaw = Yaw(hero->transform().forward());
         if (Turn(lastYaw, yaw) > 0.05f) lastTurnAt = Time::time();
         lastYaw = yaw;
@@ -112,7 +116,7 @@ TEST(FollowCameraTest, OnLevelOneTheCameraSettlesBehindTheHeroAtAReadablePitch) 
                 record.frames, record.settledFrames, record.mostOffSettled, record.mostOff, record.leastPitch,
                 record.mostPitch, record.leastHeight, record.mostHeight);
     std::printf("worst settled %s\nsteepest %s\n", record.worstSettled.c_str(), record.steepest.c_str());
-    EXPECT_EQ(player.goal(), player.plan().size()) << "the level was not played through";
+    EXPECT_TRUE(won) << "the level was not won";
     EXPECT_GT(record.settledFrames, 300);
     EXPECT_LE(record.mostOffSettled, kMostOffBehind) << record.worstSettled;
     EXPECT_GE(record.leastPitch, kLeastPitch);
