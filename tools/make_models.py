@@ -1087,6 +1087,8 @@ def prop_models():
     models["Turret"] = single("Turret", turret())
     models["GrenadeLauncher"] = single("GrenadeLauncher", grenade_launcher())
     models["Gun"] = single("Gun", gun())
+    from dressing_models import dressing_models  # it builds on this file's parts
+    models.update(dressing_models())
     return models
 
 
