@@ -246,16 +246,18 @@ def roof_hatch():
 
 
 def holds():
-    """A climbing wall's holds in bright colours, chunky enough to read, and a blue mat at its foot."""
+    """A climbing wall's holds in bright colours, big enough to read from the level camera, in two
+    staggered columns, and a blue crash mat at its foot."""
     p = Parts()
     red, blue, yellow, green = rgb(0xD8302A), rgb(0x2A62C8), rgb(0xF2C21A), rgb(0x38A048)
-    for x, y, size, color, turn in ((0.3, 0.4, (0.16, 0.12, 0.08), yellow, 0), (-0.25, 0.8, (0.14, 0.14, 0.08), red, -30),
-                                    (0.2, 1.25, (0.18, 0.1, 0.08), blue, 10), (-0.3, 1.65, (0.14, 0.14, 0.08), green, -45),
-                                    (0.25, 2.05, (0.16, 0.11, 0.08), red, 20), (-0.2, 2.45, (0.13, 0.15, 0.08), blue, 0),
-                                    (0.1, 2.8, (0.18, 0.11, 0.08), yellow, -15)):
-        p.box((x, y, -0.04), size, color, (0, 0, turn))
-        p.box((x, y + size[1] * 0.2, -0.07), (size[0] * 0.6, size[1] * 0.4, 0.03), [c * 0.8 for c in color], (0, 0, turn))
-        p.box((x, y, -0.005), (0.03, 0.03, 0.01), DARK)  # its bolt plate
+    colors = (yellow, red, blue, green)
+    for k in range(12):
+        x = (0.28 if k % 2 else -0.24) + 0.06 * math.sin(k * 1.7)
+        y = 0.35 + 0.22 * k
+        w, h = 0.2 + 0.05 * (k % 3), 0.15 + 0.04 * ((k + 1) % 2)
+        color, turn = colors[k % 4], (k * 37) % 90 - 45
+        p.box((x, y, -0.045), (w, h, 0.09), color, (0, 0, turn))
+        p.box((x, y + h * 0.2, -0.08), (w * 0.6, h * 0.45, 0.04), [c * 0.78 for c in color], (0, 0, turn))
     p.box((0, 0.06, -0.5), (1.4, 0.12, 1.0), rgb(0x2A4A9A))
     p.box((0, 0.121, -0.5), (1.36, 0.002, 0.02), rgb(0x1A2A5A))
     return p
