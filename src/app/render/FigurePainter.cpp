@@ -126,9 +126,10 @@ void FigurePainter::Collect(const FrameContents& contents, double time, std::uno
         if (sight.clips)
             for (const engine::HeldSample& s : *sight.clips)
                 if (const ModelClip* clip = model->FindClip(s.clip)) weights_.push_back({clip, s.phase, s.weight});
-        if (weights_.empty()) {  // nothing played yet: hold up the gun carried, or stand and breathe
-            if (const ModelClip* aim = CarriesGun(*sight.root) ? model->FindClip("fire") : nullptr) weights_.push_back({aim, 0.0f, 1.0f});
-            else if (const ModelClip* idle = model->FindClip("idle")) weights_.push_back({idle, static_cast<float>(std::fmod(time, 1.0)), 1.0f});
+        if (weights_.empty()) {  // nothing played yet: stand and breathe, a gun carried held low before him
+            if (const ModelClip* idle = model->FindClip("idle")) weights_.push_back({idle, static_cast<float>(std::fmod(time, 1.0)), 1.0f});
+            // Two parts aim to one part idle: the arms some 60 degrees up, the hands at the gun.
+            if (const ModelClip* aim = CarriesGun(*sight.root) ? model->FindClip("fire") : nullptr) weights_.push_back({aim, 0.0f, 2.0f});
         }
         model->Pose(weights_, figure.joints);
         // The fist: a third of an arm below the forearm's joint (or the arm's, lacking one).
