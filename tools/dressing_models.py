@@ -142,9 +142,10 @@ def shelf():
     return p
 
 
-def stove(ceiling=3.0):
+def stove():
     """The kitchen's stove under its hood: oven door with a window and a handle, knobs, two
-    burners glowing, a pot, and the hood's duct up to `ceiling` less the hood's own gap."""
+    burners glowing, a pot; the hood as it hangs under a 3 m ceiling (a level of another height
+    stretches it onto its own)."""
     p, g = Parts(), Parts()
     p.box((0, 0.45, -0.36), (1.3, 0.9, 0.72), rgb(0xB8BCC2))
     p.box((0, 0.92, -0.36), (1.3, 0.04, 0.72), BLACK)
@@ -160,7 +161,7 @@ def stove(ceiling=3.0):
     p.prism((0.3, 1.21, -0.3), 0.17, 0.01, rgb(0x6A6E74), segments=12)
     for x in (0.08, 0.52):
         p.box((x, 1.16, -0.3), (0.06, 0.03, 0.04), DARK)
-    hood = ceiling - 0.55
+    hood = 3.0 - 0.55
     p.box((0, hood - 0.1, -0.35), (1.3, 0.15, 0.7), STEEL2)
     p.box((0, hood + 0.07, -0.3), (0.9, 0.2, 0.5), STEEL2)
     p.box((0, hood + 0.14, -0.2), (0.4, 0.035, 0.3), rgb(0x8C939C))
