@@ -276,17 +276,20 @@ def fan():
 
 
 def flag():
-    """The yard's flag on its pole's top, 2 long and 1.2 high, in folds: red with a white band
-    and a gold star; the pole on its far end (-Z)."""
+    """The yard's flag, 2 long and 1.2 high, flying in folds from its staff on the far end (-Z):
+    red, white and red bands and a gold star, seen from both sides."""
     p = Parts()
-    folds = 6
-    for k in range(folds):
-        z = -0.9 + 1.9 * (k + 0.5) / folds
-        x = 0.02 * (1 if k % 2 else -1)
-        turn = 12 if k % 2 else -12
-        p.box((x, 0, z), (0.02, 1.1, 1.9 / folds + 0.03), rgb(0xC42020), (0, turn, 0))
-        p.box((x * 1.02, 0, z), (0.025, 0.22, 1.9 / folds + 0.03), WHITE, (0, turn, 0))
-    p.box((0, 0, -0.2), (0.03, 0.16, 0.16), rgb(0xF2C21A), (45, 0, 0))
+    folds, h = 6, 0.55
+    edge = [(0.05 * (1 if k % 2 else -1), -0.93 + 1.88 * k / folds) for k in range(folds + 1)]
+    for lo, hi, color in ((-h, -0.12, rgb(0xC42020)), (-0.12, 0.12, WHITE), (0.12, h, rgb(0xC42020))):
+        for (x0, z0), (x1, z1) in zip(edge, edge[1:]):
+            n = (z1 - z0, 0, -(x1 - x0))
+            length = math.hypot(n[0], n[2])
+            n = (n[0] / length, 0, n[2] / length)
+            front = [(x0, lo, z0), (x0, hi, z0), (x1, hi, z1), (x1, lo, z1)]
+            p.quad(front, n, color)
+            p.quad(front[::-1], (-n[0], 0, -n[2]), color)
+    p.box((edge[2][0], 0, edge[2][1]), (0.03, 0.16, 0.16), rgb(0xF2C21A), (45, 0, 0))
     p.prism((0, 0, -0.97), 0.03, 1.2, STEEL2, segments=6)
     return p
 

@@ -17,6 +17,8 @@ import os
 import struct
 import sys
 
+sys.dont_write_bytecode = True  # importing the dressing's models leaves no cache in tools/
+
 # name, parent, rest offset from the parent
 JOINTS = [
     ("Root", None, (0, 0, 0)),
