@@ -155,6 +155,9 @@ def scenery():
                                                      comp("targetpod1", target1=path("Hero"))], scale=[0.6, 0.6, 1.6]),
         obj("Flag", pos=[-26, 10, 26], scale=[0.1, 1.2, 2], components=[
             comp("MeshRenderer", shape=BOX, material="Red"), comp("flww")]),
+        # The flag's pole, from the tower's roof up the edge the flag flies from as it faces the yard.
+        obj("Flag pole", pos=[-26.7, 9.45, 26.7], scale=[0.1, 1.45, 0.1], components=[
+            comp("MeshRenderer", shape=CYLINDER, material="Steel")]),
     ]
 
 

@@ -17,6 +17,8 @@ import os
 import struct
 import sys
 
+sys.dont_write_bytecode = True  # importing the dressing's models leaves no cache in tools/
+
 # name, parent, rest offset from the parent
 JOINTS = [
     ("Root", None, (0, 0, 0)),
@@ -1087,6 +1089,8 @@ def prop_models():
     models["Turret"] = single("Turret", turret())
     models["GrenadeLauncher"] = single("GrenadeLauncher", grenade_launcher())
     models["Gun"] = single("Gun", gun())
+    from dressing_models import dressing_models  # it builds on this file's parts
+    models.update(dressing_models())
     return models
 
 

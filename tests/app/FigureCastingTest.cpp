@@ -62,6 +62,25 @@ TEST(FigureCastingTest, EachLevelsFoesWearTheFigureItsMissionNames) {
     }
 }
 
+// Figures built of plain shapes with no parts for a pose are drawn as the hero all the same: the
+// bonus yard's hero, and level 20's climber ("Main door") and the free man beyond the wall, who
+// show only when the hero climbs.
+TEST(FigureCastingTest, FiguresOfPlainShapesAreDrawnAsTheHero) {
+    {
+        testkit::Game game;
+        game.Load(29);
+        game.RunFor(0.1);
+        EXPECT_EQ(LooksOf(game, "Player"), std::set<std::string>{"hero"});
+    }
+    testkit::Game game;
+    StartPlay(game, 22, 0);
+    for (const auto& object : game.sim.scene().objects())
+        if (desktop::FigureModels::IsStandIn(object->name())) object->SetActive(true);
+    game.RunFor(0.1);
+    EXPECT_EQ(LooksOf(game, "Main door"), std::set<std::string>{"hero"});
+    EXPECT_EQ(LooksOf(game, "Free man"), std::set<std::string>{"hero"});
+}
+
 // Level 6 keeps the frame's own spawn points, all beyond its edges over nothing; level 17's cell
 // has four of its own, and its floor covers one of the frame's two police points.
 TEST(FigureCastingTest, SpawnHatchesLieOnTheFloorAndNoneWhereThereIsNoFloor) {

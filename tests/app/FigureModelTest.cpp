@@ -125,6 +125,8 @@ TEST(FigureModelTest, EveryPropModelHasTheNodesTheGameUses) {
     } cases[] = {
         {"Bunk (3)", "Steel", "Bunk"},     {"Lock door", "Bars", "LockedCellDoor"}, {"Lock door", "Steel", "LockedDoor"},
         {"Room 104 wall", "Brick", "BreakableWall"}, {"Helicopter", "", "Helicopter"}, {"Car3", "Red", "Car"},
+        {"Turret", "Steel", "LauncherHead"}, {"Turret1", "Steel", "Turret"},      {"Stair flight (2)", "DarkConcrete", "Stairs"},
+        {"Target2", "Red", "Target"},     {"Fan1", "Steel", "Fan"},
         {"Wall", "Brick", nullptr},       {"Rod", "Rod", nullptr},                  {"Bunk (x", "", nullptr},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 #include "render/FigureModels.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/GameObject.h"
 #include "render/FigureCasting.h"
@@ -16,7 +18,7 @@ bool Contains(std::string_view s, std::string_view part) { return s.find(part) !
 
 std::string_view FigureModels::RoleOf(const engine::GameObject& figure) {
     const std::string_view name = figure.name(), tag = figure.tag();
-    if (tag == "Player") return "hero";
+    if (tag == "Player" || IsStandIn(name)) return "hero";
     if (const std::string_view look = CastLookOf(figure); !look.empty()) return look;
     if (tag == "PoliceMan" || StartsWith(name, "Police")) return "police";
     if (tag == "CellMate" || Contains(name, "ellmate") || Contains(name, "ellMate")) return "cellmate";
@@ -24,6 +26,10 @@ std::string_view FigureModels::RoleOf(const engine::GameObject& figure) {
     if (StartsWith(name, "Zombie")) return "zombie";
     if (StartsWith(name, "Girl")) return "girl";
     return "guard";
+}
+
+bool FigureModels::IsStandIn(std::string_view objectName) {
+    return std::find(std::begin(kStandIns), std::end(kStandIns), objectName) != std::end(kStandIns);
 }
 
 const ModelFile* FigureModels::Find(std::string_view role) {

@@ -28,6 +28,10 @@ public:
     // The model file's name for a figure: "hero", "guard", "police", "cellmate", "soldier",
     // "zombie" or "girl", or the look its level casts it in (FigureCasting.h).
     static std::string_view RoleOf(const engine::GameObject& figure);
+    // Figures a scene draws as one shape of their own rather than named parts: level 20's hero
+    // who climbs the wall ("Main door") and the free man beyond it. They are drawn as the hero.
+    static constexpr std::string_view kStandIns[] = {"Main door", "Free man"};
+    static bool IsStandIn(std::string_view objectName);
     // Every role a figure can have.
     static constexpr std::string_view kRoles[] = {"hero", "guard", "police", "cellmate", "soldier", "zombie", "girl", "gangster", "marshal"};
 

@@ -88,6 +88,14 @@ std::optional<FigurePainter::HeldTool> InHand(const glm::mat4& hand, std::string
     return std::nullopt;
 }
 
+// A figure with a gun of its own among its children (the bonus yard's hero).
+bool CarriesGun(const engine::GameObject& root) {
+    const engine::Transform& t = root.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (const engine::GameObject& child = t.GetChild(i)->gameObject(); child.name() == "Gun" && child.activeInHierarchy()) return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<FigurePainter::HeldTool> FigurePainter::ToolInHand(const engine::GameObject& rightArmPart, std::string_view toolObject) const {
@@ -123,8 +131,11 @@ void FigurePainter::Collect(const FrameContents& contents, double time, std::uno
         if (sight.clips)
             for (const engine::HeldSample& s : *sight.clips)
                 if (const ModelClip* clip = model->FindClip(s.clip)) weights_.push_back({clip, s.phase, s.weight});
-        if (weights_.empty())  // nothing played yet: stand and breathe
+        if (weights_.empty()) {  // nothing played yet: stand and breathe, a gun carried held low before him
             if (const ModelClip* idle = model->FindClip("idle")) weights_.push_back({idle, static_cast<float>(std::fmod(time, 1.0)), 1.0f});
+            // Two parts aim to one part idle: the arms some 60 degrees up, the hands at the gun.
+            if (const ModelClip* aim = CarriesGun(*sight.root) ? model->FindClip("fire") : nullptr) weights_.push_back({aim, 0.0f, 2.0f});
+        }
         model->Pose(weights_, figure.joints);
         // The fist: a third of an arm below the forearm's joint (or the arm's, lacking one).
         int hand = model->JointOf("RightForeArm");

@@ -17,6 +17,7 @@
 #include "engine/ui/GoalPointer.h"
 #include "engine/ui/Radar.h"
 #include "engine/ui/ScreenRect.h"
+#include "render/FigureModels.h"
 
 namespace desktop {
 
@@ -89,14 +90,20 @@ bool IsBodyPart(std::string_view name) {
     return name == "Legs";  // the roster figures' lower half
 }
 
-// Body parts under the same animated root make one figure.
+// A figure that plays nothing and is drawn all the same: a stand-in, or a hero who only walks
+// (the bonus yard's).
+bool StandsWithoutClips(const engine::GameObject& root) {
+    return FigureModels::IsStandIn(root.name()) || (root.tag() == "Player" && root.GetComponent<engine::CharacterController>());
+}
+
+// Body parts under the same animated root make one figure; a stand-in's own shape is all of its.
 void AddFigurePart(FrameContents& contents, const engine::MeshRenderer& mesh) {
-    if (!IsBodyPart(mesh.gameObject().name())) return;
     const engine::Transform* at = mesh.transform().parent();
+    if (!IsBodyPart(mesh.gameObject().name()) && !(at && FigureModels::IsStandIn(at->gameObject().name()))) return;
     for (int depth = 0; at && depth < 3; ++depth, at = at->parent()) {
         const engine::GameObject& root = at->gameObject();
         const auto* clips = ShownClips(root);
-        if (!clips) continue;
+        if (!clips && !StandsWithoutClips(root)) continue;
         for (FigureSight& figure : contents.figures)
             if (figure.root == &root) return figure.parts.push_back(&mesh);
         contents.figures.push_back({&root, {&mesh}, clips});

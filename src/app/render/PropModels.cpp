@@ -52,6 +52,15 @@ constexpr PropModel kTable[] = {
     {"Filing cabinet", "", "FilingCabinet", kStretch, kShiny},
     {"Ceiling lamp", "", "CeilingLamp", kStretch, kShiny},
     {"Wall lamp", "", "WallLamp", kStretch, kShiny},
+    {"Pipes", "", "Pipes", kStretch, kShiny},
+    {"Stove", "", "Stove", kStretch, kShiny},
+    {"Counter", "", "Counter", kStretch},
+    {"Mess table", "", "MessTable", kStretch},
+    {"Shelf", "", "Shelf", kStretch},
+    {"Crates", "", "Crates", kStretch},
+    {"Bench", "", "Bench", kStretch},
+    {"Barrel", "", "Barrel", kStretch, kShiny},
+    {"Stair flight", "", "Stairs", kStretch, kMatte, MaterialSurface::Concrete},
     // The yard, the roof and the gate.
     {"Floodlight", "", "Floodlight", kStretch, kShiny},
     {"Fence", "", "Fence", kStretch, kShiny},
@@ -60,6 +69,9 @@ constexpr PropModel kTable[] = {
     {"Tower", "", "WatchTower", kStretch},
     {"Searchlight", "", "Searchlight", kKeep, kShiny},
     {"Gate post", "", "GatePost", kStretch},
+    {"Roof vent", "", "RoofVent", kStretch, kShiny},
+    {"Roof hatch", "", "RoofHatch", kStretch, kShiny},
+    {"Climbing holds", "", "ClimbingHolds", kStretch},
     // Vehicles and machines.
     {"Police car", "", "PoliceCar", kStretch, kShiny},
     {"Car", "", "Car", kAsMade, kShiny, MaterialSurface::None, true},
@@ -85,6 +97,15 @@ constexpr PropModel kTable[] = {
     {"Machine2", "", "GrenadeLauncher", kStretch, kShiny, MaterialSurface::None, true},
     {"Machine3", "", "GrenadeLauncher", kStretch, kShiny, MaterialSurface::None, true},
     {"Machine4", "", "GrenadeLauncher", kStretch, kShiny, MaterialSurface::None, true},
+    {"Turret", "", "LauncherHead", kStretch, kShiny},  // the launchers' turning head
+    // The bonus yard's scenery.
+    {"Fan1", "", "Fan", kStretch, kShiny},
+    {"Fan2", "", "Fan", kStretch, kShiny},
+    {"Flag", "", "Flag", kStretch},
+    {"Target0", "", "Target", kStretch},
+    {"Target1", "", "Target", kStretch},
+    {"Target2", "", "Target", kStretch},
+    {"Crate", "", "Crate", kStretch, kMatte, MaterialSurface::Wood},
 };
 
 struct MovingNodes {
