@@ -17,7 +17,9 @@ namespace game {
 using namespace engine;
 
 namespace {
-constexpr float kGap = 0.05f;  // kept between the sphere and what it met
+constexpr float kGap = 0.05f;          // kept between the sphere and what it met
+constexpr float kSearchStep = 0.1f;    // metres along the arm between the places tried
+constexpr float kMostOutwards = 1.5f;  // metres beyond the chosen place the camera may go
 
 // Degrees below the horizon of a direction.
 float Dip(glm::vec3 d) { return glm::degrees(std::atan2(-d.y, glm::length(glm::vec2(d.x, d.z)))); }
@@ -39,10 +41,32 @@ bool CameraClearance::FollowsTheHero() const {
     return !follow || !follow->target || camera_sight::IsPartOf(follow->target->gameObject(), *target);
 }
 
+bool CameraClearance::PlaceIsClear(glm::vec3 at) const {
+    for (const Ref<Collider>& c : Physics::OverlapSphere(at, radius))
+        if (!c->isTrigger && camera_sight::StandsInTheWay(c->gameObject(), *target)) return false;
+    return true;
+}
+
+// Of the arm from `head` to `chosen`, the share that puts the camera nearest to `chosen` and clear
+// of anything standing in its way: 1 when `chosen` is clear (what stands between is left to the
+// wall fade), else the nearest clear place along the arm, outwards or inwards.
+float CameraClearance::ClearShare(glm::vec3 head, glm::vec3 chosen) const {
+    const float length = glm::length(chosen - head);
+    const glm::vec3 out = (chosen - head) / length;
+    for (float step = 0; step < length; step += kSearchStep) {
+        if (step <= kMostOutwards && PlaceIsClear(head + out * (length + step))) return (length + step) / length;
+        if (PlaceIsClear(head + out * (length - step))) return (length - step) / length;
+    }
+    return 0;
+}
+
+// Back out to a clear chosen place by easing while the way out is clear, else straight to the
+// clear place.
 float CameraClearance::Reach(glm::vec3 head, glm::vec3 chosen) {
-    const float clear = ClearLength(head, chosen) / glm::length(chosen - head);
+    const float clear = ClearShare(head, chosen);
     const float easedOut = glm::mix(reach_, 1.0f, glm::clamp(letOutSpeed * Time::deltaTime(), 0.0f, 1.0f));
-    reach_ = std::min(clear, easedOut);
+    const bool easing = clear == 1.0f && reach_ < 1.0f && PlaceIsClear(head + (chosen - head) * easedOut);
+    reach_ = easing ? easedOut : clear;
     return reach_;
 }
 
@@ -73,7 +97,7 @@ void CameraClearance::LateUpdate() {
     if (chosen.y <= head.y || glm::length(chosen - head) < 1e-3f) return;  // a view from below is not this camera's
 
     const float reach = Reach(head, chosen);
-    if (reach >= 1.0f) return;
+    if (reach == 1.0f) return;
     const glm::vec3 alongArm = head + (chosen - head) * reach;
     const glm::vec3 place = Raised(alongArm, glm::distance(alongArm, head));
     if (place == alongArm) transform().SetPosition(place);

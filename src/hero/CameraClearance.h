@@ -1,14 +1,13 @@
 #pragma once
-// Keeps the camera it sits on in front of the walls, on a spring arm. Each frame after the camera
-// has placed itself (SmoothFollow, which comes before it on the object) a sphere is swept from the
-// hero's head out to that place. When it meets a wall, door or prop, the camera comes in along
-// that line, at once, to just short of what it met, keeping its heading and its tilt, so the
-// hero's head keeps its place in the picture and nothing turns; it lets out again smoothly once
-// the way is clear. Pulled in very close, it rises a little (never into what is over it) and tilts
-// down just enough to keep his head in the picture, no steeper than `mostPitch`. What still stands
-// between the camera and the rest of the hero is left to the wall fade. Figures and the hero's own
-// parts never move it, and it leaves the camera alone while the camera's follow is on something
-// other than the hero (a finale's view).
+// Keeps the camera it sits on out of the walls while it follows the hero. Each frame after the
+// camera has placed itself (SmoothFollow, which comes before it on the object) it checks that place:
+// a wall, door or prop between the camera and the hero is left where it is and faded by the wall
+// fade, so the view keeps its distance, heading and tilt; only a place inside something moves, to
+// the nearest clear place along the line from the hero's head (a little beyond the wall, or short
+// of it), and it eases back out once the place is clear. Brought in very close, it rises a little
+// (never into what is over it) and tilts down just enough to keep his head in the picture, no
+// steeper than `mostPitch`. Figures and the hero's own parts never move it, and it leaves the
+// camera alone while the camera's follow is on something other than the hero (a finale's view).
 #include <glm/vec3.hpp>
 
 #include "engine/Engine.h"
@@ -35,12 +34,14 @@ public:
 
 private:
     bool FollowsTheHero() const;
-    // How much of the arm the camera may use this frame: the clear part at once, more by easing.
+    bool PlaceIsClear(glm::vec3 at) const;
+    float ClearShare(glm::vec3 head, glm::vec3 chosen) const;
+    // How much of the arm the camera may use this frame: a clear place at once, back out by easing.
     float Reach(glm::vec3 head, glm::vec3 chosen);
     glm::vec3 Raised(glm::vec3 place, float armLength) const;
     void KeepHeadInSight(glm::vec3 head, glm::vec3 chosen, glm::vec3 place);
 
-    float reach_ = 1;  // of the arm the follow chose, 1: all of it
+    float reach_ = 1;  // of the arm the follow chose, 1: all of it, more: beyond a wall
 };
 
 }  // namespace game

@@ -167,27 +167,35 @@ TEST(SmoothFollowTest, NearAHalfTurnTheCameraKeepsGoingTheWayItWasTurning) {
     EXPECT_GT(Degrees(before, view.Bearing()), 0.0f);
 }
 
-// The wall's face 1 behind the hero: the camera comes in along its arm to just short of it, his
-// head where it was in the picture and the camera turned as before; backed right up to the wall it
-// rises a little, no steeper than its pitch limit, with his head still in the picture; once the
-// wall is gone it lets out again, not at once.
-TEST(CameraClearanceTest, AWallBehindTheHeroPullsTheCameraInAlongItsArmAndLetsItOutAfter) {
+// A wall 1 behind the hero and lower than the camera is seen through (the wall fade's part): the
+// camera keeps its place. Put where the camera stands, the wall moves it along its arm to the nearest
+// clear place, turned as before with his head where it was in the picture; with a block filling
+// everything behind him from just at his back the camera rises a little, no steeper than its pitch limit; once the wall is gone it
+// lets out again, not at once.
+TEST(CameraClearanceTest, AWallBehindTheHeroIsSeenThroughAndOnlyACameraInsideOneMovesAlongItsArm) {
     const auto [head, forward] = [] {  // one game at a time
         HeroView open;
         open.RunFor(1);
         return std::pair(open.HeadOnScreen(), open.camera->transform().forward());
     }();
+    const glm::vec3 chosen(0, 9, -6);
     HeroView view(true);
     view.RunFor(1);
+    EXPECT_NEAR(glm::distance(view.At(), chosen), 0.0f, 1e-3f);
+
+    view.wall->transform().SetPosition({0, 9, -6});  // the camera's place inside it
+    view.Step();
     const glm::vec3 eye = view.hero->transform().position() + glm::vec3(0, 1.6f, 0);
     const glm::vec3 at = view.At();
-    const glm::vec3 arm = glm::normalize(glm::vec3(0, 9, -6) - eye);
+    const glm::vec3 arm = glm::normalize(chosen - eye);
     EXPECT_NEAR(glm::length(glm::cross(at - eye, arm)), 0.0f, 1e-3f);  // on the arm
-    EXPECT_NEAR(at.z, -1.0f + 0.15f + 0.05f, 0.03f);                    // just short of the wall
+    EXPECT_TRUE(Physics::OverlapSphere(at, 0.15f).empty());
+    EXPECT_LT(glm::distance(at, chosen), 1.5f);  // just out of the wall, not pulled in to the hero
     EXPECT_GT(glm::dot(view.camera->transform().forward(), forward), 0.9999f);
     EXPECT_NEAR(glm::distance(view.HeadOnScreen(), head), 0.0f, 2.0f);
 
-    view.wall->transform().SetPosition({0, 1.5f, -0.6f});  // his back against it
+    view.wall->transform().SetPosition({0, 1.5f, -7.5f});  // a block filling all behind him, from just at his back
+    view.wall->transform().SetLocalScale({1, 8, 14});
     view.Step();
     const glm::vec3 close = view.At();
     const float pitch = glm::degrees(std::asin(-view.camera->transform().forward().y));
@@ -198,10 +206,10 @@ TEST(CameraClearanceTest, AWallBehindTheHeroPullsTheCameraInAlongItsArmAndLetsIt
 
     view.wall->SetActive(false);
     view.Step();
-    EXPECT_LT(glm::distance(view.At(), glm::vec3(0, 9, -6)), glm::distance(close, glm::vec3(0, 9, -6)) - 0.05f);
-    EXPECT_GT(glm::distance(view.At(), glm::vec3(0, 9, -6)), 1.0f);  // eases out, not at once
+    EXPECT_LT(glm::distance(view.At(), chosen), glm::distance(close, chosen) - 0.05f);
+    EXPECT_GT(glm::distance(view.At(), chosen), 1.0f);  // eases out, not at once
     view.RunFor(3);
-    EXPECT_NEAR(glm::distance(view.At(), glm::vec3(0, 9, -6)), 0.0f, 0.05f);
+    EXPECT_NEAR(glm::distance(view.At(), chosen), 0.0f, 0.05f);
 }
 
 TEST(FollowerTest, SpeedClassStepsAFixedDistancePerFrameAtAnyFrameRate) {
