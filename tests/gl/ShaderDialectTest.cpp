@@ -42,11 +42,12 @@ void ExpectEveryProgramBuilds(desktop::GlslDialect expected) {
             EXPECT_TRUE(program.ok()) << name << " with " << defines << ": " << program.log();
         }
     };
+    // The shapes, the props from model files and the figures each draw with the world variants.
+    const std::string modelVertex = std::string(desktop::shaders::kModelDefines) + desktop::shaders::kWorldVertex;
     expectVariants("world", desktop::shaders::kWorldVariants, desktop::shaders::kWorldVertex, desktop::shaders::kWorldFragment);
+    expectVariants("model", desktop::shaders::kWorldVariants, modelVertex.c_str(), desktop::shaders::kWorldFragment);
+    expectVariants("skinned", desktop::shaders::kWorldVariants, desktop::shaders::kSkinnedVertex, desktop::shaders::kWorldFragment);
     expectVariants("post", desktop::shaders::kPostVariants, desktop::shaders::kFullScreenVertex, desktop::shaders::kPostFragment);
-    desktop::ShaderProgram model((std::string(desktop::shaders::kModelDefines) + desktop::shaders::kWorldVertex).c_str(),
-                                 desktop::shaders::kWorldFragment);
-    EXPECT_TRUE(model.ok()) << "model: " << model.log();
 }
 
 TEST(ShaderDialectTest, EveryShaderBuildsAsDesktopCoreProfile) {

@@ -52,7 +52,7 @@ struct FigurePainter::Mesh {
 
 FigurePainter::FigurePainter(std::filesystem::path folder)
     : models_(std::move(folder)),
-      lit_(shaders::kSkinnedVertex, shaders::kWorldFragment),
+      lit_(shaders::kSkinnedVertex, {SurfaceKind::Plain}, false),
       shadow_(shaders::kSkinnedShadowVertex, shaders::kShadowFragment) {
     // Read every model now, with the level, rather than when a figure first shows.
     for (std::string_view role : FigureModels::kRoles)
@@ -169,11 +169,11 @@ void FigurePainter::DrawAll(const ShaderProgram& program, bool shadow) const {
     glBindVertexArray(0);
 }
 
-void FigurePainter::Draw(const glm::mat4& viewProjection) const {
+void FigurePainter::Draw(int shadowTaps) const {
     if (drawn_.empty()) return;
-    lit_.Use();
-    lit_.Set("uViewProjection", viewProjection);
-    DrawAll(lit_, false);
+    const ShaderProgram& program = lit_.For(SurfaceKind::Plain, shadowTaps);
+    program.Use();
+    DrawAll(program, false);
 }
 
 void FigurePainter::DrawShadows(const glm::mat4& lightViewProjection) const {

@@ -15,6 +15,7 @@
 #include "render/FigureModels.h"
 #include "render/FrameContents.h"
 #include "render/GlResources.h"
+#include "render/LitVariants.h"
 
 namespace desktop {
 
@@ -40,10 +41,11 @@ public:
     // The tools the roster heroes show this frame ("stick", "hammer", "Key": objects without
     // shapes of their own), in their models' hands.
     const std::vector<HeldTool>& heldTools() const { return held_; }
-    // The lit program, for the world pass to set its lighting.
-    const ShaderProgram& program() const { return lit_; }
-    // Draws with the lighting already set on program(); see-through figures blend.
-    void Draw(const glm::mat4& viewProjection) const;
+    // The lit program for a view with `shadowTaps` (figures are plain, untextured), for the world
+    // pass to set its lighting.
+    const ShaderProgram& program(int shadowTaps) const { return lit_.For(SurfaceKind::Plain, shadowTaps); }
+    // Draws with the lighting already set on program(shadowTaps); see-through figures blend.
+    void Draw(int shadowTaps) const;
     void DrawShadows(const glm::mat4& lightViewProjection) const;
     std::size_t count() const { return drawn_.size(); }
 
@@ -60,7 +62,8 @@ private:
     void DrawAll(const ShaderProgram& program, bool shadow) const;
 
     FigureModels models_;
-    ShaderProgram lit_, shadow_;
+    LitVariants lit_;
+    ShaderProgram shadow_;
     std::vector<std::pair<const ModelFile*, std::unique_ptr<Mesh>>> meshes_;
     std::vector<Figure> drawn_;
     std::unordered_map<const engine::GameObject*, glm::mat4> hands_;
