@@ -52,7 +52,7 @@ struct FigurePainter::Mesh {
 
 FigurePainter::FigurePainter(std::filesystem::path folder)
     : models_(std::move(folder)),
-      lit_(shaders::kSkinnedVertex, {SurfaceKind::Plain}, false),
+      lit_(shaders::kSkinnedVertex),
       shadow_(shaders::kSkinnedShadowVertex, shaders::kShadowFragment) {
     // Read every model now, with the level, rather than when a figure first shows.
     for (std::string_view role : FigureModels::kRoles)
@@ -169,9 +169,9 @@ void FigurePainter::DrawAll(const ShaderProgram& program, bool shadow) const {
     glBindVertexArray(0);
 }
 
-void FigurePainter::Draw(int shadowTaps) const {
+void FigurePainter::Draw(int shadowTaps, int lamps) const {
     if (drawn_.empty()) return;
-    const ShaderProgram& program = lit_.For(SurfaceKind::Plain, shadowTaps);
+    const ShaderProgram& program = lit_.For(SurfaceKind::Plain, shadowTaps, lamps);
     program.Use();
     DrawAll(program, false);
 }

@@ -41,11 +41,11 @@ public:
     // The tools the roster heroes show this frame ("stick", "hammer", "Key": objects without
     // shapes of their own), in their models' hands.
     const std::vector<HeldTool>& heldTools() const { return held_; }
-    // The lit program for a view with `shadowTaps` (figures are plain, untextured), for the world
-    // pass to set its lighting.
-    const ShaderProgram& program(int shadowTaps) const { return lit_.For(SurfaceKind::Plain, shadowTaps); }
-    // Draws with the lighting already set on program(shadowTaps); see-through figures blend.
-    void Draw(int shadowTaps) const;
+    // The lit program for a view with `shadowTaps` and `lamps` (figures are plain, untextured),
+    // for the world pass to set its lighting.
+    const ShaderProgram& program(int shadowTaps, int lamps) const { return lit_.For(SurfaceKind::Plain, shadowTaps, lamps); }
+    // Draws with the lighting already set on that program; see-through figures blend.
+    void Draw(int shadowTaps, int lamps) const;
     void DrawShadows(const glm::mat4& lightViewProjection) const;
     std::size_t count() const { return drawn_.size(); }
 

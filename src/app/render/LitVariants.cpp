@@ -26,24 +26,28 @@ SurfaceKind KindOf(const Instance& instance) {
     return instance.params.z >= 0.0f ? SurfaceKind::Textured : SurfaceKind::Plain;
 }
 
-LitVariants::LitVariants(const std::string& vertex, std::initializer_list<SurfaceKind> kinds, bool seeThrough) {
-    const auto build = [&](int variant) {
-        programs_[static_cast<std::size_t>(variant)] =
-            ShaderProgram(vertex.c_str(), (std::string(shaders::kWorldVariants[variant]) + shaders::kWorldFragment).c_str());
-        ok_ = ok_ && programs_[static_cast<std::size_t>(variant)].ok();
-    };
-    for (SurfaceKind kind : kinds) {
-        if (kind == SurfaceKind::Emissive) build(kEmissiveVariant);
-        else
-            for (int taps : {0, 1, 4}) build(VariantOf(kind, taps));
+int LampVariantFor(int lamps) {
+    for (int count : {0, 1, 2, 4})
+        if (lamps <= count) return count;
+    return 8;
+}
+
+LitVariants::LitVariants(std::string vertex) : vertex_(std::move(vertex)) { ok_ = Built(VariantOf(SurfaceKind::Plain, 0), 0).ok(); }
+
+const ShaderProgram& LitVariants::Built(int variant, int lamps) const {
+    auto [it, added] = programs_.try_emplace({variant, lamps});
+    if (added) {
+        const std::string defines = std::string(shaders::kWorldVariants[variant]) + "#define POINT_LIGHTS " + std::to_string(lamps) + "\n";
+        it->second = ShaderProgram(vertex_.c_str(), (defines + shaders::kWorldFragment).c_str());
     }
-    if (seeThrough) build(kSeeThroughVariant);
+    return it->second;
 }
 
-const ShaderProgram& LitVariants::For(SurfaceKind kind, int shadowTaps) const {
-    return programs_[static_cast<std::size_t>(VariantOf(kind, shadowTaps))];
+const ShaderProgram& LitVariants::For(SurfaceKind kind, int shadowTaps, int lamps) const {
+    // Unlit variants have no lamps to count.
+    return Built(VariantOf(kind, shadowTaps), kind == SurfaceKind::Emissive ? 0 : lamps);
 }
 
-const ShaderProgram& LitVariants::SeeThrough() const { return programs_[kSeeThroughVariant]; }
+const ShaderProgram& LitVariants::SeeThrough() const { return Built(kSeeThroughVariant, 0); }
 
 }  // namespace desktop

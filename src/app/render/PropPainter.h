@@ -39,8 +39,8 @@ public:
     // Sends this view's instances to the GPU: after Collect and the pickups, before drawing.
     void Upload();
     // The lit programs, for the world pass to set their lighting: the solid props' of a kind in a
-    // view with `shadowTaps`, and the see-through ones'.
-    const ShaderProgram& program(SurfaceKind kind, int shadowTaps) const { return lit_.For(kind, shadowTaps); }
+    // view with `shadowTaps` and `lamps`, and the see-through ones'.
+    const ShaderProgram& program(SurfaceKind kind, int shadowTaps, int lamps) const { return lit_.For(kind, shadowTaps, lamps); }
     const ShaderProgram& seeThroughProgram() const { return lit_.SeeThrough(); }
     // Whether this view has solid props of `kind`, or see-through ones.
     bool Has(SurfaceKind kind) const { return solidCount_[static_cast<std::size_t>(kind)] > 0; }

@@ -91,7 +91,7 @@ glm::vec2 TextAnchorOffset(engine::TextAnchor anchor, float width, float height)
 WorldPass::WorldPass(const SurfaceTextures& surfaces, BatchPainter& painter)
     : surfaces_(surfaces),
       painter_(painter),
-      lit_(shaders::kWorldVertex, {SurfaceKind::Plain, SurfaceKind::Textured, SurfaceKind::Emissive}, true),
+      lit_(shaders::kWorldVertex),
       shadow_(shaders::kShadowVertex, shaders::kShadowFragment),
       sky_(shaders::kFullScreenVertex, shaders::kSkyFragment) {
     // In the order of engine::PrimitiveShape.
@@ -242,6 +242,8 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
         return glm::distance(a.position, view.eye) < glm::distance(b.position, view.eye);
     });
     if (lights_.size() > static_cast<std::size_t>(quality_.maxPointLights)) lights_.resize(quality_.maxPointLights);
+    lampVariant_ = LampVariantFor(static_cast<int>(lights_.size()));
+    if (lights_.size() > static_cast<std::size_t>(lampVariant_)) lights_.resize(static_cast<std::size_t>(lampVariant_));
 }
 
 bool WorldPass::FloorHidesSky(const WorldView& view) const {
@@ -290,14 +292,14 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
     for (int kind = 0; kind < kSurfaceKinds; ++kind) {
         if (!props_->Has(SurfaceKind(kind))) continue;
         glEnable(GL_CULL_FACE);
-        SetLighting(props_->program(SurfaceKind(kind), taps), view, lightViewProjection);
+        SetLighting(props_->program(SurfaceKind(kind), taps, lampVariant_), view, lightViewProjection);
         props_->Draw(SurfaceKind(kind));
     }
     DrawRuns(floorRuns_, view, lightViewProjection, taps);
     if (figures_->count()) {
         glEnable(GL_CULL_FACE);
-        SetLighting(figures_->program(taps), view, lightViewProjection);
-        figures_->Draw(taps);
+        SetLighting(figures_->program(taps, lampVariant_), view, lightViewProjection);
+        figures_->Draw(taps, lampVariant_);
     }
     glDisable(GL_CULL_FACE);
     if (view.sky && !skyHidden_) DrawSky(view);  // after the opaque shapes: only the pixels they left open
@@ -326,7 +328,7 @@ void WorldPass::DrawRuns(const std::vector<Run>& runs, const WorldView& view, co
         bool lit = false;
         for (const Run& run : runs) {
             if (run.kind != SurfaceKind(kind)) continue;
-            if (!lit) SetLighting(lit_.For(SurfaceKind(kind), shadowTaps), view, lightViewProjection);
+            if (!lit) SetLighting(lit_.For(SurfaceKind(kind), shadowTaps, lampVariant_), view, lightViewProjection);
             lit = true;
             // Quads are seen from both sides.
             if (run.shape == PrimitiveShape::Quad) glDisable(GL_CULL_FACE);
@@ -386,12 +388,12 @@ void WorldPass::SetLighting(const ShaderProgram& program, const WorldView& view,
     program.Set("uDetail", 2);
     if (shadows) shadowMap_->Bind(GL_TEXTURE3);
     program.Set("uShadowMap", 3);
-    program.Set("uPointCount", static_cast<int>(lights_.size()));
-    for (std::size_t i = 0; i < lights_.size(); ++i) {
+    // The variant's lamps past this view's own are given no colour.
+    for (int i = 0; i < lampVariant_; ++i) {
         const std::string index = "[" + std::to_string(i) + "]";
-        glUniform4f(program.Uniform(("uPointPosition" + index).c_str()), lights_[i].position.x, lights_[i].position.y,
-                    lights_[i].position.z, lights_[i].reach);
-        program.Set(("uPointColor" + index).c_str(), lights_[i].color);
+        const PointLight light = i < static_cast<int>(lights_.size()) ? lights_[static_cast<std::size_t>(i)] : PointLight{{0, 0, 0}, 1, {0, 0, 0}};
+        program.Set(("uPointPosition" + index).c_str(), glm::vec4(light.position, light.reach));
+        program.Set(("uPointColor" + index).c_str(), light.color);
     }
 }
 

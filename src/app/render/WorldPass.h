@@ -101,6 +101,7 @@ private:
     std::vector<Instance> instances_;
     std::vector<Run> casterRuns_, floorRuns_, transparentRuns_;
     std::vector<PointLight> lights_;
+    int lampVariant_ = 0;  // the lamp count of this view's lit variants
     bool skyHidden_ = false;
     // Sprites that show a picture (the picture menus' levels), drawn with the see-through shapes.
     struct PictureSprite {
