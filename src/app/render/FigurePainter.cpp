@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
 #include "render/Shaders.h"
 
@@ -100,12 +101,15 @@ const FigurePainter::Mesh* FigurePainter::MeshFor(const ModelFile& model) {
     return meshes_.back().second.get();
 }
 
-void FigurePainter::Collect(const FrameContents& contents, double time, std::unordered_set<const void*>& drawnByModel) {
+void FigurePainter::Collect(const FrameContents& contents, double time, std::uint32_t layers, std::unordered_set<const void*>& drawnByModel) {
     drawn_.clear();
     hands_.clear();
     held_.clear();
     if (!lit_.ok() || !shadow_.ok()) return;
     for (const FigureSight& sight : contents.figures) {
+        if (std::none_of(sight.parts.begin(), sight.parts.end(),
+                         [&](const engine::MeshRenderer* part) { return engine::LayerMask::Contains(layers, part->gameObject().layer()); }))
+            continue;
         const ModelFile* model = models_.Find(FigureModels::RoleOf(*sight.root));
         if (!model) continue;
         Figure figure{MeshFor(*model), sight.root->transform().localToWorldMatrix(), {}, 0.0f, 1.0f};

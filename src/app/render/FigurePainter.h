@@ -2,6 +2,7 @@
 // Draws the figures that have models: each model's mesh once on the GPU, each figure one draw
 // call with its skeleton's pose (the clips it shows, sampled from the model's own clips). The
 // figures it draws are left out of the shapes; the rest keep their parts.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -26,9 +27,9 @@ public:
     FigurePainter(const FigurePainter&) = delete;
     FigurePainter& operator=(const FigurePainter&) = delete;
 
-    // This frame's figures; their parts' renderers go into `drawnByModel`. `time` (seconds)
-    // breathes a figure that has played nothing yet.
-    void Collect(const FrameContents& contents, double time, std::unordered_set<const void*>& drawnByModel);
+    // This view's figures, those with a part among the shapes of `layers`; their parts' renderers
+    // go into `drawnByModel`. `time` (seconds) breathes a figure that has played nothing yet.
+    void Collect(const FrameContents& contents, double time, std::uint32_t layers, std::unordered_set<const void*>& drawnByModel);
     // A tool in a figure's hand, drawn as the pickup it is (world units, unscaled).
     struct HeldTool {
         std::string_view pickup;

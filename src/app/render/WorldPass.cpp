@@ -182,7 +182,7 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
         return engine::LayerMask::Contains(static_cast<std::uint32_t>(view.layers), object.layer());
     };
     drawnByModel_.clear();
-    figures_->Collect(contents, time, drawnByModel_);
+    figures_->Collect(contents, time, static_cast<std::uint32_t>(view.layers), drawnByModel_);
     props_->Collect(contents, static_cast<std::uint32_t>(view.layers), drawnByModel_);
     for (const FigurePainter::HeldTool& tool : figures_->heldTools()) props_->AddPickup(tool.pickup, tool.frame, 0.0f, 1.0f);
     for (const auto* mesh : contents.meshes)
@@ -198,10 +198,14 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
         Add(PrimitiveShape::Quad, model, sprite->color * sprite->materialColor(), MaterialLook::Emissive, MaterialSurface::None, 0.0f,
             view.eye);
     }
-    for (const SpawnMark& mark : contents.spawnMarks) AddSpawnHatch(mark, view.eye);
+    const auto inLayers = [&](int layer) { return engine::LayerMask::Contains(static_cast<std::uint32_t>(view.layers), layer); };
+    for (const SpawnMark& mark : contents.spawnMarks)
+        if (inLayers(mark.layer)) AddSpawnHatch(mark, view.eye);
     if (!shadowMap_ || !view.lit)
-        for (const glm::mat4& blob : contents.blobShadows)
-            Add(PrimitiveShape::Sphere, blob, {0.0f, 0.0f, 0.0f, 0.35f}, MaterialLook::Emissive, MaterialSurface::None, 0.0f, view.eye);
+        for (const BlobShadow& blob : contents.blobShadows)
+            if (inLayers(blob.layer))
+                Add(PrimitiveShape::Sphere, blob.model, {0.0f, 0.0f, 0.0f, 0.35f}, MaterialLook::Emissive, MaterialSurface::None, 0.0f,
+                    view.eye);
 
     // One buffer: the opaque runs by shape, then the see-through ones far to near in runs of a shape.
     instances_.clear();
