@@ -2,7 +2,6 @@
 #include "render/PassClock.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -64,29 +63,32 @@ bool LightsTheView(const PointLight& light, const glm::mat4& viewProjection) {
     return true;
 }
 
-// Whether the top of this opaque box fills the whole view, so that no sky shows past it: the rays
-// through the view's four corners all land on it (a level top is convex, so what lies between does
-// too). Only a box standing upright, its top level, is tried.
-bool TopFillsView(const glm::mat4& box, const std::array<std::pair<glm::vec3, glm::vec3>, 4>& cornerRays) {
-    const auto level = [](glm::vec3 axis) { return std::abs(axis.y) <= 1e-4f * glm::length(axis); };
-    if (!level(box[0]) || !level(box[2]) || box[1].y <= 0.0f) return false;
-    const float top = box[3].y + 0.5f * box[1].y;
-    const glm::mat4 toBox = glm::inverse(box);
-    for (const auto& [nearPoint, farPoint] : cornerRays) {
-        if (nearPoint.y <= top || farPoint.y >= top) return false;
-        const glm::vec3 hit = nearPoint + (farPoint - nearPoint) * ((nearPoint.y - top) / (nearPoint.y - farPoint.y));
-        const glm::vec3 local(toBox * glm::vec4(hit, 1.0f));
-        if (std::abs(local.x) > 0.5f || std::abs(local.z) > 0.5f) return false;
-    }
-    return true;
-}
-
 glm::vec2 TextAnchorOffset(engine::TextAnchor anchor, float width, float height) {
     const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
     return {-width * 0.5f * column, height * 0.5f * row};
 }
 
 }  // namespace
+
+bool TopFillsView(const glm::mat4& box, const glm::mat4& viewProjection) {
+    // Only a box standing upright, its top level, is tried.
+    const auto level = [](glm::vec3 axis) { return std::abs(axis.y) <= 1e-4f * glm::length(axis); };
+    if (!level(box[0]) || !level(box[2]) || box[1].y <= 0.0f) return false;
+    const float top = box[3].y + 0.5f * box[1].y;
+    const glm::mat4 toWorld = glm::inverse(viewProjection), toBox = glm::inverse(box);
+    // The rays through the view's four corners all land on the top between the near and far
+    // planes: the top is convex, so every ray between them lands on it too.
+    for (const float x : {-1.0f, 1.0f})
+        for (const float y : {-1.0f, 1.0f}) {
+            const glm::vec4 nearW = toWorld * glm::vec4(x, y, -1.0f, 1.0f), farW = toWorld * glm::vec4(x, y, 1.0f, 1.0f);
+            const glm::vec3 nearPoint = glm::vec3(nearW) / nearW.w, farPoint = glm::vec3(farW) / farW.w;
+            if (nearPoint.y <= top || farPoint.y >= top) return false;
+            const glm::vec3 hit = nearPoint + (farPoint - nearPoint) * ((nearPoint.y - top) / (nearPoint.y - farPoint.y));
+            const glm::vec3 local(toBox * glm::vec4(hit, 1.0f));
+            if (std::abs(local.x) > 0.5f || std::abs(local.z) > 0.5f) return false;
+        }
+    return true;
+}
 
 WorldPass::WorldPass(const SurfaceTextures& surfaces, BatchPainter& painter)
     : surfaces_(surfaces),
@@ -251,16 +253,10 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
 }
 
 bool WorldPass::FloorHidesSky(const WorldView& view) const {
-    const glm::mat4 inverse = glm::inverse(view.projection * view.view);
-    std::array<std::pair<glm::vec3, glm::vec3>, 4> cornerRays;
-    for (int corner = 0; corner < 4; ++corner) {
-        const float x = corner & 1 ? 1.0f : -1.0f, y = corner & 2 ? 1.0f : -1.0f;
-        const glm::vec4 nearPoint = inverse * glm::vec4(x, y, -1.0f, 1.0f), farPoint = inverse * glm::vec4(x, y, 1.0f, 1.0f);
-        cornerRays[static_cast<std::size_t>(corner)] = {glm::vec3(nearPoint) / nearPoint.w, glm::vec3(farPoint) / farPoint.w};
-    }
+    const glm::mat4 viewProjection = view.projection * view.view;
     for (int kind = 0; kind < kSurfaceKinds; ++kind)
         for (const auto& [order, instance] : opaque_[static_cast<int>(PrimitiveShape::Box) * kSurfaceKinds + kind])
-            if (TopFillsView(instance.model, cornerRays)) return true;
+            if (TopFillsView(instance.model, viewProjection)) return true;
     return false;
 }
 

@@ -45,6 +45,10 @@ struct WorldView {
     const engine::Camera* camera = nullptr;  // texts and debug lines are drawn for cameras only
 };
 
+// Whether the top of the opaque box `box` (its model matrix, a unit cube's) fills the whole view
+// of `viewProjection`, so that no sky can show past it.
+bool TopFillsView(const glm::mat4& box, const glm::mat4& viewProjection);
+
 class WorldPass {
 public:
     WorldPass(const SurfaceTextures& surfaces, BatchPainter& painter);
