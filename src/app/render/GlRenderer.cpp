@@ -30,7 +30,6 @@
 #include "render/SurfaceTextures.h"
 #include "render/UiPainter.h"
 #include "render/WorldPass.h"
-#include "render/PassClock.h"
 
 namespace desktop {
 

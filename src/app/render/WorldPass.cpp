@@ -1,5 +1,4 @@
 #include "render/WorldPass.h"
-#include "render/PassClock.h"
 
 #include <algorithm>
 #include <cmath>
