@@ -1,5 +1,6 @@
 // Every shader of the renderer compiles and links both as OpenGL 3.3 core and as OpenGL ES 3.0,
 // each in a real context of that kind on an offscreen window (Mesa).
+#include <initializer_list>
 #include <string>
 
 #include <SDL.h>
@@ -36,17 +37,22 @@ void ExpectEveryProgramBuilds(desktop::GlslDialect expected) {
         desktop::ShaderProgram program(source.vertex, source.fragment);
         EXPECT_TRUE(program.ok()) << source.name << ": " << program.log();
     }
-    const auto expectVariants = [](const char* name, const auto& variants, const char* vertex, const char* fragment) {
-        for (const char* defines : variants) {
-            desktop::ShaderProgram program(vertex, (std::string(defines) + fragment).c_str());
-            EXPECT_TRUE(program.ok()) << name << " with " << defines << ": " << program.log();
-        }
+    const auto expectVariants = [](const char* name, const auto& variants, const char* vertex, const char* fragment,
+                                   std::initializer_list<const char*> extras = {""}) {
+        for (const char* defines : variants)
+            for (const char* extra : extras) {
+                const std::string all = std::string(defines) + extra;
+                desktop::ShaderProgram program(vertex, (all + fragment).c_str());
+                EXPECT_TRUE(program.ok()) << name << " with " << all << ": " << program.log();
+            }
     };
-    expectVariants("world", desktop::shaders::kWorldVariants, desktop::shaders::kWorldVertex, desktop::shaders::kWorldFragment);
+    const auto lamps = {"#define POINT_LIGHTS 0\n", "#define POINT_LIGHTS 1\n", "#define POINT_LIGHTS 8\n"};
+    // The shapes, the props from model files and the figures each draw with the world variants.
+    const std::string modelVertex = std::string(desktop::shaders::kModelDefines) + desktop::shaders::kWorldVertex;
+    expectVariants("world", desktop::shaders::kWorldVariants, desktop::shaders::kWorldVertex, desktop::shaders::kWorldFragment, lamps);
+    expectVariants("model", desktop::shaders::kWorldVariants, modelVertex.c_str(), desktop::shaders::kWorldFragment, lamps);
+    expectVariants("skinned", desktop::shaders::kWorldVariants, desktop::shaders::kSkinnedVertex, desktop::shaders::kWorldFragment, lamps);
     expectVariants("post", desktop::shaders::kPostVariants, desktop::shaders::kFullScreenVertex, desktop::shaders::kPostFragment);
-    desktop::ShaderProgram model((std::string(desktop::shaders::kModelDefines) + desktop::shaders::kWorldVertex).c_str(),
-                                 desktop::shaders::kWorldFragment);
-    EXPECT_TRUE(model.ok()) << "model: " << model.log();
 }
 
 TEST(ShaderDialectTest, EveryShaderBuildsAsDesktopCoreProfile) {

@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
 #include "render/Shaders.h"
 
@@ -52,7 +53,7 @@ struct FigurePainter::Mesh {
 
 FigurePainter::FigurePainter(std::filesystem::path folder)
     : models_(std::move(folder)),
-      lit_(shaders::kSkinnedVertex, shaders::kWorldFragment),
+      lit_(shaders::kSkinnedVertex),
       shadow_(shaders::kSkinnedShadowVertex, shaders::kShadowFragment),
       silhouette_(shaders::kSkinnedShadowVertex, shaders::kSilhouetteFragment) {
     // Read every model now, with the level, rather than when a figure first shows.
@@ -113,12 +114,15 @@ const FigurePainter::Mesh* FigurePainter::MeshFor(const ModelFile& model) {
     return meshes_.back().second.get();
 }
 
-void FigurePainter::Collect(const FrameContents& contents, double time, std::unordered_set<const void*>& drawnByModel) {
+void FigurePainter::Collect(const FrameContents& contents, double time, std::uint32_t layers, std::unordered_set<const void*>& drawnByModel) {
     drawn_.clear();
     hands_.clear();
     held_.clear();
     if (!lit_.ok() || !shadow_.ok()) return;
     for (const FigureSight& sight : contents.figures) {
+        if (std::none_of(sight.parts.begin(), sight.parts.end(),
+                         [&](const engine::MeshRenderer* part) { return engine::LayerMask::Contains(layers, part->gameObject().layer()); }))
+            continue;
         const ModelFile* model = models_.Find(FigureModels::RoleOf(*sight.root));
         if (!model) continue;
         Figure figure{MeshFor(*model), sight.root->transform().localToWorldMatrix(), {}, 0.0f, 1.0f, FigureModels::RoleOf(*sight.root) == "hero"};
@@ -186,11 +190,11 @@ void FigurePainter::DrawAll(const ShaderProgram& program, bool flat, Which which
     glBindVertexArray(0);
 }
 
-void FigurePainter::Draw(const glm::mat4& viewProjection) const {
+void FigurePainter::Draw(int shadowTaps, int lamps) const {
     if (drawn_.empty()) return;
-    lit_.Use();
-    lit_.Set("uViewProjection", viewProjection);
-    DrawAll(lit_, false, Which::Others);
+    const ShaderProgram& program = lit_.For(SurfaceKind::Plain, shadowTaps, lamps);
+    program.Use();
+    DrawAll(program, false, Which::Others);
 }
 
 bool FigurePainter::hasHero() const {
@@ -199,7 +203,7 @@ bool FigurePainter::hasHero() const {
 
 // The silhouette passes only behind what is drawn (the hero is not yet), nudged towards the eye so
 // that where he touches the floor it does not show; it leaves the depth as it was.
-void FigurePainter::DrawHero(const glm::mat4& viewProjection) const {
+void FigurePainter::DrawHero(const glm::mat4& viewProjection, int shadowTaps, int lamps) const {
     if (!hasHero()) return;
     if (silhouette_.ok()) {
         silhouette_.Use();
@@ -217,9 +221,9 @@ void FigurePainter::DrawHero(const glm::mat4& viewProjection) const {
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LEQUAL);
     }
-    lit_.Use();
-    lit_.Set("uViewProjection", viewProjection);
-    DrawAll(lit_, false, Which::Hero);
+    const ShaderProgram& program = lit_.For(SurfaceKind::Plain, shadowTaps, lamps);
+    program.Use();
+    DrawAll(program, false, Which::Hero);
 }
 
 void FigurePainter::DrawShadows(const glm::mat4& lightViewProjection) const {

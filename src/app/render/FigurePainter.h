@@ -2,6 +2,7 @@
 // Draws the figures that have models: each model's mesh once on the GPU, each figure one draw
 // call with its skeleton's pose (the clips it shows, sampled from the model's own clips). The
 // figures it draws are left out of the shapes; the rest keep their parts.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "render/FigureModels.h"
 #include "render/FrameContents.h"
 #include "render/GlResources.h"
+#include "render/LitVariants.h"
 
 namespace desktop {
 
@@ -25,9 +27,9 @@ public:
     FigurePainter(const FigurePainter&) = delete;
     FigurePainter& operator=(const FigurePainter&) = delete;
 
-    // This frame's figures; their parts' renderers go into `drawnByModel`. `time` (seconds)
-    // breathes a figure that has played nothing yet.
-    void Collect(const FrameContents& contents, double time, std::unordered_set<const void*>& drawnByModel);
+    // This view's figures, those with a part among the shapes of `layers`; their parts' renderers
+    // go into `drawnByModel`. `time` (seconds) breathes a figure that has played nothing yet.
+    void Collect(const FrameContents& contents, double time, std::uint32_t layers, std::unordered_set<const void*>& drawnByModel);
     // A tool in a figure's hand, drawn as the pickup it is (world units, unscaled).
     struct HeldTool {
         std::string_view pickup;
@@ -40,15 +42,16 @@ public:
     // The tools the roster heroes show this frame ("stick", "hammer", "Key": objects without
     // shapes of their own), in their models' hands.
     const std::vector<HeldTool>& heldTools() const { return held_; }
-    // The lit program, for the world pass to set its lighting.
-    const ShaderProgram& program() const { return lit_; }
-    // Draws every figure but the hero with the lighting already set on program(); see-through
+    // The lit program for a view with `shadowTaps` and `lamps` (figures are plain, untextured),
+    // for the world pass to set its lighting.
+    const ShaderProgram& program(int shadowTaps, int lamps) const { return lit_.For(SurfaceKind::Plain, shadowTaps, lamps); }
+    // Draws every figure but the hero with the lighting already set on that program; see-through
     // figures blend.
-    void Draw(const glm::mat4& viewProjection) const;
+    void Draw(int shadowTaps, int lamps) const;
     // The hero, last of all that is opaque: first his silhouette wherever something already drawn
     // stands before him (a crowd of guards, a wall), so that he is always found, then the hero
-    // himself over it wherever he is in sight (the lighting set on program() again).
-    void DrawHero(const glm::mat4& viewProjection) const;
+    // himself over it wherever he is in sight (the lighting set on that program again).
+    void DrawHero(const glm::mat4& viewProjection, int shadowTaps, int lamps) const;
     bool hasHero() const;
     void DrawShadows(const glm::mat4& lightViewProjection) const;
     std::size_t count() const { return drawn_.size(); }
@@ -69,7 +72,8 @@ private:
     void DrawAll(const ShaderProgram& program, bool flat, Which which) const;
 
     FigureModels models_;
-    ShaderProgram lit_, shadow_, silhouette_;
+    LitVariants lit_;
+    ShaderProgram shadow_, silhouette_;
     std::vector<std::pair<const ModelFile*, std::unique_ptr<Mesh>>> meshes_;
     std::vector<Figure> drawn_;
     std::unordered_map<const engine::GameObject*, glm::mat4> hands_;

@@ -62,7 +62,7 @@ void AddSpawnMark(FrameContents& contents, const engine::GameObject& object) {
         engine::RaycastHit hit;
         const glm::vec3 at = object.transform().position();
         if (engine::Physics::Raycast(at + glm::vec3(0, 0.3f, 0), {0, -1, 0}, hit, 0.9f) && hit.normal.y > 0.7f)
-            contents.spawnMarks.push_back({hit.point, spawn.color});
+            contents.spawnMarks.push_back({hit.point, spawn.color, object.layer()});
     }
 }
 
@@ -73,8 +73,8 @@ void AddBlobShadow(FrameContents& contents, const engine::CharacterController& c
     if (!engine::Physics::Raycast(feet + glm::vec3(0, 0.1f, 0), {0, -1, 0}, hit, 6.0f)) return;
     if (hit.collider.get() == &controller) return;
     const float size = controller.radius * 2.4f * (1.0f - std::min(hit.distance / 6.0f, 0.8f));
-    contents.blobShadows.push_back(glm::scale(glm::translate(glm::mat4(1.0f), hit.point + glm::vec3(0, 0.02f, 0)),
-                                              glm::vec3(size, 0.01f, size)));
+    contents.blobShadows.push_back({glm::scale(glm::translate(glm::mat4(1.0f), hit.point + glm::vec3(0, 0.02f, 0)), glm::vec3(size, 0.01f, size)),
+                                    controller.gameObject().layer()});
 }
 
 // The clips a figure's root shows, when it plays any.

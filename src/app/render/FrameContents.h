@@ -30,6 +30,13 @@ struct PointLight {
 struct SpawnMark {
     glm::vec3 position;
     glm::vec3 color;
+    int layer;  // the spawn point's, for the cameras that draw it
+};
+
+// A soft round shadow on the floor under a character, for when the sun casts none.
+struct BlobShadow {
+    glm::mat4 model;
+    int layer;  // the character's
 };
 
 // A figure that plays clips or states, with the renderers of its body parts (what draws it when
@@ -45,7 +52,7 @@ struct FrameContents {
     std::vector<const engine::SpriteRenderer*> sprites;
     std::vector<const engine::TextMesh*> texts;               // in the world
     std::vector<const engine::GameObject*> screenElements;    // objects with a ScreenRect, in scene order
-    std::vector<glm::mat4> blobShadows;                       // a dark disc under each character
+    std::vector<BlobShadow> blobShadows;                      // a dark disc under each character
     std::vector<const engine::Radar*> radars;                 // switched on
     const engine::GoalPointer* goal = nullptr;                // the mission's goal pointer, switched on
     std::vector<PointLight> lights;

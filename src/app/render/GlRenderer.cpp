@@ -206,22 +206,7 @@ private:
     void DrawCamera(const Camera& camera, int width, int height) {
         const glm::ivec4 viewport{camera.rect.x * width, camera.rect.y * height, camera.rect.z * width, camera.rect.w * height};
         if (viewport.z <= 0 || viewport.w <= 0) return;
-        glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-        // A clear of the whole picture is cheaper than a scissored one on a software renderer.
-        const bool whole = viewport == glm::ivec4(0, 0, width, height);
-        if (!whole) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-        }
         const glm::vec3 background(camera.backgroundColor);
-        if (camera.clearDepthOnly) {
-            glClear(GL_DEPTH_BUFFER_BIT);
-        } else {
-            glClearColor(background.x, background.y, background.z, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        }
-        glDisable(GL_SCISSOR_TEST);
-
         const engine::Transform& eye = camera.transform();
         WorldView view;
         view.view = glm::inverse(glm::translate(glm::mat4(1.0f), eye.position()) * glm::mat4_cast(eye.rotation()));
@@ -242,10 +227,31 @@ private:
         view.lit = !camera.orthographic;  // the menus' flat cards want neither shadows nor lamps
         view.fog = !camera.orthographic;
         view.camera = &camera;
+        const Particles* particles = camera.orthographic ? nullptr : &effects_.particles();
+        // A camera that only clears the depth and sees nothing (the one over the UI layer, most
+        // frames) leaves the picture as it is.
+        if (!world_.Prepare(contents_, view, engine::Time::time(), particles) && camera.clearDepthOnly) return;
+        glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+        Clear(camera, viewport, width, height);
         GLint framebuffer = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-        world_.Draw(contents_, view, viewport, static_cast<GLuint>(framebuffer), engine::Time::time(),
-                    camera.orthographic ? nullptr : &effects_.particles());
+        world_.Draw(contents_, view, viewport, static_cast<GLuint>(framebuffer), particles);
+    }
+
+    static void Clear(const Camera& camera, glm::ivec4 viewport, int width, int height) {
+        // A clear of the whole picture is cheaper than a scissored one on a software renderer.
+        const bool whole = viewport == glm::ivec4(0, 0, width, height);
+        if (!whole) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+        }
+        if (camera.clearDepthOnly) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        } else {
+            glClearColor(camera.backgroundColor.x, camera.backgroundColor.y, camera.backgroundColor.z, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
 
     // Screen-space elements in their ScreenRects, in scene order; a minimap draws the world in its own.
@@ -291,7 +297,8 @@ private:
         view.layers = map.cullingMask;
         view.lit = false;
         view.fog = false;
-        world_.Draw(contents_, view, viewport, 0, engine::Time::time(), nullptr);
+        world_.Prepare(contents_, view, engine::Time::time(), nullptr);
+        world_.Draw(contents_, view, viewport, 0, nullptr);
 
         ui_.Begin(width_, height_);
         const float r = std::min(size.x, size.y) * 0.06f;

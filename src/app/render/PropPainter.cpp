@@ -69,8 +69,10 @@ struct PropPainter::Piece {
     bool glow = false;
     Box box;                   // in the node's own frame (the model's, for the body)
     glm::mat4 fromRest{1.0f};  // the model's rest frame into the node's own
-    mutable std::vector<Instance> opaque, seeThrough;
-    mutable std::size_t opaqueFirst = 0, seeThroughFirst = 0;
+    mutable std::array<std::vector<Instance>, kSurfaceKinds> solid;  // by surface kind
+    mutable std::vector<Instance> seeThrough;
+    mutable std::array<std::size_t, kSurfaceKinds> solidFirst{};
+    mutable std::size_t seeThroughFirst = 0;
 };
 
 struct PropPainter::Model {
@@ -103,7 +105,9 @@ PieceKey KeyOf(const ModelFile& file, int node, std::span<const std::string_view
 
 }  // namespace
 
-PropPainter::PropPainter(std::filesystem::path folder) : files_(std::move(folder)), lit_((std::string(shaders::kModelDefines) + shaders::kWorldVertex).c_str(), shaders::kWorldFragment) {
+PropPainter::PropPainter(std::filesystem::path folder)
+    : files_(std::move(folder)),
+      lit_(std::string(shaders::kModelDefines) + shaders::kWorldVertex) {
     // Read every model now, with the level, rather than when a prop first shows.
     for (const PropModel& row : PropModelTable()) ModelFor(row.model);
     for (std::string_view pickup : kPickups) ModelFor(pickup);
@@ -182,9 +186,14 @@ void PropPainter::Collect(const FrameContents& contents, std::uint32_t layers, s
     sights_.clear();
     sightOf_.clear();
     instances_.clear();
+    solidCount_.fill(0);
+    seeThroughCount_ = 0;
     for (const auto& [name, model] : models_)
         if (model)
-            for (const Piece& piece : model->pieces) piece.opaque.clear(), piece.seeThrough.clear();
+            for (const Piece& piece : model->pieces) {
+                for (auto& kind : piece.solid) kind.clear();
+                piece.seeThrough.clear();
+            }
     if (!lit_.ok()) return;
     for (const engine::MeshRenderer* mesh : contents.meshes) {
         if (drawnByModel.count(mesh) || !engine::LayerMask::Contains(layers, mesh->gameObject().layer())) continue;
@@ -277,7 +286,14 @@ void PropPainter::AddInstance(const Piece& piece, const glm::mat4& model, glm::v
     instance.model = model;
     instance.color = color;
     instance.params = {float(static_cast<int>(look)), flash, float(SurfaceLayer(surface)), SurfaceRepeat(surface)};
-    (color.w < 1.0f ? piece.seeThrough : piece.opaque).push_back(instance);
+    if (color.w < 1.0f) {
+        piece.seeThrough.push_back(instance);
+        ++seeThroughCount_;
+        return;
+    }
+    const auto kind = static_cast<std::size_t>(KindOf(instance));
+    piece.solid[kind].push_back(instance);
+    ++solidCount_[kind];
 }
 
 void PropPainter::Upload() {
@@ -285,8 +301,10 @@ void PropPainter::Upload() {
     for (const auto& [name, model] : models_) {
         if (!model) continue;
         for (const Piece& piece : model->pieces) {
-            piece.opaqueFirst = instances_.size();
-            instances_.insert(instances_.end(), piece.opaque.begin(), piece.opaque.end());
+            for (std::size_t kind = 0; kind < piece.solid.size(); ++kind) {
+                piece.solidFirst[kind] = instances_.size();
+                instances_.insert(instances_.end(), piece.solid[kind].begin(), piece.solid[kind].end());
+            }
             piece.seeThroughFirst = instances_.size();
             instances_.insert(instances_.end(), piece.seeThrough.begin(), piece.seeThrough.end());
         }
@@ -294,24 +312,22 @@ void PropPainter::Upload() {
     if (!instances_.empty()) buffer_.Upload(instances_);
 }
 
-void PropPainter::Draw() const {
-    if (instances_.empty()) return;
-    lit_.Use();
+void PropPainter::Draw(SurfaceKind kind) const {
+    const auto k = static_cast<std::size_t>(kind);
     for (const auto& [name, model] : models_)
         if (model)
-            for (const Piece& piece : model->pieces) piece.mesh.DrawInstances(buffer_, piece.opaqueFirst, piece.opaque.size());
+            for (const Piece& piece : model->pieces) piece.mesh.DrawInstances(buffer_, piece.solidFirst[k], piece.solid[k].size());
 }
 
 void PropPainter::DrawShadows() const {
     for (const auto& [name, model] : models_)
         if (model)
             for (const Piece& piece : model->pieces)
-                if (!piece.glow) piece.mesh.DrawInstances(buffer_, piece.opaqueFirst, piece.opaque.size());
+                if (!piece.glow)
+                    for (std::size_t k = 0; k < piece.solid.size(); ++k) piece.mesh.DrawInstances(buffer_, piece.solidFirst[k], piece.solid[k].size());
 }
 
 void PropPainter::DrawSeeThrough() const {
-    if (instances_.empty()) return;
-    lit_.Use();
     for (const auto& [name, model] : models_)
         if (model)
             for (const Piece& piece : model->pieces) piece.mesh.DrawInstances(buffer_, piece.seeThroughFirst, piece.seeThrough.size());

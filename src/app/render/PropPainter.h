@@ -3,6 +3,7 @@
 // body, its lit (glowing) parts and the nodes that follow the game's moving parts, and every
 // piece is drawn for all the props of its kind in one instanced call. The shapes a model stands
 // in for are left out of the world's shapes; a prop without a readable model keeps its shapes.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "render/FigureModels.h"
 #include "render/FrameContents.h"
 #include "render/GlResources.h"
+#include "render/LitVariants.h"
 #include "render/PropModels.h"
 
 namespace desktop {
@@ -36,13 +38,18 @@ public:
     bool AddPickup(std::string_view objectName, const glm::mat4& frame, float flash, float alpha);
     // Sends this view's instances to the GPU: after Collect and the pickups, before drawing.
     void Upload();
-    // The lit program, for the world pass to set its lighting.
-    const ShaderProgram& program() const { return lit_; }
-    // The solid props, with the lighting already set on program().
-    void Draw() const;
+    // The lit programs, for the world pass to set their lighting: the solid props' of a kind in a
+    // view with `shadowTaps` and `lamps`, and the see-through ones'.
+    const ShaderProgram& program(SurfaceKind kind, int shadowTaps, int lamps) const { return lit_.For(kind, shadowTaps, lamps); }
+    const ShaderProgram& seeThroughProgram() const { return lit_.SeeThrough(); }
+    // Whether this view has solid props of `kind`, or see-through ones.
+    bool Has(SurfaceKind kind) const { return solidCount_[static_cast<std::size_t>(kind)] > 0; }
+    bool HasSeeThrough() const { return seeThroughCount_ > 0; }
+    // The solid props of `kind`, with the lighting already set on their program.
+    void Draw(SurfaceKind kind) const;
     // Into the shadow map, with the world pass's shadow program in use.
     void DrawShadows() const;
-    // The props faded by the camera, blended (blending set by the caller).
+    // The props faded by the camera, blended (blending and lighting set by the caller).
     void DrawSeeThrough() const;
     bool empty() const { return instances_.empty(); }
 
@@ -61,11 +68,13 @@ private:
                      engine::MaterialSurface surface, float flash);
 
     FigureModels files_;
-    ShaderProgram lit_;
+    LitVariants lit_;
     std::unordered_map<std::string, std::unique_ptr<Model>> models_;  // empty: no readable file
     std::vector<Sight> sights_;
     std::unordered_map<const engine::GameObject*, std::size_t> sightOf_;
     std::vector<Instance> instances_;
+    std::array<std::size_t, kSurfaceKinds> solidCount_{};
+    std::size_t seeThroughCount_ = 0;
     InstanceBuffer buffer_;
 };
 

@@ -69,14 +69,19 @@ inline constexpr const char* kModelDefines = "#define VERTEX_COLOR\n";
 // The lit fragment shader comes in variants chosen by #defines in front of it: software
 // renderers run both sides of every branch, so what a run of shapes does not need is compiled
 // out. SURFACE: 0 plain colour, 1 textured, 2 emissive (unlit), -1 chosen per instance.
-// SHADOW_TAPS: 0, 1 or 4 filtered taps, -1 chosen by uShadows. SEE_THROUGH: the fading and
-// see-through shapes, lit without shadow, lamps or surface detail (texture colour only).
+// SHADOW_TAPS: 0, 1 or 4 filtered taps, -1 chosen by uShadows. POINT_LIGHTS: how many lamps it
+// adds (a fixed count unrolls, far cheaper on a software renderer than a loop; the unused ones
+// are given no colour). SEE_THROUGH: the fading and see-through shapes, lit without shadow,
+// lamps or surface detail (texture colour only).
 inline constexpr const char* kWorldFragment = R"(
 #ifndef SURFACE
 #define SURFACE -1
 #endif
 #ifndef SHADOW_TAPS
 #define SHADOW_TAPS -1
+#endif
+#ifndef POINT_LIGHTS
+#define POINT_LIGHTS 8
 #endif
 in vec3 vWorld;
 in vec3 vNormal;
@@ -99,9 +104,10 @@ uniform vec3 uEye;
 uniform vec3 uFogColor;         // display colour: the sky at the horizon
 uniform vec2 uFog;              // start and end distance
 uniform float uExposure;
-uniform int uPointCount;
-uniform vec4 uPointPosition[8]; // xyz and reach
-uniform vec3 uPointColor[8];
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPosition[POINT_LIGHTS]; // xyz and reach
+uniform vec3 uPointColor[POINT_LIGHTS];
+#endif
 out vec4 fragColor;
 
 vec3 ToneMap(vec3 c) {
@@ -149,13 +155,15 @@ float SunShadow(float facing) {
 }
 vec3 Lamps(vec3 n, vec3 albedo) {
     vec3 color = vec3(0.0);
-    for (int i = 0; i < uPointCount; ++i) {
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 l = uPointPosition[i].xyz - vWorld;
         float d = length(l);
         float reach = max(1.0 - d / uPointPosition[i].w, 0.0);
-        color += albedo * uPointColor[i] * reach * reach * max(dot(n, l / max(d, 1e-4)), 0.0);
+        color += uPointColor[i] * reach * reach * max(dot(n, l / max(d, 1e-4)), 0.0);
     }
-    return color;
+#endif
+    return albedo * color;
 }
 vec4 Emissive() { return vec4(mix(vColor.rgb, vec3(1.0), vParams.y), vColor.a); }
 #ifdef SEE_THROUGH

@@ -39,24 +39,15 @@ constexpr float kShadowReach = 45.0f;  // world units from the camera that get s
 // Lamps cast no shadow, nor does the floor: nothing lies under it to be shaded, and leaving it out
 // spares the shadow pass most of its pixels.
 constexpr float kNoShadow = 1e6f;
-bool CastsShadow(const glm::mat4& model, MaterialLook look) {
-    if (look == MaterialLook::Emissive) return false;
-    const float top = model[3].y + 0.5f * (std::abs(model[0].y) + std::abs(model[1].y) + std::abs(model[2].y));
-    return top > 0.05f;
-}
+float TopOf(const glm::mat4& model) { return model[3].y + 0.5f * (std::abs(model[0].y) + std::abs(model[1].y) + std::abs(model[2].y)); }
+bool CastsShadow(const glm::mat4& model, MaterialLook look) { return look != MaterialLook::Emissive && TopOf(model) > 0.05f; }
 
-// How a run of opaque shapes is shaded, each kind with a program of its own.
-enum SurfaceKind { kPlain, kTextured, kEmissive, kSurfaceKinds };
-SurfaceKind KindOf(const Instance& instance) {
-    if (static_cast<MaterialLook>(static_cast<int>(instance.params.x + 0.5f)) == MaterialLook::Emissive) return kEmissive;
-    return instance.params.z >= 0.0f ? kTextured : kPlain;
-}
-
-// The world program variants of shaders::kWorldVariants.
-constexpr int kSeeThroughVariant = 7;
-int VariantOf(SurfaceKind kind, int shadowTaps) {
-    if (kind == kEmissive) return 6;
-    return (kind == kTextured ? 3 : 0) + (shadowTaps >= 4 ? 2 : shadowTaps);
+// Where an opaque shape goes in its run: the casters nearest first, then the rest (floors,
+// the ground under the level) from the highest top down, so that a floor hides the ground below
+// it before the ground is shaded.
+float DrawOrder(const glm::mat4& model, MaterialLook look, float distance) {
+    if (CastsShadow(model, look)) return distance;
+    return kNoShadow + 100.0f * std::clamp(10.0f - TopOf(model), 0.0f, 100.0f);
 }
 
 // Whether a lamp's reach touches what the camera sees: the sphere against the view's six planes.
@@ -78,16 +69,35 @@ glm::vec2 TextAnchorOffset(engine::TextAnchor anchor, float width, float height)
 
 }  // namespace
 
+bool TopFillsView(const glm::mat4& box, const glm::mat4& viewProjection) {
+    // Only a box standing upright, its top level, is tried.
+    const auto level = [](glm::vec3 axis) { return std::abs(axis.y) <= 1e-4f * glm::length(axis); };
+    if (!level(box[0]) || !level(box[2]) || box[1].y <= 0.0f) return false;
+    const float top = box[3].y + 0.5f * box[1].y;
+    const glm::mat4 toWorld = glm::inverse(viewProjection), toBox = glm::inverse(box);
+    // The rays through the view's four corners all land on the top between the near and far
+    // planes: the top is convex, so every ray between them lands on it too.
+    for (const float x : {-1.0f, 1.0f})
+        for (const float y : {-1.0f, 1.0f}) {
+            const glm::vec4 nearW = toWorld * glm::vec4(x, y, -1.0f, 1.0f), farW = toWorld * glm::vec4(x, y, 1.0f, 1.0f);
+            const glm::vec3 nearPoint = glm::vec3(nearW) / nearW.w, farPoint = glm::vec3(farW) / farW.w;
+            if (nearPoint.y <= top || farPoint.y >= top) return false;
+            const glm::vec3 hit = nearPoint + (farPoint - nearPoint) * ((nearPoint.y - top) / (nearPoint.y - farPoint.y));
+            const glm::vec3 local(toBox * glm::vec4(hit, 1.0f));
+            if (std::abs(local.x) > 0.5f || std::abs(local.z) > 0.5f) return false;
+        }
+    return true;
+}
+
 WorldPass::WorldPass(const SurfaceTextures& surfaces, BatchPainter& painter)
     : surfaces_(surfaces),
       painter_(painter),
+      lit_(shaders::kWorldVertex),
       shadow_(shaders::kShadowVertex, shaders::kShadowFragment),
       sky_(shaders::kFullScreenVertex, shaders::kSkyFragment) {
     // In the order of engine::PrimitiveShape.
     const MeshData shapes[] = {MakeBox(), MakeSphere(), MakeCapsule(), MakeCylinder(), MakeQuad()};
     for (const MeshData& m : shapes) meshes_.push_back(GpuMesh(m.vertices, m.indices));
-    for (const char* defines : shaders::kWorldVariants)
-        lit_.emplace_back(shaders::kWorldVertex, (std::string(defines) + shaders::kWorldFragment).c_str());
     glGenVertexArrays(1, &emptyVao_);
     figures_ = std::make_unique<FigurePainter>();
     props_ = std::make_unique<PropPainter>();
@@ -111,8 +121,7 @@ void WorldPass::Add(PrimitiveShape shape, const glm::mat4& model, glm::vec4 colo
     if (look == MaterialLook::Transparent || color.w < 0.999f)
         transparent_.push_back({distance, {shape, instance}});
     else  // shapes that cast no shadow last in their run, so the shadow pass can stop before them
-        opaque_[static_cast<int>(shape) * kSurfaceKinds + KindOf(instance)].push_back(
-            {distance + (CastsShadow(model, look) ? 0.0f : kNoShadow), instance});
+        opaque_[static_cast<int>(shape) * kSurfaceKinds + static_cast<int>(KindOf(instance))].push_back({DrawOrder(model, look, distance), instance});
 }
 
 void WorldPass::AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double time) {
@@ -174,7 +183,7 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
         return engine::LayerMask::Contains(static_cast<std::uint32_t>(view.layers), object.layer());
     };
     drawnByModel_.clear();
-    figures_->Collect(contents, time, drawnByModel_);
+    figures_->Collect(contents, time, static_cast<std::uint32_t>(view.layers), drawnByModel_);
     props_->Collect(contents, static_cast<std::uint32_t>(view.layers), drawnByModel_);
     for (const FigurePainter::HeldTool& tool : figures_->heldTools()) props_->AddPickup(tool.pickup, tool.frame, 0.0f, 1.0f);
     for (const auto* mesh : contents.meshes)
@@ -190,20 +199,24 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
         Add(PrimitiveShape::Quad, model, sprite->color * sprite->materialColor(), MaterialLook::Emissive, MaterialSurface::None, 0.0f,
             view.eye);
     }
-    for (const SpawnMark& mark : contents.spawnMarks) AddSpawnHatch(mark, view.eye);
+    const auto inLayers = [&](int layer) { return engine::LayerMask::Contains(static_cast<std::uint32_t>(view.layers), layer); };
+    for (const SpawnMark& mark : contents.spawnMarks)
+        if (inLayers(mark.layer)) AddSpawnHatch(mark, view.eye);
     if (!shadowMap_ || !view.lit)
-        for (const glm::mat4& blob : contents.blobShadows)
-            Add(PrimitiveShape::Sphere, blob, {0.0f, 0.0f, 0.0f, 0.35f}, MaterialLook::Emissive, MaterialSurface::None, 0.0f, view.eye);
+        for (const BlobShadow& blob : contents.blobShadows)
+            if (inLayers(blob.layer))
+                Add(PrimitiveShape::Sphere, blob.model, {0.0f, 0.0f, 0.0f, 0.35f}, MaterialLook::Emissive, MaterialSurface::None, 0.0f,
+                    view.eye);
 
     // One buffer: the opaque runs by shape, then the see-through ones far to near in runs of a shape.
     instances_.clear();
-    opaqueRuns_.clear();
     casterRuns_.clear();
+    floorRuns_.clear();
     transparentRuns_.clear();
     for (int bucketIndex = 0; bucketIndex < kOpaqueBuckets; ++bucketIndex) {
         auto& bucket = opaque_[bucketIndex];
         const auto shape = static_cast<PrimitiveShape>(bucketIndex / kSurfaceKinds);
-        const int kind = bucketIndex % kSurfaceKinds;
+        const auto kind = static_cast<SurfaceKind>(bucketIndex % kSurfaceKinds);
         std::sort(bucket.begin(), bucket.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         const std::size_t first = instances_.size();
         std::size_t casters = 0;
@@ -211,13 +224,14 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
             instances_.push_back(instance);
             if (distance < kNoShadow) ++casters;
         }
-        if (!bucket.empty()) opaqueRuns_.push_back({shape, first, bucket.size(), kind});
         if (casters) casterRuns_.push_back({shape, first, casters, kind});
+        if (casters < bucket.size()) floorRuns_.push_back({shape, first + casters, bucket.size() - casters, kind});
     }
+    skyHidden_ = view.sky && FloorHidesSky(view);
     std::sort(transparent_.begin(), transparent_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [distance, item] : transparent_) {
         if (transparentRuns_.empty() || transparentRuns_.back().shape != item.first)
-            transparentRuns_.push_back({item.first, instances_.size(), 0, 0});
+            transparentRuns_.push_back({item.first, instances_.size(), 0, SurfaceKind::Plain});
         instances_.push_back(item.second);
         ++transparentRuns_.back().count;
     }
@@ -233,11 +247,29 @@ void WorldPass::Collect(const FrameContents& contents, const WorldView& view, do
         return glm::distance(a.position, view.eye) < glm::distance(b.position, view.eye);
     });
     if (lights_.size() > static_cast<std::size_t>(quality_.maxPointLights)) lights_.resize(quality_.maxPointLights);
+    lampVariant_ = LampVariantFor(static_cast<int>(lights_.size()));
+    if (lights_.size() > static_cast<std::size_t>(lampVariant_)) lights_.resize(static_cast<std::size_t>(lampVariant_));
 }
 
-void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::ivec4 viewport, GLuint framebuffer, double time,
-                     const Particles* particles) {
+bool WorldPass::FloorHidesSky(const WorldView& view) const {
+    const glm::mat4 viewProjection = view.projection * view.view;
+    for (int kind = 0; kind < kSurfaceKinds; ++kind)
+        for (const auto& [order, instance] : opaque_[static_cast<int>(PrimitiveShape::Box) * kSurfaceKinds + kind])
+            if (TopFillsView(instance.model, viewProjection)) return true;
+    return false;
+}
+
+bool WorldPass::Prepare(const FrameContents& contents, const WorldView& view, double time, const Particles* particles) {
     Collect(contents, view, time);
+    const bool textsShow = view.camera && std::any_of(contents.texts.begin(), contents.texts.end(), [&](const engine::TextMesh* text) {
+        return !text->text.empty() && view.camera->Draws(text->gameObject());
+    });
+    return !instances_.empty() || figures_->count() || !props_->empty() || !pictureSprites_.empty() || particles || textsShow ||
+           (view.sky && !skyHidden_) || engine::DebugDraw::enabled();
+}
+
+void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::ivec4 viewport, GLuint framebuffer,
+                     const Particles* particles) {
     glm::mat4 lightViewProjection(1.0f);
     const bool shadows = shadowMap_ && view.lit;
     if (shadows) {
@@ -251,42 +283,39 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);  // the engine's world is left-handed
     glDisable(GL_BLEND);
+    // Near to far for the depth test to spare the shading of what is hidden: what stands first
+    // (the shapes, then the props), then the floors and the ground under them, then the figures,
+    // which may blend over the floor as they fade.
     const int taps = shadows ? quality_.shadowTaps : 0;
+    DrawRuns(casterRuns_, view, lightViewProjection, taps);
     for (int kind = 0; kind < kSurfaceKinds; ++kind) {
-        bool lit = false;
-        for (const Run& run : opaqueRuns_) {
-            if (run.kind != kind) continue;
-            if (!lit) SetLighting(lit_[VariantOf(SurfaceKind(kind), taps)], view, lightViewProjection);
-            lit = true;
-            // Quads are seen from both sides.
-            if (run.shape == PrimitiveShape::Quad) glDisable(GL_CULL_FACE);
-            else glEnable(GL_CULL_FACE);
-            meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
-        }
+        if (!props_->Has(SurfaceKind(kind))) continue;
+        glEnable(GL_CULL_FACE);
+        SetLighting(props_->program(SurfaceKind(kind), taps, lampVariant_), view, lightViewProjection);
+        props_->Draw(SurfaceKind(kind));
     }
+    DrawRuns(floorRuns_, view, lightViewProjection, taps);
     if (figures_->count()) {
         glEnable(GL_CULL_FACE);
-        SetLighting(figures_->program(), view, lightViewProjection);
-        figures_->Draw(view.projection * view.view);
-    }
-    if (!props_->empty()) {
-        glEnable(GL_CULL_FACE);
-        SetLighting(props_->program(), view, lightViewProjection);
-        props_->Draw();
+        SetLighting(figures_->program(taps, lampVariant_), view, lightViewProjection);
+        figures_->Draw(taps, lampVariant_);
     }
     if (figures_->hasHero()) {
         glEnable(GL_CULL_FACE);
-        SetLighting(figures_->program(), view, lightViewProjection);
-        figures_->DrawHero(view.projection * view.view);
+        SetLighting(figures_->program(taps, lampVariant_), view, lightViewProjection);
+        figures_->DrawHero(view.projection * view.view, taps, lampVariant_);
     }
     glDisable(GL_CULL_FACE);
-    if (view.sky) DrawSky(view);  // after the opaque shapes: only the pixels they left open
+    if (view.sky && !skyHidden_) DrawSky(view);  // after the opaque shapes: only the pixels they left open
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    if (!transparentRuns_.empty()) SetLighting(lit_[kSeeThroughVariant], view, lightViewProjection);
+    if (!transparentRuns_.empty()) SetLighting(lit_.SeeThrough(), view, lightViewProjection);
     for (const Run& run : transparentRuns_) meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
-    props_->DrawSeeThrough();
+    if (props_->HasSeeThrough()) {
+        SetLighting(props_->seeThroughProgram(), view, lightViewProjection);
+        props_->DrawSeeThrough();
+    }
     const glm::mat4 viewProjection = view.projection * view.view;
     for (const PictureSprite& sprite : pictureSprites_) painter_.DrawPicture(sprite.texture, viewProjection * sprite.model, sprite.tint);
     if (particles) particles->Draw(viewProjection, view.view);
@@ -296,6 +325,21 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void WorldPass::DrawRuns(const std::vector<Run>& runs, const WorldView& view, const glm::mat4& lightViewProjection, int shadowTaps) {
+    for (int kind = 0; kind < kSurfaceKinds; ++kind) {
+        bool lit = false;
+        for (const Run& run : runs) {
+            if (run.kind != SurfaceKind(kind)) continue;
+            if (!lit) SetLighting(lit_.For(SurfaceKind(kind), shadowTaps, lampVariant_), view, lightViewProjection);
+            lit = true;
+            // Quads are seen from both sides.
+            if (run.shape == PrimitiveShape::Quad) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE);
+            meshes_[static_cast<int>(run.shape)].DrawInstances(instanceBuffer_, run.first, run.count);
+        }
+    }
 }
 
 void WorldPass::DrawSky(const WorldView& view) {
@@ -348,12 +392,12 @@ void WorldPass::SetLighting(const ShaderProgram& program, const WorldView& view,
     program.Set("uDetail", 2);
     if (shadows) shadowMap_->Bind(GL_TEXTURE3);
     program.Set("uShadowMap", 3);
-    program.Set("uPointCount", static_cast<int>(lights_.size()));
-    for (std::size_t i = 0; i < lights_.size(); ++i) {
+    // The variant's lamps past this view's own are given no colour.
+    for (int i = 0; i < lampVariant_; ++i) {
         const std::string index = "[" + std::to_string(i) + "]";
-        glUniform4f(program.Uniform(("uPointPosition" + index).c_str()), lights_[i].position.x, lights_[i].position.y,
-                    lights_[i].position.z, lights_[i].reach);
-        program.Set(("uPointColor" + index).c_str(), lights_[i].color);
+        const PointLight light = i < static_cast<int>(lights_.size()) ? lights_[static_cast<std::size_t>(i)] : PointLight{{0, 0, 0}, 1, {0, 0, 0}};
+        program.Set(("uPointPosition" + index).c_str(), glm::vec4(light.position, light.reach));
+        program.Set(("uPointColor" + index).c_str(), light.color);
     }
 }
 

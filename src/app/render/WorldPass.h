@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "render/FrameContents.h"
 #include "render/GlResources.h"
+#include "render/LitVariants.h"
 #include "engine/scene/AssetFolder.h"
 #include "render/PictureTextures.h"
 #include "render/RenderQuality.h"
@@ -44,6 +45,10 @@ struct WorldView {
     const engine::Camera* camera = nullptr;  // texts and debug lines are drawn for cameras only
 };
 
+// Whether the top of the opaque box `box` (its model matrix, a unit cube's) fills the whole view
+// of `viewProjection`, so that no sky can show past it.
+bool TopFillsView(const glm::mat4& box, const glm::mat4& viewProjection);
+
 class WorldPass {
 public:
     WorldPass(const SurfaceTextures& surfaces, BatchPainter& painter);
@@ -52,16 +57,17 @@ public:
     void SetQuality(const QualityLevel& level);
     // Low memory: the sprite pictures go, to be read again when drawn.
     void DropCaches() { pictures_.Clear(); }
-    // Draws into the bound framebuffer at the bound viewport; the shadow pass leaves and restores
-    // both (`viewport`: x, y, width, height).
-    void Draw(const FrameContents& contents, const WorldView& view, glm::ivec4 viewport, GLuint framebuffer, double time,
-              const Particles* particles);
+    // Gathers what `view` sees at `time` (seconds), for Draw; false when it sees nothing at all.
+    bool Prepare(const FrameContents& contents, const WorldView& view, double time, const Particles* particles);
+    // Draws what Prepare gathered into the bound framebuffer at the bound viewport; the shadow pass
+    // leaves and restores both (`viewport`: x, y, width, height).
+    void Draw(const FrameContents& contents, const WorldView& view, glm::ivec4 viewport, GLuint framebuffer, const Particles* particles);
 
 private:
     struct Run {
         engine::PrimitiveShape shape;
         std::size_t first, count;
-        int kind;  // of the opaque runs: plain, textured or emissive
+        SurfaceKind kind;  // of the opaque runs
     };
     void Collect(const FrameContents& contents, const WorldView& view, double time);
     void AddMesh(const engine::MeshRenderer& mesh, glm::vec3 eye, double time);
@@ -70,6 +76,10 @@ private:
     void AddSpawnHatch(const SpawnMark& mark, glm::vec3 eye);
     void Add(engine::PrimitiveShape shape, const glm::mat4& model, glm::vec4 color, engine::MaterialLook look,
              engine::MaterialSurface surface, float flash, glm::vec3 eye);
+    // Whether an opaque box's top fills the view, so that the sky needs no drawing.
+    bool FloorHidesSky(const WorldView& view) const;
+    // The opaque runs, a variant of the lit program for each kind.
+    void DrawRuns(const std::vector<Run>& runs, const WorldView& view, const glm::mat4& lightViewProjection, int shadowTaps);
     void DrawSky(const WorldView& view);
     void DrawShadows(const glm::mat4& lightViewProjection);
     void SetLighting(const ShaderProgram& program, const WorldView& view, const glm::mat4& lightViewProjection);
@@ -78,7 +88,7 @@ private:
 
     const SurfaceTextures& surfaces_;
     BatchPainter& painter_;
-    std::vector<ShaderProgram> lit_;  // the variants of shaders::kWorldVariants
+    LitVariants lit_;
     ShaderProgram shadow_, sky_;
     std::vector<GpuMesh> meshes_;
     std::unique_ptr<ShadowMap> shadowMap_;
@@ -88,13 +98,15 @@ private:
     QualityLevel quality_{};
     InstanceBuffer instanceBuffer_;
     // This view's instances: opaque ones by shape and surface kind (casters nearest first, then
-    // the rest), then the see-through ones far to near.
-    static constexpr int kOpaqueBuckets = 5 * 3;
+    // the floors, highest first), then the see-through ones far to near.
+    static constexpr int kOpaqueBuckets = 5 * kSurfaceKinds;
     std::vector<std::pair<float, Instance>> opaque_[kOpaqueBuckets];
     std::vector<std::pair<float, std::pair<engine::PrimitiveShape, Instance>>> transparent_;
     std::vector<Instance> instances_;
-    std::vector<Run> opaqueRuns_, casterRuns_, transparentRuns_;
+    std::vector<Run> casterRuns_, floorRuns_, transparentRuns_;
     std::vector<PointLight> lights_;
+    int lampVariant_ = 0;  // the lamp count of this view's lit variants
+    bool skyHidden_ = false;
     // Sprites that show a picture (the picture menus' levels), drawn with the see-through shapes.
     struct PictureSprite {
         GLuint texture;
