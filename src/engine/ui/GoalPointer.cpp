@@ -78,6 +78,8 @@ glm::vec2 GoalPointer::Place(const Camera& eye, glm::vec3 target) {
     glm::vec2 centre;
     if (seen) {  // over the goal, pointing down at it (or, kept off the HUD, towards it)
         centre = room.Clamp(point + glm::vec2(0.0f, half.y));
+        centre.y = std::max(point.y + half.y, LowestAt(centre.x, room.lo.y, half));
+        centre.y = std::min(centre.y, std::max(room.lo.y, room.hi.y));
         const glm::vec2 d = point - (centre - glm::vec2(0.0f, half.y));
         direction_ = glm::length(d) > half.y ? glm::normalize(d) : glm::vec2(0.0f, -1.0f);
     } else {  // on the play area's edge, on the line from its middle towards the goal
@@ -92,9 +94,19 @@ glm::vec2 GoalPointer::Place(const Camera& eye, glm::vec3 target) {
         direction_ = glm::normalize(d);
         const float t = std::min(std::abs(d.x) > 1e-6f ? reach.x / std::abs(d.x) : 1e9f,
                                  std::abs(d.y) > 1e-6f ? reach.y / std::abs(d.y) : 1e9f);
-        centre = middle + d * t;
+        centre = room.Clamp(middle + d * t);
+        if (direction_.y < -0.5f && centre.y <= room.lo.y + 0.5f) centre.y = LowestAt(centre.x, room.lo.y, half);
     }
-    return room.Clamp(KeepOffHero(eye, room.Clamp(centre), half));
+    const glm::vec2 placed = KeepOffHero(eye, centre, half);
+    return {glm::clamp(placed.x, room.lo.x, std::max(room.lo.x, room.hi.x)),
+            glm::clamp(placed.y, LowestAt(placed.x, room.lo.y, half), std::max(room.lo.y, room.hi.y))};
+}
+
+float GoalPointer::LowestAt(float x, float playFoot, glm::vec2 half) const {
+    const glm::vec2 from = ScreenRect::ReferenceToPixels({clearFoot.x, clearFoot.z});
+    const float to = ScreenRect::ReferenceToPixels({clearFoot.y, 0.0f}).x;
+    const float safeFoot = static_cast<float>(Screen::safeArea().bottom);
+    return x - half.x >= from.x && x + half.x <= to ? std::min(playFoot, from.y + safeFoot + half.y) : playFoot;
 }
 
 // A pointer that would stand over the hero steps aside (or over his head when there is no room beside him).
@@ -127,6 +139,7 @@ void GoalPointer::reflect(Reflection<GoalPointer>& r) {
     r.field("shownWith", &GoalPointer::shownWith);
     r.field("lift", &GoalPointer::lift);
     r.field("margins", &GoalPointer::margins);
+    r.field("clearFoot", &GoalPointer::clearFoot);
 }
 REGISTER_COMPONENT(GoalPointer)
 

@@ -27,6 +27,9 @@ public:
     Ref<GameObject> shownWith;        // the pointer shows only while this object shows (the level is played)
     float lift = 2.2f;                // world units over the goal's foot that the pointer stands above
     glm::vec4 margins{200, 210, 290, 200};  // reference units the HUD takes at the left, right, bottom and top
+    // Between the corner controls (reference x from, x to) the pointer may go down to this height
+    // over the screen's foot, so a goal below or behind the hero is shown under him, not over his head.
+    glm::vec3 clearFoot{300, 690, 40};
 
     // The goal's world position, when there is one to point at (whether or not the pointer shows).
     bool HasGoal() const;
@@ -48,6 +51,9 @@ private:
     // Where the pointer stands (pixels), and which way it points.
     glm::vec2 Place(const Camera& eye, glm::vec3 target);
     glm::vec2 KeepOffHero(const Camera& eye, glm::vec2 centre, glm::vec2 half) const;
+    // The lowest the pointer's centre may stand at `x`: the play area's foot, or nearer the screen's
+    // foot between the corner controls.
+    float LowestAt(float x, float playFoot, glm::vec2 half) const;
 };
 
 }  // namespace engine
