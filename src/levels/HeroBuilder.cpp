@@ -153,6 +153,10 @@ void BuildJoystickHero(LevelBuild& b) {
     player = {{"template", "JoystickHero"}, {"name", "Player"},  {"active", false},
               {"position", b.heroAt},       {"components", json::array({Comp("HeroController", fields)})}};
     if (!b.level.tools.empty()) player = HeroWithTools(b, std::move(player), kJoystickToolsHeld);
+    // His radar shows the foes of both kinds around him, as the roster hero's does.
+    if (player.contains("template")) player = HeroWrittenOut(std::move(player), b.assetFolder);
+    for (const char* foes : {"Enemy", "PoliceMan"})
+        AddChild(player, Obj(std::string("radar ") + foes, nullptr, json::array({Comp("Radar", {{"targetTag", foes}})})));
 
     json health = {{"theNewMaterial", "Spent"},
                    {"buttons", Path("controllers/Btns")},

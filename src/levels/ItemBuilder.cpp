@@ -47,9 +47,9 @@ json PlaceMarker(const Letter& l, std::size_t row, std::size_t col, LevelBuild& 
         if (name != l.name) return o;
         constexpr double kLetterWidth = 0.36, kTextSize = 0.6;
         const double width = kLetterWidth * static_cast<double>(l.label.size()) + 0.5;
-        o["children"] = json::array({Look("sign rim", {0, 0.0, -0.6}, {width + 0.16, 0.02, 1.06}, kBox, "Black"),
-                                     Look("sign", {0, 0.02, -0.6}, {width, 0.02, 0.9}, kBox, "White")});
-        json words = Obj("label", {0, 0.06, -0.6}, json::array({Text(l.label, kTextSize, kMiddleCenter, {0.12, 0.1, 0.08, 1})}));
+        o["children"] = json::array({Look("sign rim", {0, 0.0, 0}, {width + 0.16, 0.02, 1.06}, kBox, "Black"),
+                                     Look("sign", {0, 0.02, 0}, {width, 0.02, 0.9}, kBox, "White")});
+        json words = Obj("label", {0, 0.06, 0}, json::array({Text(l.label, kTextSize, kMiddleCenter, {0.12, 0.1, 0.08, 1})}));
         words["rotation"] = {90, 0, 0};
         o["children"].push_back(std::move(words));
         return o;

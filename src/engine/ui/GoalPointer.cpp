@@ -24,6 +24,8 @@ struct Area {
     glm::vec2 Clamp(glm::vec2 p) const { return glm::clamp(p, lo, glm::max(lo, hi)); }
 };
 
+constexpr float kFootGap = 24.0f;  // pixels kept clear round a goal's foot
+
 bool Overlap(glm::vec2 aLo, glm::vec2 aHi, glm::vec2 bLo, glm::vec2 bHi) {
     return aLo.x < bHi.x && bLo.x < aHi.x && aLo.y < bHi.y && bLo.y < aHi.y;
 }
@@ -80,6 +82,12 @@ glm::vec2 GoalPointer::Place(const Camera& eye, glm::vec3 target) {
         centre = room.Clamp(point + glm::vec2(0.0f, half.y));
         centre.y = std::max(point.y + half.y, LowestAt(centre.x, room.lo.y, half));
         centre.y = std::min(centre.y, std::max(room.lo.y, room.hi.y));
+        // It never stands on the goal's foot (a sign on the floor stays readable): over it where
+        // the play area leaves room, else under it.
+        if (const glm::vec3 foot = eye.WorldToScreenPoint(target); foot.z > 0.0f && std::abs(centre.y - foot.y) < half.y + kFootGap) {
+            const float above = foot.y + kFootGap + half.y;
+            centre.y = above <= std::max(room.lo.y, room.hi.y) ? above : foot.y - kFootGap - half.y;
+        }
         const glm::vec2 d = point - (centre - glm::vec2(0.0f, half.y));
         direction_ = glm::length(d) > half.y ? glm::normalize(d) : glm::vec2(0.0f, -1.0f);
     } else {  // on the play area's edge, on the line from its middle towards the goal
