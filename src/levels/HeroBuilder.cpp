@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 
 #include "engine/scene/SceneFile.h"
 #include "levels/EnemyBuilder.h"
@@ -229,7 +230,7 @@ void AnchorCameraOnHero(LevelBuild& b) {
     const json anchor = Path(std::string("Player/") + kCameraAnchor);
     Component(camera, "SmoothFollow")["fields"].update(
         {{"target", anchor}, {"target2", anchor}, {"distance", kIntroViewDistance}, {"height", kIntroViewHeight}});
-    const float heading = HeadingOf(player), radians = heading * 3.14159265f / 180.0f;
+    const float heading = HeadingOf(player), radians = heading * std::numbers::pi_v<float> / 180.0f;
     const json& at = b.heroAt;
     camera["position"] = {at[0].get<float>() - std::sin(radians) * distance, at[1].get<float>() + height,
                           at[2].get<float>() - std::cos(radians) * distance};
@@ -247,13 +248,14 @@ void StandInForTheHero(LevelBuild& b) {
     for (const json& part : player["children"])
         if (std::find(std::begin(kFigureParts), std::end(kFigureParts), part.value("name", "")) != std::end(kFigureParts))
             AddChild(standIn, LooksOnly(part));
-    SetLayer(standIn, 0);
+    SetLayer(standIn, 0);  // the world's layer, under the card's UI
     // Under the intro's card, which the intro's end hides; placed in the world where the hero stands.
+    const json& intro = b.Need("intro")["position"];
     json& card = b.Need("intro/fake");
-    const json& at = b.heroAt;
-    const json& cardAt = card["position"];
-    standIn["position"] = {at[0].get<float>() - cardAt[0].get<float>(), at[1].get<float>() - kUiHeight - cardAt[1].get<float>(),
-                           at[2].get<float>() - cardAt[2].get<float>()};
+    json at = b.heroAt;
+    for (std::size_t axis = 0; axis < 3; ++axis)
+        at[axis] = at[axis].get<float>() - intro[axis].get<float>() - card["position"][axis].get<float>();
+    standIn["position"] = std::move(at);
     AddChild(card, std::move(standIn));
 }
 

@@ -100,8 +100,9 @@ void BuildHud(LevelBuild& b) {
 
     json& health = b.Need("controllers/health");
     health["children"] = json::array();
+    AddChild(health, Obj("health label", {-10.25, 5.98, 0}, json::array({Text("Health", 0.32, kMiddleLeft, json::array({1, 1, 1, 1}))})));
     for (int i = 1; i <= 7; ++i)
-        AddChild(health, Look("life" + std::to_string(i), {-10.62 + 0.4 * i, 5.98, 0}, {0.3, 0.3, 1}, kQuad, "Life"));
+        AddChild(health, Look("life" + std::to_string(i), {-8.95 + 0.4 * i, 5.98, 0}, {0.3, 0.3, 1}, kQuad, "Life"));
     json& pause = b.Need("controllers/pause/Button_pause");
     pause["position"] = {9.4, 5.3, 0};
     Component(pause, "KeyTap")["fields"]["key"] = "P Escape";  // the desktop's pause keys tap it

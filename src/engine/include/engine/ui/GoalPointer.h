@@ -51,9 +51,6 @@ private:
     // Where the pointer stands (pixels), and which way it points.
     glm::vec2 Place(const Camera& eye, glm::vec3 target);
     glm::vec2 KeepOffHero(const Camera& eye, glm::vec2 centre, glm::vec2 half) const;
-    // The lowest the pointer's centre may stand at `x`: the play area's foot, or nearer the screen's
-    // foot between the corner controls.
-    float LowestAt(float x, float playFoot, glm::vec2 half) const;
 };
 
 }  // namespace engine
