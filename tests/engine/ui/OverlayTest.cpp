@@ -76,6 +76,11 @@ TEST(Overlays, TheGoalPointerStandsOverASeenGoalAndOnThePlayAreasEdgeTowardsOneO
     EXPECT_NEAR(centre().y, over.y + 32.0f, 1.0f);
     EXPECT_EQ(pointer->direction(), glm::vec2(0, -1));
 
+    placeGoal({0, 6, 10});  // high up, over the play area: kept under it and clear of its foot, pointing up
+    const glm::vec3 foot = pointer->camera->WorldToScreenPoint({0, 6, 10});
+    EXPECT_LE(centre().y + 32.0f, foot.y - 23.0f) << "the pointer stands on the goal";
+    EXPECT_GT(pointer->direction().y, 0.9f);
+
     placeGoal({200, 0, 10});  // far to the right: on the right edge of the play area, pointing right
     EXPECT_NEAR(centre().x, 1280 - pointer->margins.y - 38, 1.0f);
     EXPECT_GT(pointer->direction().x, 0.9f);
