@@ -18,10 +18,10 @@ using enum LevelTips::Goal;
 // first, so that it shows over the later tips from the second blow on.
 constexpr std::array<LevelTips::Tip, 7> kTips = {{
     {3, CellmateSpared, "Careful: one more blow kills your cellmate\nand fails the level. Leave him now!"},
-    {3, HitTheCellmate, "Tip: punch your cellmate once to start the riot,\nthen leave him: three blows kill him."},
+    {3, HitTheCellmate, "Tip: punch your cellmate once to start the riot.\nTwo more blows kill him and fail the level."},
     {3, FirstKill, "Tip: the guards are coming. Beat one,\nthen pick up the rod that shows."},
     {6, CellmateSpared, "Careful: one more blow kills your cellmate\nand fails the level. Leave him now!"},
-    {6, HitTheCellmate, "Tip: punch your cellmate once to start the riot,\nthen leave him: three blows kill him."},
+    {6, HitTheCellmate, "Tip: punch your cellmate once to start the riot.\nTwo more blows kill him and fail the level."},
     {5, TakeTheHammer, "Tip: a hammer lies on the mat by your bunk.\nWalk onto it to take it."},
     {5, BreakTheWall, "Tip: face the cracked wall and strike it\ntwice with the Hammer button."},
 }};

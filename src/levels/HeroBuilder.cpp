@@ -1,7 +1,9 @@
 #include "levels/HeroBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <numbers>
 
 #include "engine/scene/SceneFile.h"
 #include "levels/EnemyBuilder.h"
@@ -52,7 +54,7 @@ json FightButtonObject(const std::string& name, float x, float y, bool red, cons
                        const char* shortcut) {
     return Obj(name, nullptr,
                json::array({Comp("ScreenRect", {{"anchor", {1, 0}}, {"position", {x, y}}, {"size", {100, 100}}}),
-                            Comp("Image", {{"color", red ? json{0.75, 0.2, 0.15, 0.6} : json{0.2, 0.45, 0.75, 0.6}}}),
+                            Comp("Image", {{"color", red ? json{0.75, 0.2, 0.15, 0.45} : json{0.2, 0.45, 0.75, 0.45}}}),
                             Text(label, 0.75, kMiddleCenter),
                             Comp("Button", {{"target", Path("Player")}, {"method", method}, {"shortcut", shortcut}})}));
 }
@@ -100,6 +102,25 @@ json HeroWithTools(const LevelBuild& b, json placement, const std::map<std::stri
 constexpr float kIntroViewDistance = 1.63f, kIntroViewHeight = 1.44f;
 constexpr const char* kCameraAnchor = "camera anchor";
 
+// The parts of a figure the renderer draws; the stand-in keeps only these, and only their looks.
+constexpr const char* kFigureParts[] = {"Body", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg"};
+
+json LooksOnly(json part) {
+    json& components = part["components"];
+    if (components.is_array())
+        components.erase(std::remove_if(components.begin(), components.end(),
+                                        [](const json& c) { return c.value("type", "") != "MeshRenderer"; }),
+                         components.end());
+    if (part.contains("children"))
+        for (json& child : part["children"]) child = LooksOnly(std::move(child));
+    return part;
+}
+
+float HeadingOf(const json& object) {
+    const json rotation = object.value("rotation", json::array({0, 0, 0}));
+    return rotation.is_array() && rotation.size() == 3 ? rotation[1].get<float>() : 0.0f;
+}
+
 }  // namespace
 
 json NoteHeroStart(const Letter&, std::size_t row, std::size_t col, LevelBuild& b) {
@@ -133,6 +154,10 @@ void BuildJoystickHero(LevelBuild& b) {
     player = {{"template", "JoystickHero"}, {"name", "Player"},  {"active", false},
               {"position", b.heroAt},       {"components", json::array({Comp("HeroController", fields)})}};
     if (!b.level.tools.empty()) player = HeroWithTools(b, std::move(player), kJoystickToolsHeld);
+    // His radar shows the foes of both kinds around him, as the roster hero's does.
+    if (player.contains("template")) player = HeroWrittenOut(std::move(player), b.assetFolder);
+    for (const char* foes : {"Enemy", "PoliceMan"})
+        AddChild(player, Obj(std::string("radar ") + foes, nullptr, json::array({Comp("Radar", {{"targetTag", foes}})})));
 
     json health = {{"theNewMaterial", "Spent"},
                    {"buttons", Path("controllers/Btns")},
@@ -193,11 +218,45 @@ void GiveRosterTools(LevelBuild& b) {
     for (const std::string& tool : b.level.tools) b.Need("controllers/Btns/" + kRosterToolButtons.at(tool))["active"] = true;
 }
 
+// The intro frames the hero as play will: the camera starts where the anchor's view puts it and
+// follows the anchor from the first frame, so the first picture already shows him and the way ahead.
 void AnchorCameraOnHero(LevelBuild& b) {
     json& player = b.Need("Player");
     if (player.contains("template")) player = HeroWrittenOut(std::move(player), b.assetFolder);
-    AddChild(player, Obj(kCameraAnchor, {0, b.level.cameraHeight - kIntroViewHeight, kIntroViewDistance - b.level.cameraDistance}));
-    Component(b.Need("Level camera"), "SmoothFollow")["fields"]["target2"] = Path(std::string("Player/") + kCameraAnchor);
+    const float distance = b.level.cameraDistance, height = b.level.cameraHeight;
+    AddChild(player, Obj(kCameraAnchor, {0, height - kIntroViewHeight, kIntroViewDistance - distance}));
+
+    json& camera = b.Need("Level camera");
+    const json anchor = Path(std::string("Player/") + kCameraAnchor);
+    Component(camera, "SmoothFollow")["fields"].update(
+        {{"target", anchor}, {"target2", anchor}, {"distance", kIntroViewDistance}, {"height", kIntroViewHeight}});
+    const float heading = HeadingOf(player), radians = heading * std::numbers::pi_v<float> / 180.0f;
+    const json& at = b.heroAt;
+    camera["position"] = {at[0].get<float>() - std::sin(radians) * distance, at[1].get<float>() + height,
+                          at[2].get<float>() - std::cos(radians) * distance};
+    camera["rotation"] = {0, heading, 0};
+}
+
+// The hero himself comes out only when the level is played; until the intro ends a figure of him,
+// looks only, stands where he will, so the first picture shows who the player is.
+void StandInForTheHero(LevelBuild& b) {
+    const json& player = b.Need("Player");
+    json standIn = Obj("hero stand-in", nullptr);
+    standIn["rotation"] = {0, HeadingOf(player), 0};
+    for (const json& c : player["components"])
+        if (c.value("type", "") == "Animator" || c.value("type", "") == "Animation") standIn["components"].push_back(c);
+    for (const json& part : player["children"])
+        if (std::find(std::begin(kFigureParts), std::end(kFigureParts), part.value("name", "")) != std::end(kFigureParts))
+            AddChild(standIn, LooksOnly(part));
+    SetLayer(standIn, 0);  // the world's layer, under the card's UI
+    // Under the intro's card, which the intro's end hides; placed in the world where the hero stands.
+    const json& intro = b.Need("intro")["position"];
+    json& card = b.Need("intro/fake");
+    json at = b.heroAt;
+    for (std::size_t axis = 0; axis < 3; ++axis)
+        at[axis] = at[axis].get<float>() - intro[axis].get<float>() - card["position"][axis].get<float>();
+    standIn["position"] = std::move(at);
+    AddChild(card, std::move(standIn));
 }
 
 }  // namespace game::levels

@@ -1,7 +1,7 @@
 #pragma once
 // The hero set-ups: the joystick hero (HeroController) with his fight buttons, joystick, health
 // and story messages, or the roster hero (heroattack) with his buttons; tools in hand from the
-// start; and the anchor on the hero that frames him for the level camera after the intro.
+// start; the anchor on the hero that frames him for the level camera; and his stand-in in the intro.
 #include "levels/LevelBuild.h"
 
 namespace game::levels {
@@ -14,5 +14,6 @@ void BuildRosterControls(LevelBuild& build);
 void BuildRosterHero(LevelBuild& build);
 void GiveRosterTools(LevelBuild& build);
 void AnchorCameraOnHero(LevelBuild& build);
+void StandInForTheHero(LevelBuild& build);
 
 }  // namespace game::levels

@@ -91,19 +91,22 @@ void BuildHud(LevelBuild& b) {
         o["position"] = std::move(position);
         Component(o, "TextMesh")["fields"].update({{"characterSize", size}, {"anchor", anchor}, {"color", std::move(color)}});
     };
-    place("time", {-8.35, 6.8, 0}, 0.6, kUpperLeft, json::array({1, 1, 1, 1}));  // seconds left "/" the limit
-    AddChild(hud, Obj("time label", {-10.2, 6.8, 0}, json::array({Text("Time", 0.6, kUpperLeft, grey)})));
+    // One slim row along the top edge, small text with a dark rim on faint panels, so the level shows through.
+    constexpr double kRow = 6.92, kText = 0.42;
+    place("time", {-9.05, kRow, 0}, kText, kUpperLeft, json::array({1, 1, 1, 1}));  // seconds left "/" the limit
+    AddChild(hud, Obj("time label", {-10.25, kRow, 0}, json::array({Text("Time", kText, kUpperLeft, grey)})));
     place("enemies", {-10.2, 5.0, 0}, 0.3, kUpperLeft, grey);
-    place("cash", {10.2, 6.8, 0}, 0.6, kUpperRight, yellow);
+    place("cash", {10.25, kRow, 0}, kText, kUpperRight, yellow);
     Component(hud, "PickupNote")["fields"]["tips"] = Path("hud");
-    AddChild(hud, Obj("kills", {0.3, 6.8, 0}, json::array({Text("0", 0.6, kUpperLeft)})));
-    AddChild(hud, Obj("kills label", {-0.3, 6.8, 0}, json::array({Text("Kills", 0.6, kUpperRight, grey)})));
-    AddChild(hud, Obj("cash label", {7.6, 6.8, 0}, json::array({Text("Cash", 0.6, kUpperRight, grey)})));
+    AddChild(hud, Obj("kills", {0.2, kRow, 0}, json::array({Text("0", kText, kUpperLeft)})));
+    AddChild(hud, Obj("kills label", {-0.2, kRow, 0}, json::array({Text("Kills", kText, kUpperRight, grey)})));
+    AddChild(hud, Obj("cash label", {8.0, kRow, 0}, json::array({Text("Cash", kText, kUpperRight, grey)})));
 
     json& health = b.Need("controllers/health");
     health["children"] = json::array();
+    AddChild(health, Obj("health label", {-10.25, 5.98, 0}, json::array({Text("Health", 0.32, kMiddleLeft, json::array({1, 1, 1, 1}))})));
     for (int i = 1; i <= 7; ++i)
-        AddChild(health, Look("life" + std::to_string(i), {-10.0 + 0.6 * i, 5.9, 0}, {0.45, 0.45, 1}, kQuad, "Life"));
+        AddChild(health, Look("life" + std::to_string(i), {-8.95 + 0.4 * i, 5.98, 0}, {0.3, 0.3, 1}, kQuad, "Life"));
     json& pause = b.Need("controllers/pause/Button_pause");
     pause["position"] = {9.4, 5.3, 0};
     Component(pause, "KeyTap")["fields"]["key"] = "P Escape";  // the desktop's pause keys tap it

@@ -36,19 +36,26 @@ json PlacePickup(const Letter& l, std::size_t row, std::size_t col, LevelBuild& 
                                  l.shape, l.material.empty() ? "Yellow" : l.material)}));
 }
 
-// A lamp hangs under the ceiling; a note lies flat on the floor. A marker's label is written on the
-// floor at its first tile, to be read from the south.
+// A lamp hangs under the ceiling; a note lies flat on the floor. A marker with a label is a room's or
+// a gate's name, painted on the floor at its first tile on a light plate with a dark rim, to be read
+// from the south; its other tiles only mark the place and show nothing.
 json PlaceMarker(const Letter& l, std::size_t row, std::size_t col, LevelBuild& b) {
     const std::string name = b.Unique(l.name);
     json o = Obj(name,
                  b.grid.Position(static_cast<double>(row), static_cast<double>(col), l.shape == kSphere ? b.level.wallHeight - 0.3 : 0.02));
-    o["children"] = json::array({Look("look", {0, 0, 0}, l.shape == kQuad ? json{0.8, 0.02, 0.6} : json{0.5, 0.5, 0.5},
-                                      l.shape == kQuad ? kBox : l.shape, l.material.empty() ? "White" : l.material)});
-    if (!l.label.empty() && name == l.name) {
-        json words = Obj("label", {0, 0.06, -0.6}, json::array({Text(l.label, 0.6, kMiddleCenter, {0.12, 0.1, 0.08, 1})}));
+    if (!l.label.empty()) {
+        if (name != l.name) return o;
+        constexpr double kLetterWidth = 0.36, kTextSize = 0.6;
+        const double width = kLetterWidth * static_cast<double>(l.label.size()) + 0.5;
+        o["children"] = json::array({Look("sign rim", {0, 0.0, 0}, {width + 0.16, 0.02, 1.06}, kBox, "Black"),
+                                     Look("sign", {0, 0.02, 0}, {width, 0.02, 0.9}, kBox, "White")});
+        json words = Obj("label", {0, 0.06, 0}, json::array({Text(l.label, kTextSize, kMiddleCenter, {0.12, 0.1, 0.08, 1})}));
         words["rotation"] = {90, 0, 0};
         o["children"].push_back(std::move(words));
+        return o;
     }
+    o["children"] = json::array({Look("look", {0, 0, 0}, l.shape == kQuad ? json{0.8, 0.02, 0.6} : json{0.5, 0.5, 0.5},
+                                      l.shape == kQuad ? kBox : l.shape, l.material.empty() ? "White" : l.material)});
     return o;
 }
 

@@ -77,6 +77,7 @@ constexpr Builder kBuilders[] = {
     {Setup::Any, BuildGoalPointer},
     {Setup::Roster, LinkRosterAlarm},
     {Setup::Any, PutUiOnItsLayer},
+    {Setup::Any, StandInForTheHero},  // a world figure under the intro's card: after the UI's layers
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace game::levels {
 using nlohmann::json;
 
 // Text anchors as scene files write them.
-constexpr int kUpperLeft = 0, kUpperCenter = 1, kUpperRight = 2, kMiddleCenter = 4;
+constexpr int kUpperLeft = 0, kUpperCenter = 1, kUpperRight = 2, kMiddleLeft = 3, kMiddleCenter = 4;
 
 json Comp(const std::string& type, json fields = json::object(), bool enabled = true);
 json Obj(const std::string& name, json position = nullptr, json components = json::array(), json children = json::array());

@@ -76,6 +76,22 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
     EXPECT_EQ(lastGoal, expected.back());
 }
 
+// A thing that shows only after some kills has stand-ins (the foes, the room): from the moment the
+// level is played there is always something marked.
+TEST_P(LevelGoalsTest, SomethingIsMarkedFromTheMomentTheLevelIsPlayed) {
+    const bot::StoryRun& run = GetParam();
+    if (game::LevelGoals::StepsOf(run.scene).empty()) GTEST_SKIP() << "won by kills alone";
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    sim.LoadScene(run.scene);
+    bot::LevelBot player(sim, {bot::Wait()});
+    while ((!player.played() || Time::time() - player.playedAt() < 0.2) && Time::time() < 40) player.Step();
+    ASSERT_TRUE(player.played());
+    const Ref<game::LevelGoals> goals = GameObject::FindObjectOfType<game::LevelGoals>();
+    ASSERT_TRUE(goals);
+    EXPECT_FALSE(goals->current().empty()) << "nothing marked at the start";
+}
+
 std::vector<bot::StoryRun> Wins() {
     std::vector<bot::StoryRun> wins;
     for (const bot::StoryRun& r : bot::StoryRuns())

@@ -290,6 +290,57 @@ const json* FindChildNamed(const json& object, const std::string& name) {
     return nullptr;
 }
 
+// From the intro's first frame the camera frames the hero as play will, while a figure of him
+// (looks only) stands where he starts; the intro's end takes the figure away.
+TEST(LevelFileTest, TheIntroFramesTheHeroFromItsFirstFrameWithHisFigureStandingIn) {
+    testkit::Game game;
+    Simulation& sim = game.sim;
+    const std::string text = std::string("[camera]\ndistance = 6\nheight = 9\n") + kSmallLevel;
+    sim.AddScene(40, "intro", SceneFromText(ExpandLevelText(text, "intro.toml", kAssets).dump(), "intro.toml"));
+    sim.LoadScene(40);
+    game.Get<game::CameraClearance>("Level camera").SetEnabled(false);  // a wall stands behind him in this room
+    sim.Step();
+
+    EXPECT_FALSE(GameObject::Find("Player")) << "the hero comes out only when the level is played";
+    Ref<GameObject> standIn = GameObject::Find("intro/fake/hero stand-in");
+    ASSERT_TRUE(standIn);
+    const glm::vec3 offset = GameObject::Find("Level camera")->transform().position() - standIn->transform().position();
+    EXPECT_NEAR(offset.x, 0, 0.05f);
+    EXPECT_NEAR(offset.y, 9, 0.05f);
+    EXPECT_NEAR(offset.z, -6, 0.05f);  // behind him: he faces +z
+    EXPECT_TRUE(standIn->transform().Find("Body"));
+    for (const Transform* part : standIn->transform().children())
+        EXPECT_FALSE(part->gameObject().GetComponent<Collider>()) << part->gameObject().name() << " is looks only";
+
+    sim.Advance(1.1);  // past the intro
+    EXPECT_FALSE(GameObject::Find("intro/fake/hero stand-in"));
+}
+
+// A labelled marker is a sign on the floor at its first tile; its other tiles mark the place and show nothing.
+TEST(LevelFileTest, ALabelledMarkerIsASignAtItsFirstTileOnly) {
+    const std::string text = R"(
+[legend]
+"r" = { kind = "marker", name = "Room # 7", label = "Room # 7" }
+
+[plan]
+rows = '''
+#######
+#.rrr.#
+#..H..#
+#######
+'''
+)";
+    const json scene = ExpandLevelText(text, "sign.toml", kAssets);
+    const json* first = FindRoot(scene, "Room # 7");
+    ASSERT_NE(first, nullptr);
+    for (const char* part : {"sign", "sign rim", "label"}) EXPECT_NE(FindChildNamed(*first, part), nullptr) << part;
+    for (const char* other : {"Room # 7 (1)", "Room # 7 (2)"}) {
+        const json* tile = FindRoot(scene, other);
+        ASSERT_NE(tile, nullptr) << other;
+        EXPECT_TRUE(!tile->contains("children") || (*tile)["children"].empty()) << other << " shows something";
+    }
+}
+
 TEST(LevelFileTest, ARosterHeroHoldsHisToolsAndTheAlarmFindsItsObjects) {
     const json scene = ExpandLevelText(kRosterAlarmLevel, "alarm.toml", kAssets);
     const json& hero = *FindRoot(scene, "Player");

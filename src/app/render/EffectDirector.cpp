@@ -12,8 +12,8 @@ namespace desktop {
 
 namespace {
 
-// Each effect's particles.
-const BurstDesc kBlood{18, 3.5f, 0.8f, 0.7f, 0.07f, 0.0f, 9.0f, 0.5f, {0.55f, 0.02f, 0.02f, 1.0f}, {0.3f, 0.0f, 0.0f, 0.0f}};
+// Each effect's particles. Blood is a short spray: a figure struck again and again stays in sight.
+const BurstDesc kBlood{10, 3.5f, 0.8f, 0.5f, 0.07f, 0.0f, 9.0f, 0.5f, {0.55f, 0.02f, 0.02f, 1.0f}, {0.3f, 0.0f, 0.0f, 0.0f}};
 const BurstDesc kSparks{14, 6.0f, 0.9f, 0.35f, 0.04f, 0.0f, 12.0f, 1.0f, {1.0f, 0.9f, 0.5f, 1.0f}, {1.0f, 0.4f, 0.1f, 0.0f}, true};
 const BurstDesc kMuzzleFlash{6, 2.0f, 0.4f, 0.08f, 0.18f, 1.5f, 0.0f, 4.0f, {1.0f, 0.85f, 0.4f, 1.0f}, {1.0f, 0.4f, 0.1f, 0.0f}, true};
 const BurstDesc kTracer{1, 0.0f, 0.0f, 0.07f, 0.06f, 0.0f, 0.0f, 0.0f, {1.0f, 0.95f, 0.6f, 0.9f}, {1.0f, 0.6f, 0.2f, 0.0f}, true};

@@ -18,7 +18,7 @@ bool Contains(std::string_view s, std::string_view part) { return s.find(part) !
 
 std::string_view FigureModels::RoleOf(const engine::GameObject& figure) {
     const std::string_view name = figure.name(), tag = figure.tag();
-    if (tag == "Player" || IsStandIn(name)) return "hero";
+    if (tag == "Player" || IsStandIn(name) || name == "hero stand-in") return "hero";  // the stand-in: his figure in the intro
     if (const std::string_view look = CastLookOf(figure); !look.empty()) return look;
     if (tag == "PoliceMan" || StartsWith(name, "Police")) return "police";
     if (tag == "CellMate" || Contains(name, "ellmate") || Contains(name, "ellMate")) return "cellmate";

@@ -102,15 +102,21 @@ void UiPainter::Joystick(const engine::Joystick& joystick, glm::vec2 centre, glm
     painter_.AppendDisc(centre + joystick.axis() * radius * 0.6f, radius * 0.38f, {1.0f, 1.0f, 1.0f, 0.55f});
 }
 
-// An arrow in the top of the pointer's box turned towards the goal, the distance under it.
+// An arrow with a shaft in the top of the pointer's box turned towards the goal, the distance under
+// it. The shaft makes its way plain at a glance: a bare chevron reads as pointing either way.
 void UiPainter::Pointer(const engine::GoalPointer& pointer, glm::vec2 centre, glm::vec2 size) {
     if (!pointer.pointing()) return;
     const glm::vec2 d = pointer.direction(), side{-d.y, d.x};
     const float r = std::min(size.x, size.y) * 0.3f;
     const glm::vec2 c = centre + glm::vec2(0, size.y * 0.15f);
-    const glm::vec4 rim{0.0f, 0.0f, 0.0f, 0.8f};
-    painter_.AppendQuad(c + d * r * 1.25f, c + side * r * 1.05f - d * r * 0.85f, c - d * r * 0.35f, c - side * r * 1.05f - d * r * 0.85f, rim);
-    painter_.AppendQuad(c + d * r, c + side * r * 0.8f - d * r * 0.7f, c - d * r * 0.25f, c - side * r * 0.8f - d * r * 0.7f, kGoalColour);
+    auto arrow = [&](float grow, glm::vec4 colour) {
+        const float head = r * 0.62f + grow, shaft = r * 0.24f + grow, neck = -r * 0.05f;
+        const glm::vec2 tip = c + d * (r + grow * 1.6f), back = c - d * (r * 0.85f + grow), base = c + d * neck;
+        painter_.AppendQuad(tip, base + side * head, base, base - side * head, colour);
+        painter_.AppendQuad(base + side * shaft, back + side * shaft, back - side * shaft, base - side * shaft, colour);
+    };
+    arrow(2.0f, {0.0f, 0.0f, 0.0f, 0.8f});
+    arrow(0.0f, kGoalColour);
     const auto text = pointer.GetComponent<engine::TextMesh>();
     const FontAtlas* font = painter_.font();
     if (!text || text->text.empty() || !font) return;

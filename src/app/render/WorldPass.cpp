@@ -165,11 +165,24 @@ bool WorldPass::AddHeldTool(const engine::MeshRenderer& mesh, float alpha) {
 }
 
 void WorldPass::AddSpawnHatch(const SpawnMark& mark, glm::vec3 eye) {
-    // A steel hatch let into the floor: a dark frame, a faint glow of its colour through the slats.
+    // A steel hatch let into the floor, a glow of its colour through the slats, inside a rim of
+    // yellow and black warning stripes: someone comes up here, not a door or a drain.
     const glm::mat4 at = glm::translate(glm::mat4(1.0f), mark.position + glm::vec3(0, 0.012f, 0));
     const glm::vec4 steel{0.16f, 0.17f, 0.18f, 1.0f}, slat{0.09f, 0.095f, 0.1f, 1.0f};
+    const glm::vec4 warning[] = {{0.95f, 0.72f, 0.08f, 1.0f}, {0.05f, 0.05f, 0.05f, 1.0f}};
+    constexpr int kStripes = 8;
+    constexpr float kRim = 1.75f, kBand = 0.2f, kStripe = kRim / kStripes, kEdge = (kRim - kBand) * 0.5f;
+    for (int k = 0; k < kStripes; ++k) {
+        const float along = -kRim * 0.5f + kStripe * (k + 0.5f);
+        for (float side : {-kEdge, kEdge}) {
+            Add(PrimitiveShape::Box, glm::scale(glm::translate(at, {along, -0.004f, side}), {kStripe, 0.02f, kBand}), warning[k % 2],
+                MaterialLook::Matte, MaterialSurface::None, 0.0f, eye);
+            Add(PrimitiveShape::Box, glm::scale(glm::translate(at, {side, -0.004f, along}), {kBand, 0.02f, kStripe}), warning[(k + 1) % 2],
+                MaterialLook::Matte, MaterialSurface::None, 0.0f, eye);
+        }
+    }
     Add(PrimitiveShape::Box, glm::scale(at, {1.3f, 0.02f, 1.3f}), steel, MaterialLook::Shiny, MaterialSurface::None, 0.0f, eye);
-    Add(PrimitiveShape::Box, glm::scale(glm::translate(at, {0, 0.006f, 0}), {1.1f, 0.02f, 1.1f}), glm::vec4(mark.color * 0.22f, 1.0f),
+    Add(PrimitiveShape::Box, glm::scale(glm::translate(at, {0, 0.006f, 0}), {1.1f, 0.02f, 1.1f}), glm::vec4(mark.color * 0.45f, 1.0f),
         MaterialLook::Emissive, MaterialSurface::None, 0.0f, eye);
     for (int i = -2; i <= 2; ++i)
         Add(PrimitiveShape::Box, glm::scale(glm::translate(at, {0.21f * i, 0.012f, 0}), {0.11f, 0.02f, 1.1f}), slat, MaterialLook::Shiny,

@@ -24,8 +24,20 @@ struct Area {
     glm::vec2 Clamp(glm::vec2 p) const { return glm::clamp(p, lo, glm::max(lo, hi)); }
 };
 
+constexpr float kFootGap = 24.0f;  // pixels kept clear round a goal's foot
+
 bool Overlap(glm::vec2 aLo, glm::vec2 aHi, glm::vec2 bLo, glm::vec2 bHi) {
     return aLo.x < bHi.x && bLo.x < aHi.x && aLo.y < bHi.y && bLo.y < aHi.y;
+}
+
+// Inside the play area, except that between the corner controls it may go down nearer the screen's foot.
+glm::vec2 Fit(const Area& room, glm::vec3 clearFoot, glm::vec2 centre, glm::vec2 half) {
+    const glm::vec2 from = ScreenRect::ReferenceToPixels({clearFoot.x, clearFoot.z});
+    const float to = ScreenRect::ReferenceToPixels({clearFoot.y, 0.0f}).x;
+    const glm::vec2 inside = room.Clamp(centre);
+    const bool betweenControls = inside.x - half.x >= from.x && inside.x + half.x <= to;
+    const float lowest = betweenControls ? std::min(room.lo.y, from.y + static_cast<float>(Screen::safeArea().bottom) + half.y) : room.lo.y;
+    return {inside.x, glm::clamp(centre.y, lowest, std::max(lowest, inside.y))};
 }
 
 }  // namespace
@@ -77,7 +89,13 @@ glm::vec2 GoalPointer::Place(const Camera& eye, glm::vec3 target) {
     const bool seen = over.z > 0.0f && glm::all(glm::greaterThanEqual(point, glm::vec2(0.0f))) && glm::all(glm::lessThanEqual(point, screen));
     glm::vec2 centre;
     if (seen) {  // over the goal, pointing down at it (or, kept off the HUD, towards it)
-        centre = room.Clamp(point + glm::vec2(0.0f, half.y));
+        centre = Fit(room, clearFoot, point + glm::vec2(0.0f, half.y), half);
+        // It never stands on the goal's foot (a sign on the floor stays readable): over it where
+        // the play area leaves room, else under it.
+        if (const glm::vec3 foot = eye.WorldToScreenPoint(target); foot.z > 0.0f && std::abs(centre.y - foot.y) < half.y + kFootGap) {
+            const float above = foot.y + kFootGap + half.y;
+            centre.y = above <= std::max(room.lo.y, room.hi.y) ? above : foot.y - kFootGap - half.y;
+        }
         const glm::vec2 d = point - (centre - glm::vec2(0.0f, half.y));
         direction_ = glm::length(d) > half.y ? glm::normalize(d) : glm::vec2(0.0f, -1.0f);
     } else {  // on the play area's edge, on the line from its middle towards the goal
@@ -92,10 +110,12 @@ glm::vec2 GoalPointer::Place(const Camera& eye, glm::vec3 target) {
         direction_ = glm::normalize(d);
         const float t = std::min(std::abs(d.x) > 1e-6f ? reach.x / std::abs(d.x) : 1e9f,
                                  std::abs(d.y) > 1e-6f ? reach.y / std::abs(d.y) : 1e9f);
-        centre = middle + d * t;
+        centre = room.Clamp(middle + d * t);
+        if (direction_.y < -0.5f && centre.y <= room.lo.y + 0.5f) centre = Fit(room, clearFoot, {centre.x, -1e9f}, half);
     }
-    return room.Clamp(KeepOffHero(eye, room.Clamp(centre), half));
+    return Fit(room, clearFoot, KeepOffHero(eye, Fit(room, clearFoot, centre, half), half), half);
 }
+
 
 // A pointer that would stand over the hero steps aside (or over his head when there is no room beside him).
 glm::vec2 GoalPointer::KeepOffHero(const Camera& eye, glm::vec2 centre, glm::vec2 half) const {
@@ -127,6 +147,7 @@ void GoalPointer::reflect(Reflection<GoalPointer>& r) {
     r.field("shownWith", &GoalPointer::shownWith);
     r.field("lift", &GoalPointer::lift);
     r.field("margins", &GoalPointer::margins);
+    r.field("clearFoot", &GoalPointer::clearFoot);
 }
 REGISTER_COMPONENT(GoalPointer)
 

@@ -76,15 +76,31 @@ TEST(Overlays, TheGoalPointerStandsOverASeenGoalAndOnThePlayAreasEdgeTowardsOneO
     EXPECT_NEAR(centre().y, over.y + 32.0f, 1.0f);
     EXPECT_EQ(pointer->direction(), glm::vec2(0, -1));
 
+    placeGoal({0, 6, 10});  // high up, over the play area: kept under it and clear of its foot, pointing up
+    const glm::vec3 foot = pointer->camera->WorldToScreenPoint({0, 6, 10});
+    EXPECT_LE(centre().y + 32.0f, foot.y - 23.0f) << "the pointer stands on the goal";
+    EXPECT_GT(pointer->direction().y, 0.9f);
+
     placeGoal({200, 0, 10});  // far to the right: on the right edge of the play area, pointing right
     EXPECT_NEAR(centre().x, 1280 - pointer->margins.y - 38, 1.0f);
     EXPECT_GT(pointer->direction().x, 0.9f);
 
-    placeGoal({0, 0, -40});  // behind the camera: at the bottom, pointing down
-    EXPECT_NEAR(centre().y, pointer->margins.z + 32, 1.0f);
-    EXPECT_LT(pointer->direction().y, -0.9f);
+    // Behind the hero, the pointer points down from under him or beside him, never from over his head.
     const glm::vec3 head = pointer->camera->WorldToScreenPoint(hero->transform().position() + glm::vec3(0, 1.7f, 0));
-    EXPECT_GT(std::abs(centre().x - head.x), 38.0f) << "the pointer stands over the hero";
+    struct Behind {
+        const char* where;
+        glm::vec3 at;
+    } behind[] = {{"behind the camera: at the screen's foot between the controls", {0, 0, -40}},
+                  {"between the camera and the hero, under the play area", {0, 0, -6}}};
+    for (const Behind& b : behind) {
+        SCOPED_TRACE(b.where);
+        placeGoal(b.at);
+        EXPECT_LT(pointer->direction().y, -0.9f);
+        const bool overHisHead = std::abs(centre().x - head.x) < 38.0f && centre().y - 32.0f > head.y;
+        EXPECT_FALSE(overHisHead) << centre().x << ", " << centre().y;
+    }
+    placeGoal({0, 0, -40});
+    EXPECT_NEAR(centre().y, pointer->clearFoot.z + 32, 1.0f);
 
     goal->SetActive(false);  // taken
     sim.Step();

@@ -27,6 +27,9 @@ public:
     Ref<GameObject> shownWith;        // the pointer shows only while this object shows (the level is played)
     float lift = 2.2f;                // world units over the goal's foot that the pointer stands above
     glm::vec4 margins{200, 210, 290, 200};  // reference units the HUD takes at the left, right, bottom and top
+    // Between the corner controls (reference x from, x to) the pointer may go down to this height
+    // over the screen's foot, so a goal below or behind the hero is shown under him, not over his head.
+    glm::vec3 clearFoot{300, 690, 40};
 
     // The goal's world position, when there is one to point at (whether or not the pointer shows).
     bool HasGoal() const;
