@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -260,19 +261,23 @@ void DesktopApp::FollowDisplay() {
 void DesktopApp::DrawFrame() {
     const bool probing = qualityProbe_ && engine::SceneManager::activeSceneIndex() >= kFirstStoryScene;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     // A level file that does not build stays on screen until a save builds again.
     const bool reloadFailed = options_.watcher && !options_.watcher->message().empty();
     const std::string& notice = portrait() ? kTurnSideways : reloadFailed ? options_.watcher->message() : notice_;
     renderer_->Draw(engine_, width_, height_, suspended(), notice);
     if (!probing) return;
     glFinish();  // the frame's whole cost, not only its submission
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (auto quality = qualityProbe_->Add(ms)) {
-        renderer_->SetQuality(*quality);
-        settings_.quality = std::string(QualityName(*quality));
-        qualityProbe_.reset();
-        if (auto error = SaveSettings(settings_, options_.settingsFile); !error.empty()) engine::Debug::LogWarning(error);
-    }
+    FrameCost cost;
+    cost.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    cost.cpuMs = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
+    const auto verdict = qualityProbe_->Add(cost);
+    if (!verdict) return;
+    renderer_->SetQuality(verdict->quality);
+    if (!verdict->final) return;
+    settings_.quality = std::string(QualityName(verdict->quality));
+    qualityProbe_.reset();
+    if (auto error = SaveSettings(settings_, options_.settingsFile); !error.empty()) engine::Debug::LogWarning(error);
 }
 
 void DesktopApp::HandleEvent(const SDL_Event& event) {
