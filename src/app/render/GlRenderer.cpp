@@ -154,7 +154,7 @@ private:
     // The world's cameras draw into the scene picture, at the quality's share of the window's
     // size; the picture goes onto the window; then the overlays (the orthographic cameras after
     // the last perspective one: the HUD's, the menus') draw straight onto the window, so that their
-    // text stays sharp at any share.
+    // text stays sharp when the share is smaller.
     void DrawScene(bool hasScene) {
         const int sceneWidth = std::max(1, int(width_ * level_.resolutionScale)), sceneHeight = std::max(1, int(height_ * level_.resolutionScale));
         SceneTarget& target = targets_[drawing_];
@@ -176,8 +176,11 @@ private:
         if (fadeIn < 1.0) Darken(float(1.0 - std::max(fadeIn, 0.0)));
     }
 
-    static std::vector<Camera*>::const_iterator FirstOverlay(const std::vector<Camera*>& cameras) {
+    // At the window's full size every camera draws into the picture (one kind of target: fewer
+    // shader variants for a software renderer to make).
+    std::vector<Camera*>::const_iterator FirstOverlay(const std::vector<Camera*>& cameras) const {
         auto first = cameras.end();
+        if (level_.resolutionScale >= 1.0f) return first;
         while (first != cameras.begin() && (*std::prev(first))->orthographic) --first;
         return first;
     }
