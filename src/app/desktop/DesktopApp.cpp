@@ -258,10 +258,17 @@ void DesktopApp::FollowDisplay() {
     engine::Screen::SetDpi(ddpi * float(width_) / float(std::max(windowW, 1)));
 }
 
+// The program's CPU time (every thread: a software renderer's too), less the sound made ahead on
+// the audio worker, which runs whatever the picture's quality.
+double DesktopApp::DrawingCpuSeconds() const {
+    const double process = double(std::clock()) / CLOCKS_PER_SEC;
+    return audioOutput_ ? process - audioOutput_->workerCpuSeconds() : process;
+}
+
 void DesktopApp::DrawFrame() {
     const bool probing = qualityProbe_ && engine::SceneManager::activeSceneIndex() >= kFirstStoryScene;
     const auto start = std::chrono::steady_clock::now();
-    const std::clock_t cpuStart = std::clock();
+    const double cpuStart = DrawingCpuSeconds();
     // A level file that does not build stays on screen until a save builds again.
     const bool reloadFailed = options_.watcher && !options_.watcher->message().empty();
     const std::string& notice = portrait() ? kTurnSideways : reloadFailed ? options_.watcher->message() : notice_;
@@ -270,7 +277,7 @@ void DesktopApp::DrawFrame() {
     glFinish();  // the frame's whole cost, not only its submission
     FrameCost cost;
     cost.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    cost.cpuMs = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
+    cost.cpuMs = (DrawingCpuSeconds() - cpuStart) * 1000.0;
     const auto verdict = qualityProbe_->Add(cost);
     if (!verdict) return;
     renderer_->SetQuality(verdict->quality);
