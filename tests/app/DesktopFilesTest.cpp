@@ -1,4 +1,4 @@
-// The desktop program's own files: recorded input scripts and the settings file.
+// The desktop program's own files: recorded input scripts, the settings file and the cache files.
 #include <filesystem>
 #include <fstream>
 
@@ -6,6 +6,7 @@
 
 #include "desktop/InputScript.h"
 #include "desktop/Settings.h"
+#include "render/CacheFile.h"
 
 using namespace desktop;
 
@@ -142,6 +143,37 @@ TEST(SettingsTest, AFileThatDoesNotParseIsMovedAside) {
         std::ifstream kept(file.string() + ".bad");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), bad);
     }
+    std::filesystem::remove_all(folder);
+}
+
+// A cache file reads back only under the key it was written with, and whole: anything else is
+// missing, so what it held is made again.
+TEST(CacheFileTest, AFileReadsBackOnlyWholeAndUnderItsOwnKey) {
+    const auto folder = std::filesystem::temp_directory_path() / "cellbreak-cache-file-test";
+    std::filesystem::remove_all(folder);
+    const std::string key = "font DejaVuSans.ttf 48", contents(3000, 'x');
+    const auto file = CacheFileFor(folder, "font", key);
+    EXPECT_EQ(file.parent_path(), folder);
+    EXPECT_NE(CacheFileFor(folder, "font", key + " "), file);
+    EXPECT_TRUE(CacheFileFor({}, "font", key).empty());
+    EXPECT_FALSE(ReadCacheFile(file, key)) << "nothing written yet";
+
+    WriteCacheFile(file, key, contents);
+    EXPECT_EQ(ReadCacheFile(file, key), contents);
+    EXPECT_FALSE(ReadCacheFile(file, "font DejaVuSans.ttf 49"));
+    const auto spoilt = [&](auto spoil) {
+        WriteCacheFile(file, key, contents);
+        spoil();
+        return ReadCacheFile(file, key);
+    };
+    EXPECT_FALSE(spoilt([&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1); }));
+    EXPECT_FALSE(spoilt([&] { std::filesystem::resize_file(file, 10); }));
+    EXPECT_FALSE(spoilt([&] {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(-100, std::ios::end);
+        f.put('y');
+    }));
+    EXPECT_FALSE(spoilt([&] { std::ofstream(file, std::ios::app) << "more"; }));
     std::filesystem::remove_all(folder);
 }
 

@@ -2,6 +2,7 @@
 // level's things, the fight buttons' icons and the choice of quality.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -76,14 +77,48 @@ TEST(RenderPartsTest, FightAndToolButtonsGetTheirIcons) {
 
 // The probe waits out the settling frames, then takes the median, so a few slow frames (a level
 // loading its navigation mesh) do not lower the quality.
-TEST(RenderPartsTest, TheQualityIsChosenFromTheMedianFrameAfterSettling) {
+TEST(RenderPartsTest, AFastMachineKeepsTheHighQualityDespiteAFewSlowFrames) {
     desktop::QualityProbe probe;
-    for (int i = 0; i < desktop::QualityProbe::kSettleFrames; ++i) EXPECT_FALSE(probe.Add(500.0));
-    for (int i = 0; i + 1 < desktop::QualityProbe::kSampleFrames; ++i) EXPECT_FALSE(probe.Add(i % 10 == 0 ? 90.0 : 14.0));
-    EXPECT_EQ(probe.Add(14.0), RenderQuality::Medium);
+    for (int i = 0; i < desktop::QualityProbe::kSettleFrames; ++i) EXPECT_FALSE(probe.Add({500.0, 500.0}));
+    for (int i = 0; i + 1 < desktop::QualityProbe::kSampleFrames; ++i)
+        EXPECT_FALSE(probe.Add(i % 10 == 0 ? desktop::FrameCost{90.0, 90.0} : desktop::FrameCost{6.0, 3.0}));
+    const auto verdict = probe.Add({6.0, 3.0});
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(verdict->quality, RenderQuality::High);
+    EXPECT_TRUE(verdict->final);
+}
 
-    EXPECT_EQ(desktop::QualityForFrameTime(6.0), RenderQuality::High);
-    EXPECT_EQ(desktop::QualityForFrameTime(45.0), RenderQuality::Low);
+// A software renderer draws quickly on the clock but on many cores: the probe steps down, measuring
+// each quality in turn, until the CPU time fits (or the lowest is reached).
+TEST(RenderPartsTest, TheQualityStepsDownUntilTheFramesCpuTimeFits) {
+    struct Case {
+        const char* machine;
+        desktop::FrameCost high, medium, low;
+        RenderQuality chosen;
+        int measured;  // qualities tried
+    } cases[] = {
+        {"many slow cores", {9.0, 90.0}, {8.0, 40.0}, {5.0, 11.0}, RenderQuality::Low, 3},
+        {"a slow GPU", {30.0, 2.0}, {10.0, 2.0}, {6.0, 2.0}, RenderQuality::Medium, 2},
+        {"too slow for any", {90.0, 90.0}, {60.0, 60.0}, {40.0, 40.0}, RenderQuality::Low, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.machine);
+        desktop::QualityProbe probe;
+        std::optional<desktop::QualityProbe::Verdict> verdict;
+        int measured = 0;
+        while (!verdict || !verdict->final) {
+            const RenderQuality now = probe.quality();
+            const desktop::FrameCost cost = now == RenderQuality::High ? c.high : now == RenderQuality::Medium ? c.medium : c.low;
+            verdict = probe.Add(cost);
+            if (verdict) {
+                ++measured;
+                EXPECT_EQ(verdict->quality, probe.quality());
+            }
+            ASSERT_LT(measured, 4);
+        }
+        EXPECT_EQ(verdict->quality, c.chosen);
+        EXPECT_EQ(measured, c.measured);
+    }
     for (RenderQuality q : {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High})
         EXPECT_EQ(desktop::QualityNamed(desktop::QualityName(q)), q);
     EXPECT_FALSE(desktop::QualityNamed("auto"));

@@ -1,12 +1,22 @@
 // Every shader of the renderer compiles and links both as OpenGL 3.3 core and as OpenGL ES 3.0,
-// each in a real context of that kind on an offscreen window (Mesa).
+// each in a real context of that kind on an offscreen window (Mesa); a linked program is kept in
+// the program cache and a stale or damaged file there is built again.
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "render/CacheFile.h"
 #include "render/GlResources.h"
+#include "render/ProgramCache.h"
 #include "render/ShaderDialect.h"
 #include "render/Shaders.h"
 
@@ -33,6 +43,7 @@ struct Context {
 
 void ExpectEveryProgramBuilds(desktop::GlslDialect expected) {
     ASSERT_EQ(desktop::CurrentGlslDialect(), expected);
+    desktop::ProgramCache::Shared() = desktop::ProgramCache({});  // compiled here, never read from a cache
     for (const auto& source : desktop::shaders::kAllPrograms) {
         desktop::ShaderProgram program(source.vertex, source.fragment);
         EXPECT_TRUE(program.ok()) << source.name << ": " << program.log();
@@ -65,6 +76,64 @@ TEST(ShaderDialectTest, EveryShaderBuildsAsOpenGlEs) {
     Context context(SDL_GL_CONTEXT_PROFILE_ES, 3, 0);
     if (!context.gl) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << SDL_GetError();
     ExpectEveryProgramBuilds(desktop::GlslDialect::Es300);
+}
+
+// The driver's name and the sources as the program cache keys them (what ShaderProgram builds).
+struct CachedProgram {
+    std::string driver, sources;
+    CachedProgram(const char* vertex, const char* fragment) {
+        for (GLenum what : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION})
+            driver += std::string(reinterpret_cast<const char*>(glGetString(what))) + '\n';
+        const desktop::GlslDialect dialect = desktop::CurrentGlslDialect();
+        sources = desktop::ShaderText(dialect, vertex) + '\0' + desktop::ShaderText(dialect, fragment);
+    }
+};
+
+TEST(ShaderDialectTest, AProgramIsKeptAndAStaleOrDamagedFileIsBuiltAgain) {
+    Context context(SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
+    if (!context.gl) GTEST_SKIP() << "no OpenGL 3.3 core context here: " << SDL_GetError();
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    if (formats == 0) GTEST_SKIP() << "this driver keeps no program binaries";
+    const auto folder = std::filesystem::temp_directory_path() / ("cellbreak-programs-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    desktop::ProgramCache& cache = desktop::ProgramCache::Shared() = desktop::ProgramCache(folder);
+    const char* vertex = desktop::shaders::kFullScreenVertex;
+    const char* fragment = desktop::shaders::kPostFragment;
+    const CachedProgram key(vertex, fragment);
+    const std::filesystem::path file = cache.FileFor(key.driver, key.sources);
+
+    EXPECT_TRUE(desktop::ShaderProgram(vertex, fragment).ok());
+    const auto kept = cache.Read(key.driver, key.sources);
+    ASSERT_TRUE(kept) << "nothing kept in " << file;
+    EXPECT_TRUE(desktop::ShaderProgram(vertex, fragment).ok());  // from the file
+
+    // Each fault leaves a file that must not be used: the program still builds and its file is
+    // written again, whole.
+    const auto refused = [&] {  // a binary the driver does not take, under the right key and checksum
+        desktop::ProgramCache(folder).Write(key.driver, key.sources, {kept->format, std::vector<std::uint8_t>(64, 0x5a)});
+    };
+    const auto damaged = [&] {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(-9, std::ios::end);
+        const char byte = static_cast<char>(f.get() ^ 0x40);
+        f.seekp(-9, std::ios::end);
+        f.put(byte);
+    };
+    const auto stale = [&] { desktop::WriteCacheFile(file, key.driver + "older shaders", "old binary"); };
+    const auto truncated = [&] { std::filesystem::resize_file(file, 20); };
+    for (const auto& [name, spoil] : {std::pair<const char*, std::function<void()>>{"refused by the driver", refused},
+                                      {"damaged", damaged}, {"stale", stale}, {"truncated", truncated}}) {
+        SCOPED_TRACE(name);
+        spoil();
+        desktop::ShaderProgram program(vertex, fragment);
+        EXPECT_TRUE(program.ok()) << program.log();
+        const auto rewritten = cache.Read(key.driver, key.sources);
+        ASSERT_TRUE(rewritten);
+        EXPECT_NE(rewritten->bytes, std::vector<std::uint8_t>(64, 0x5a));
+    }
+    desktop::ProgramCache::Shared() = desktop::ProgramCache({});
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <alsa/asoundlib.h>
+#include <pthread.h>
 
 #include "engine/Debug.h"
 #include "engine/assets/Assets.h"
@@ -53,6 +54,7 @@ SdlAudioOutput::SdlAudioOutput() {
     for (const std::string& name : engine::AssetLibrary::Get().Names<engine::AudioClip>())
         effects.push_back(engine::AssetLibrary::Get().Find<engine::AudioClip>(name));
     renderer_ = std::thread([this, effects = std::move(effects)] { Render(effects); });
+    if (clockid_t clock; pthread_getcpuclockid(renderer_.native_handle(), &clock) == 0) workerClock_ = clock;
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -66,6 +68,12 @@ SdlAudioOutput::~SdlAudioOutput() {
     renderer_.join();
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+double SdlAudioOutput::workerCpuSeconds() const {
+    timespec used{};
+    if (!workerClock_ || clock_gettime(*workerClock_, &used) != 0) return 0.0;
+    return double(used.tv_sec) + double(used.tv_nsec) * 1e-9;
 }
 
 void SdlAudioOutput::Callback(void* self, std::uint8_t* stream, int bytes) {

@@ -9,9 +9,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <time.h>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioMixer.h"
@@ -40,6 +43,9 @@ public:
     void PlaySting(const engine::MusicTrack* sting) override;
     void SetPaused(bool paused) override;
     void DropCaches() override;
+
+    // CPU time the worker has spent so far: sound made ahead, which a frame's cost leaves out.
+    double workerCpuSeconds() const;
 
     // The desktop settings' volumes (0..1): master scales all, then effects and music their own;
     // they never change the game's own listener volume.
@@ -73,4 +79,5 @@ private:
     const engine::MusicTrack* wantedMusic_ = nullptr;  // the last track asked for
     std::atomic<bool> quit_{false};
     std::thread renderer_;
+    std::optional<clockid_t> workerClock_;  // the worker's CPU time
 };

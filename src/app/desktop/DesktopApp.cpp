@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -257,22 +258,33 @@ void DesktopApp::FollowDisplay() {
     engine::Screen::SetDpi(ddpi * float(width_) / float(std::max(windowW, 1)));
 }
 
+// The program's CPU time (every thread: a software renderer's too), less the sound made ahead on
+// the audio worker, which runs whatever the picture's quality.
+double DesktopApp::DrawingCpuSeconds() const {
+    const double process = double(std::clock()) / CLOCKS_PER_SEC;
+    return audioOutput_ ? process - audioOutput_->workerCpuSeconds() : process;
+}
+
 void DesktopApp::DrawFrame() {
     const bool probing = qualityProbe_ && engine::SceneManager::activeSceneIndex() >= kFirstStoryScene;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = DrawingCpuSeconds();
     // A level file that does not build stays on screen until a save builds again.
     const bool reloadFailed = options_.watcher && !options_.watcher->message().empty();
     const std::string& notice = portrait() ? kTurnSideways : reloadFailed ? options_.watcher->message() : notice_;
     renderer_->Draw(engine_, width_, height_, suspended(), notice);
     if (!probing) return;
     glFinish();  // the frame's whole cost, not only its submission
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (auto quality = qualityProbe_->Add(ms)) {
-        renderer_->SetQuality(*quality);
-        settings_.quality = std::string(QualityName(*quality));
-        qualityProbe_.reset();
-        if (auto error = SaveSettings(settings_, options_.settingsFile); !error.empty()) engine::Debug::LogWarning(error);
-    }
+    FrameCost cost;
+    cost.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    cost.cpuMs = (DrawingCpuSeconds() - cpuStart) * 1000.0;
+    const auto verdict = qualityProbe_->Add(cost);
+    if (!verdict) return;
+    renderer_->SetQuality(verdict->quality);
+    if (!verdict->final) return;
+    settings_.quality = std::string(QualityName(verdict->quality));
+    qualityProbe_.reset();
+    if (auto error = SaveSettings(settings_, options_.settingsFile); !error.empty()) engine::Debug::LogWarning(error);
 }
 
 void DesktopApp::HandleEvent(const SDL_Event& event) {

@@ -108,6 +108,7 @@ private:
     void RememberWindowSize();
     void SaveScreenshot(const std::filesystem::path& file, bool announce);
     void DrawFrame();
+    double DrawingCpuSeconds() const;
     // A scripted run (--frames, --input) never stops for the focus; nor does a program that has not
     // drawn its first frame yet.
     // In the background it is always suspended (the engine runs no frame then).

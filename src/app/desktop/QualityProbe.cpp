@@ -4,18 +4,30 @@
 
 namespace desktop {
 
-std::optional<RenderQuality> QualityProbe::Add(double milliseconds) {
-    if (settled_ < kSettleFrames) {
-        ++settled_;
+namespace {
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+std::optional<QualityProbe::Verdict> QualityProbe::Add(FrameCost cost) {
+    if (settle_ > 0) {
+        --settle_;
         return std::nullopt;
     }
-    samples_.push_back(milliseconds);
+    samples_.push_back(cost);
     if (static_cast<int>(samples_.size()) < kSampleFrames) return std::nullopt;
-    std::nth_element(samples_.begin(), samples_.begin() + samples_.size() / 2, samples_.end());
-    const double median = samples_[samples_.size() / 2];
+    std::vector<double> wall, cpu;
+    for (const FrameCost& sample : samples_) wall.push_back(sample.wallMs), cpu.push_back(sample.cpuMs);
     samples_.clear();
-    settled_ = 0;
-    return QualityForFrameTime(median);
+    const bool fits = Median(wall) <= kFrameBudget.wallMs && Median(cpu) <= kFrameBudget.cpuMs;
+    if (fits || quality_ == RenderQuality::Low) return Verdict{quality_, true};
+    quality_ = quality_ == RenderQuality::High ? RenderQuality::Medium : RenderQuality::Low;
+    settle_ = kResettleFrames;
+    return Verdict{quality_, false};
 }
 
 }  // namespace desktop

@@ -1,7 +1,8 @@
 #pragma once
-// Picks the picture's quality on a first run: it times the renderer's frames of the first story
-// level played (after a settling-in), and once it has enough, names the quality whose budget the
-// median frame fits.
+// Picks the picture's quality on a first run from what the frames of the first story level played
+// really cost. It starts at the highest quality; after a settling-in it times the frames, and
+// while their median costs more than a frame may, it tries the next lower quality, until one fits
+// or the lowest is reached.
 #include <optional>
 #include <vector>
 
@@ -9,16 +10,35 @@
 
 namespace desktop {
 
+// Drawing a frame and waiting for it to be done: wall-clock time, and the CPU time all the
+// program's threads spent meanwhile (a software renderer draws on the CPU, on many threads, so
+// its frame can be quick on the clock and still cost several cores).
+struct FrameCost {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+// What a frame may cost at 60 frames a second: a third of its 16.7 ms is kept for the game and
+// the buffer swap, and the CPU time so that the whole game plays on about one core.
+inline constexpr FrameCost kFrameBudget{11.0, 12.0};
+
 class QualityProbe {
 public:
-    static constexpr int kSettleFrames = 30, kSampleFrames = 60;
+    static constexpr int kSettleFrames = 30, kResettleFrames = 10, kSampleFrames = 40;
 
-    // A drawn frame of `milliseconds`; the quality once the probe has decided, else nothing.
-    std::optional<RenderQuality> Add(double milliseconds);
+    struct Verdict {
+        RenderQuality quality;
+        bool final;  // the quality to keep; otherwise the one to try next
+    };
+    // A drawn frame's cost at quality(); a verdict when the probe has one, else nothing.
+    std::optional<Verdict> Add(FrameCost cost);
+    // The quality being measured.
+    RenderQuality quality() const { return quality_; }
 
 private:
-    int settled_ = 0;
-    std::vector<double> samples_;
+    RenderQuality quality_ = RenderQuality::High;
+    int settle_ = kSettleFrames;
+    std::vector<FrameCost> samples_;
 };
 
 }  // namespace desktop

@@ -1,12 +1,16 @@
 #include "render/FontAtlas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
+
+#include "render/CacheFile.h"
+#include "render/UserCache.h"
 
 namespace desktop {
 
@@ -40,16 +44,50 @@ std::optional<std::filesystem::path> FontAtlas::FindFont(std::string_view prefer
 }
 
 FontAtlas::FontAtlas(const std::filesystem::path& fontFile, float pixelHeight) : pixelHeight_(pixelHeight) {
+    const std::string key = CacheKey(fontFile, pixelHeight);
+    const std::filesystem::path cache = CacheFileFor(UserCacheFolder(), "font", key);
+    std::vector<unsigned char> pixels;
+    if (!ReadBaked(ReadCacheFile(cache, key), pixels)) {
+        if (!Bake(fontFile, pixels)) return;
+        WriteCacheFile(cache, key, Baked(pixels));
+    }
+    Upload(pixels);
+}
+
+// The baked atlas is made again when the font file, the size or this recipe changes.
+std::string FontAtlas::CacheKey(const std::filesystem::path& fontFile, float pixelHeight) const {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(fontFile, error);
+    const auto changed = std::filesystem::last_write_time(fontFile, error).time_since_epoch().count();
+    return "font " + fontFile.string() + " " + std::to_string(size) + " " + std::to_string(changed) + " " +
+           std::to_string(pixelHeight) + " " + std::to_string(atlasSize_) + " " __DATE__ " " __TIME__;
+}
+
+std::string FontAtlas::Baked(const std::vector<unsigned char>& pixels) const {
+    std::string contents(reinterpret_cast<const char*>(glyphs_.data()), sizeof glyphs_);
+    contents.append(reinterpret_cast<const char*>(pixels.data()), pixels.size());
+    return contents;
+}
+
+bool FontAtlas::ReadBaked(const std::optional<std::string>& contents, std::vector<unsigned char>& pixels) {
+    const std::size_t texels = static_cast<std::size_t>(atlasSize_) * atlasSize_;
+    if (!contents || contents->size() != sizeof glyphs_ + texels) return false;
+    std::memcpy(glyphs_.data(), contents->data(), sizeof glyphs_);
+    pixels.assign(contents->begin() + sizeof glyphs_, contents->end());
+    return true;
+}
+
+bool FontAtlas::Bake(const std::filesystem::path& fontFile, std::vector<unsigned char>& pixels) {
     std::ifstream in(fontFile, std::ios::binary);
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     stbtt_fontinfo font;
-    if (data.empty() || !stbtt_InitFont(&font, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) return;
+    if (data.empty() || !stbtt_InitFont(&font, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) return false;
     // Each glyph as a signed distance field, packed on shelves: 0.5 on the outline, falling by
     // 1/kFieldSpread per pixel outwards, so it scales up and down without blurring.
     constexpr int kPadding = 6;
     constexpr float kOnEdge = 128.0f, kFieldSpread = kOnEdge / kPadding;
-    const float scale = stbtt_ScaleForPixelHeight(&font, pixelHeight);
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(atlasSize_) * atlasSize_);
+    const float scale = stbtt_ScaleForPixelHeight(&font, pixelHeight_);
+    pixels.assign(static_cast<std::size_t>(atlasSize_) * atlasSize_, 0);
     // The fields are made on a few threads (the font is only read), then packed in order.
     struct Field {
         unsigned char* pixels = nullptr;
@@ -96,6 +134,10 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontFile, float pixelHeight) :
         }
         stbtt_FreeSDF(field, nullptr);
     }
+    return true;
+}
+
+void FontAtlas::Upload(const std::vector<unsigned char>& pixels) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

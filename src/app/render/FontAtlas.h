@@ -22,8 +22,9 @@ public:
     // The first readable font of the usual places; nothing when there is none.
     static std::optional<std::filesystem::path> FindFont(std::string_view preferred = "DejaVuSans.ttf");
 
-    // Bakes printable ASCII and Latin-1 at `pixelHeight` (the size it measures in); `ok()` is false
-    // when the font is unreadable.
+    // Bakes printable ASCII and Latin-1 at `pixelHeight` (the size it measures in), or reads what
+    // an earlier start baked from the user's cache folder; `ok()` is false when the font is
+    // unreadable.
     FontAtlas(const std::filesystem::path& fontFile, float pixelHeight);
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
@@ -47,6 +48,12 @@ private:
         float xoff, yoff, xoff2, yoff2, advance;
     };
     static constexpr int kFirst = 32, kCount = 224;  // U+0020 … U+00FF
+    std::string CacheKey(const std::filesystem::path& fontFile, float pixelHeight) const;
+    // The glyph table and the atlas's texels, as the cache keeps them.
+    std::string Baked(const std::vector<unsigned char>& pixels) const;
+    bool ReadBaked(const std::optional<std::string>& contents, std::vector<unsigned char>& pixels);
+    bool Bake(const std::filesystem::path& fontFile, std::vector<unsigned char>& pixels);
+    void Upload(const std::vector<unsigned char>& pixels);
     std::array<Glyph, kCount> glyphs_{};
     GLuint texture_ = 0;
     int atlasSize_ = 1024;

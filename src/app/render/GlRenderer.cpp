@@ -4,6 +4,7 @@
 // minimap, the radar, banners, dialogs and the program's own overlays go on top.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include <epoxy/gl.h>
@@ -132,6 +133,7 @@ public:
             kept_ = drawing_;
             drawing_ = 1 - drawing_;
             fadeInFrom_ = kFadeOutSeconds;
+            KeepOverlays(targets_[kept_]);
             Present(targets_[kept_], 1.0f);
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -149,7 +151,10 @@ public:
     void ToggleDebugView() override { engine::DebugDraw::SetEnabled(!engine::DebugDraw::enabled()); }
 
 private:
-    // Every camera into the scene picture, then the picture onto the window.
+    // The world's cameras draw into the scene picture, at the quality's share of the window's
+    // size; the picture goes onto the window; then the overlays (the orthographic cameras after
+    // the last perspective one: the HUD's, the menus') draw straight onto the window, so that their
+    // text stays sharp when the share is smaller.
     void DrawScene(bool hasScene) {
         const int sceneWidth = std::max(1, int(width_ * level_.resolutionScale)), sceneHeight = std::max(1, int(height_ * level_.resolutionScale));
         SceneTarget& target = targets_[drawing_];
@@ -159,11 +164,40 @@ private:
             glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // what no camera covers stays black
         }
+        const auto overlays = FirstOverlay(cameras);
         if (hasScene)
-            for (Camera* camera : cameras) DrawCamera(*camera, sceneWidth, sceneHeight);
+            for (auto camera = cameras.begin(); camera != overlays; ++camera) DrawCamera(**camera, sceneWidth, sceneHeight);
         pictured_ = hasScene;
+        if (overlays == cameras.end() || !CoversTarget(**overlays)) Present(target, 1.0f);  // else all of it is drawn over
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (hasScene)
+            for (auto camera = overlays; camera != cameras.end(); ++camera) DrawCamera(**camera, width_, height_);
         const double fadeIn = (engine::Time::unscaledTime() - fadeInFrom_) / kFadeInSeconds;
-        Present(target, float(std::clamp(fadeIn, 0.0, 1.0)));
+        if (fadeIn < 1.0) Darken(float(1.0 - std::max(fadeIn, 0.0)));
+    }
+
+    // At the window's full size every camera draws into the picture (one kind of target: fewer
+    // shader variants for a software renderer to make).
+    std::vector<Camera*>::const_iterator FirstOverlay(const std::vector<Camera*>& cameras) const {
+        auto first = cameras.end();
+        if (level_.resolutionScale >= 1.0f) return first;
+        while (first != cameras.begin() && (*std::prev(first))->orthographic) --first;
+        return first;
+    }
+
+    // The overlays again, into the picture kept for the fade-out (at its own size): it is all the
+    // fade shows of the last scene.
+    void KeepOverlays(SceneTarget& picture) {
+        picture.Begin(picture.width(), picture.height());
+        const auto& cameras = Camera::allCameras();
+        for (auto camera = FirstOverlay(cameras); camera != cameras.end(); ++camera) DrawCamera(**camera, picture.width(), picture.height());
+    }
+
+    // Black over the whole window, `amount` of the way (the scene fading in).
+    void Darken(float amount) {
+        ui_.Begin(width_, height_);
+        painter_.AppendRect({0.0f, 0.0f}, {float(width_), float(height_)}, {0.0f, 0.0f, 0.0f, amount});
+        ui_.Flush();
     }
 
     // The scene picture onto the window, smoothed when the quality says so, at `brightness`.

@@ -29,6 +29,17 @@ GLuint Compile(GLenum kind, const std::string& source, std::string& log) {
     return shader;
 }
 
+// The driver and its version: a binary is loaded only into the driver that made it.
+std::string DriverName() {
+    std::string name;
+    for (GLenum what : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION}) {
+        const auto* text = glGetString(what);
+        name += text ? reinterpret_cast<const char*>(text) : "";
+        name += '\n';
+    }
+    return name;
+}
+
 }  // namespace
 
 void DrawCalls::Reset() { drawCalls = 0; }
@@ -37,11 +48,29 @@ int DrawCalls::count() { return drawCalls; }
 
 ShaderProgram::ShaderProgram(const char* vertexBody, const char* fragmentBody) {
     const GlslDialect dialect = CurrentGlslDialect();
-    GLuint vs = Compile(GL_VERTEX_SHADER, ShaderText(dialect, vertexBody), log_);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, ShaderText(dialect, fragmentBody), log_);
+    const std::string vertex = ShaderText(dialect, vertexBody), fragment = ShaderText(dialect, fragmentBody);
+    const std::string sources = vertex + '\0' + fragment, driver = DriverName();
     program_ = glCreateProgram();
+    if (LoadBinary(ProgramCache::Shared().Read(driver, sources))) return;
+    Build(vertex, fragment);
+    if (linked_) ProgramCache::Shared().Write(driver, sources, Binary());
+}
+
+bool ShaderProgram::LoadBinary(const std::optional<ProgramBinary>& binary) {
+    if (!binary) return false;
+    glProgramBinary(program_, binary->format, binary->bytes.data(), static_cast<GLsizei>(binary->bytes.size()));
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    linked_ = ok != 0;  // a binary the driver no longer takes is built again, from source
+    return linked_;
+}
+
+void ShaderProgram::Build(const std::string& vertex, const std::string& fragment) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, log_);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, log_);
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
+    glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program_);
     GLint ok = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
@@ -52,8 +81,23 @@ ShaderProgram::ShaderProgram(const char* vertexBody, const char* fragmentBody) {
     }
     linked_ = ok && log_.empty();
     if (!log_.empty()) std::fprintf(stderr, "%s\n", log_.c_str());
+    glDetachShader(program_, vs);
+    glDetachShader(program_, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
+}
+
+ProgramBinary ShaderProgram::Binary() const {
+    ProgramBinary binary;
+    GLint length = 0;
+    glGetProgramiv(program_, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return binary;
+    binary.bytes.resize(static_cast<std::size_t>(length));
+    GLenum format = 0;
+    glGetProgramBinary(program_, length, &length, &format, binary.bytes.data());
+    binary.bytes.resize(static_cast<std::size_t>(std::max(length, 0)));
+    binary.format = format;
+    return binary;
 }
 
 ShaderProgram::~ShaderProgram() {

@@ -2,6 +2,7 @@
 // Small owners of OpenGL objects: shader programs, meshes with position and normal drawn as many
 // instances at once, and a streaming buffer for screen-space quads and lines. Every draw call goes
 // through them, so the frame's count of draw calls is kept here.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+
+#include "render/ProgramCache.h"
 
 namespace desktop {
 
@@ -24,7 +27,9 @@ class ShaderProgram {
 public:
     ShaderProgram() = default;
     // Bodies without a version line; the current context's dialect header goes in front. A
-    // shader that does not compile or link is reported on stderr and `ok()` is false.
+    // shader that does not compile or link is reported on stderr and `ok()` is false. The linked
+    // program is kept in the program cache and loaded from it when the same driver builds the
+    // same sources again.
     ShaderProgram(const char* vertexBody, const char* fragmentBody);
     ~ShaderProgram();
     ShaderProgram(ShaderProgram&& other) noexcept;
@@ -43,6 +48,10 @@ public:
     void Set(const char* name, int v) const;
 
 private:
+    bool LoadBinary(const std::optional<ProgramBinary>& binary);
+    void Build(const std::string& vertex, const std::string& fragment);
+    ProgramBinary Binary() const;
+
     GLuint program_ = 0;
     bool linked_ = false;
     std::string log_;

@@ -4,7 +4,7 @@ namespace desktop {
 
 QualityLevel LevelOf(RenderQuality quality) {
     switch (quality) {
-        case RenderQuality::Low: return {0, 1, false, 0.6f, 150, 2};
+        case RenderQuality::Low: return {0, 1, false, 0.5f, 150, 2};
         case RenderQuality::Medium: return {1024, 1, true, 0.8f, 400, 4};
         case RenderQuality::High: break;
     }
@@ -24,13 +24,6 @@ std::optional<RenderQuality> QualityNamed(std::string_view name) {
     for (RenderQuality q : {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High})
         if (QualityName(q) == name) return q;
     return std::nullopt;
-}
-
-RenderQuality QualityForFrameTime(double medianFrameMs) {
-    // A frame of 60 per second has 16.7 ms; keep a third of it for the game and the swap.
-    if (medianFrameMs <= 11.0) return RenderQuality::High;
-    if (medianFrameMs <= 20.0) return RenderQuality::Medium;
-    return RenderQuality::Low;
 }
 
 }  // namespace desktop

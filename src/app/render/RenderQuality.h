@@ -24,7 +24,4 @@ QualityLevel LevelOf(RenderQuality quality);
 std::string_view QualityName(RenderQuality quality);
 std::optional<RenderQuality> QualityNamed(std::string_view name);
 
-// The quality a machine that takes `medianFrameMs` at High should play at.
-RenderQuality QualityForFrameTime(double medianFrameMs);
-
 }  // namespace desktop

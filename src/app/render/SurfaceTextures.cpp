@@ -16,6 +16,8 @@
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb/stb_perlin.h>
 
+#include "render/UserCache.h"
+
 namespace desktop {
 
 namespace {
@@ -177,13 +179,11 @@ std::function<Texel(float, float)> TexelsOf(MaterialSurface surface) {
 // Made images are kept in the user's cache folder, so later starts read them in a few
 // milliseconds. The file is named by this source file's build time: new recipes, a new file.
 std::filesystem::path CacheFile(int size) {
-    std::filesystem::path folder;
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) folder = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) folder = std::filesystem::path(home) / ".cache";
-    else return {};
+    const std::filesystem::path folder = UserCacheFolder();
+    if (folder.empty()) return {};
     std::string stamp = std::string(__DATE__ "-" __TIME__) + "-" + std::to_string(size);
     std::replace_if(stamp.begin(), stamp.end(), [](char c) { return c == ' ' || c == ':'; }, '-');
-    return folder / "cellbreak" / ("surfaces-" + stamp + ".bin");
+    return folder / ("surfaces-" + stamp + ".bin");
 }
 
 // Every kind's images from the cache file; empty when it is missing, short or of another size.
