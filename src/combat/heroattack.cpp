@@ -44,7 +44,8 @@ void heroattack::Start() {
 }
 
 // The pause dialog hides the hero, which ends his sequences: a strike or a tool cut short shows
-// its buttons again, a guard it was striking stops reeling and takes the blow, the dead are still carried off and a level being completed completes.
+// its buttons again, a guard it was striking stops reeling and takes the blow, the dead are still
+// carried off and a level being completed completes.
 void heroattack::OnEnable() {
     if (!setUp_) return;  // the first time, before the setup: the statics are still the last level's
     if (reelingSlot_) LandBlow(reelingSlot_);
