@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Radar.h"
 #include "level/GameDialogs.h"
+#include "level/LevelTips.h"
 
 namespace game {
 
@@ -43,9 +44,11 @@ void heroattack::Start() {
 }
 
 // The pause dialog hides the hero, which ends his sequences: a strike or a tool cut short shows
-// its buttons again, the dead are still carried off and a level being completed completes.
+// its buttons again, a guard it was striking stops reeling and takes the blow, the dead are still
+// carried off and a level being completed completes.
 void heroattack::OnEnable() {
     if (!setUp_) return;  // the first time, before the setup: the statics are still the last level's
+    if (reelingSlot_) LandBlow(reelingSlot_);
     if (std::exchange(strikeUnderWay_, false)) ShowFightButtons(true);
     for (int tool = 0; tool < static_cast<int>(toolUnderWay_.size()); ++tool)
         if (std::exchange(toolUnderWay_[static_cast<std::size_t>(tool)], false)) ShowToolButton(tool);
@@ -115,6 +118,7 @@ Sequence heroattack::RemoveSlotEnemy(int n) {
 }
 
 Sequence heroattack::lvlcomplete() {
+    if (!completing_) LevelTips::AnnounceWin();
     completing_ = true;
     co_await Wait(0.1);
     cam4->SetActive(true);

@@ -85,6 +85,7 @@ private:
     friend struct heroattackTools;
     // What the running sequences have under way; a pause hides the hero, which ends them.
     bool strikeUnderWay_ = false;
+    int reelingSlot_ = 0;  // the slot whose guard reels from the strike's blow, 0 for none
     std::array<bool, 3> toolUnderWay_{};  // rod, hammer, key
     bool completing_ = false;
     bool setUp_ = false;  // Start has run

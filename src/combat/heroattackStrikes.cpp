@@ -110,14 +110,24 @@ Sequence heroattack::Strike(int kind) {
         transform().LookAt(enemy->transform().position());
         enemy->GetComponent<Animation>()->CrossFade("hit");
         slot.markFirstAttack();
+        reelingSlot_ = n;
         co_await Wait(slot.*strike.blowTime);
-        enemy->GetComponent<Animation>()->CrossFade("idle");
-        *slot.eneCounter += 1;
-        HitFlash::On(*enemy);
-        PlayOnHero(hitsound3);
+        LandBlow(n);
     }
     strikeUnderWay_ = false;
     ShowFightButtons(true);
+}
+
+// The struck guard's reel is over: he stands again and the blow counts.
+void heroattack::LandBlow(int n) {
+    reelingSlot_ = 0;
+    const RosterSlot& slot = RosterSlotOf(n);
+    const Ref<GameObject> enemy = this->*slot.enemy;
+    if (!enemy) return;
+    enemy->GetComponent<Animation>()->CrossFade("idle");
+    *slot.eneCounter += 1;
+    HitFlash::On(*enemy);
+    PlayOnHero(hitsound3);
 }
 
 }  // namespace game

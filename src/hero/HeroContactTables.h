@@ -4,6 +4,7 @@
 // Rows are applied in order; every row whose party, scene and condition hold acts.
 #include <array>
 
+#include "hero/HeroLevelRules.h"
 #include "hero/HeroRuleTypes.h"
 
 namespace game::hero_rules {
@@ -16,7 +17,7 @@ inline constexpr When kStrike{.strike = true};
 // Collision start with the hero's body or limbs.
 inline constexpr std::array<Rule, 4> kCollisionStart = {{
     // party              scenes                        condition  effects
-    {Tag("Enemy"),     In({3, 6, 13}),                  kStrike, {Set(isRoommateHit), fx::CellmateBlow}},
+    {Tag("Enemy"),     kCellmateScenes,                 kStrike, {Set(isRoommateHit), fx::CellmateBlow}},
     {Tag("Enemy"),     In({7, 8, 9, 10, 11, 19}),       kStrike, {Set(isRoommateHit)}},
     {Tag("Enemy"),     kEveryScene,                     kStrike, {fx::Blow}},
     {Tag("PoliceMan"), kEveryScene,                     kStrike, {fx::Blow}},

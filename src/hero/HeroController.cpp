@@ -45,6 +45,7 @@ void HeroController::Start() {
 
 void HeroController::Update() {
     ApplyRules(kReveal, nullptr);
+    EndCellmateReel();
     ShowKills();
     FindFoes();
     for (const Ref<GameObject>& enemy : enemies) StrikeHero(*enemy, "Enemy");
@@ -133,11 +134,12 @@ Sequence HeroController::messgaeforenemies() {
     deathmessage->SetActive(false);
 }
 
-Sequence HeroController::backinidle(Ref<GameObject> struck) {
-    co_await Wait(1);
-    Animator& a = *struck->GetComponent<Animator>();
+void HeroController::EndCellmateReel() {
+    if (!reelingCellmate_ || Time::time() < reelEnds_) return;
+    Animator& a = *reelingCellmate_->GetComponent<Animator>();
     a.SetBool("isIdle", true);
     a.SetBool("isReact", false);
+    reelingCellmate_ = {};
 }
 
 void HeroController::reflect(Reflection<HeroController>& r) {
@@ -188,7 +190,6 @@ void HeroController::reflect(Reflection<HeroController>& r) {
     r.sequence("LevelFail", &HeroController::LevelFail);
     r.sequence("messgeoff", &HeroController::messgeoff);
     r.sequence("messgaeforenemies", &HeroController::messgaeforenemies);
-    r.sequence("backinidle", &HeroController::backinidle);
     r.sequence("TrafficOn", &HeroController::TrafficOn);
     r.sequence("TrafficOn1", &HeroController::TrafficOn1);
 }

@@ -77,7 +77,6 @@ public:
     engine::Sequence LevelFail();
     engine::Sequence messgeoff();
     engine::Sequence messgaeforenemies();
-    engine::Sequence backinidle(engine::Ref<engine::GameObject> struck);
     // Traffic (HeroControllerTraffic.cpp): 5 s after being started with a parked vehicle, set it
     // moving with the wheels of its first four children (tyrerotate, respectively tyrerotate1).
     engine::Sequence TrafficOn(engine::Ref<engine::GameObject> contact);
@@ -88,6 +87,7 @@ public:
 private:
     // Frame steps.
     void ShowKills();
+    void EndCellmateReel();
     void FindFoes();
     void StrikeHero(engine::GameObject& attacker, std::string_view kind);
     void Die(engine::GameObject& attacker);
@@ -117,12 +117,17 @@ private:
     void PressButton(std::string_view operation);
     // Turns to the last foe in reach and returns him (empty when none is).
     engine::Ref<engine::GameObject> TurnToFoesInReach();
+    engine::Ref<engine::GameObject> LastFoeWithin(const std::vector<engine::Ref<engine::GameObject>>& foes, float reaches);
     void SetArmed(hero_rules::Target target, bool armed);
 
     engine::Ref<engine::Animator> animator() const;
     void Bleed(const engine::GameObject& prefab, const engine::Transform& at, double lifetime);
 
     bool levelCompleted_ = false;  // "LevelComplete" has been started in this level
+    // The cellmate reels from a blow until `reelEnds_` (level time); a blow while he reels does
+    // not count. Kept as a time, not a sequence: a pause hides the hero, which ends his sequences.
+    engine::Ref<engine::GameObject> reelingCellmate_;
+    double reelEnds_ = 0;
     // The move under way lands once: on the foe it was turned to (empty: none in reach), or on
     // the first foe it touches. Its limbs and body touch foes more than once.
     engine::Ref<engine::GameObject> aimedAt_;

@@ -48,19 +48,27 @@ void HeroController::PressButton(std::string_view operation) {
     if (row->turnsToFoes) Resolve(row->armed)->GetComponent<AudioSource>()->PlayOneShot(punchsound);
 }
 
-// The last foe in reach, in list order, wins; the police count in scenes 3..22.
+// The last foe in reach, in list order, wins; the police count in scenes 3..22. Once the cellmate
+// has been struck, a policeman near enough to mean goes first: the cellmate is not hit by mistake.
 Ref<GameObject> HeroController::TurnToFoesInReach() {
+    const int scene = SceneManager::activeSceneIndex();
+    if (isRoommateHit && kCellmateScenes.Has(scene))
+        if (Ref<GameObject> guard = LastFoeWithin(policemen, kGuardBeforeCellmateReach)) return guard;
+    Ref<GameObject> turnedTo = LastFoeWithin(enemies, 1.0f);
+    if (kPoliceScenes.Has(scene))
+        if (Ref<GameObject> policeman = LastFoeWithin(policemen, 1.0f)) turnedTo = policeman;
+    return turnedTo;
+}
+
+// Turns to each foe within `reaches` times his reach in turn; the last one stays turned to.
+Ref<GameObject> HeroController::LastFoeWithin(const std::vector<Ref<GameObject>>& foes, float reaches) {
     Ref<GameObject> turnedTo;
-    auto turnTo = [&](const std::vector<Ref<GameObject>>& foes) {
-        for (const Ref<GameObject>& foe : foes) {
-            const glm::vec3 at = foe->transform().position();
-            if (glm::distance(at, transform().position()) > foe->GetComponent<NavMeshAgent>()->stoppingDistance) continue;
-            transform().LookAt(at);
-            turnedTo = foe;
-        }
-    };
-    turnTo(enemies);
-    if (kPoliceScenes.Has(SceneManager::activeSceneIndex())) turnTo(policemen);
+    for (const Ref<GameObject>& foe : foes) {
+        const glm::vec3 at = foe->transform().position();
+        if (glm::distance(at, transform().position()) > reaches * foe->GetComponent<NavMeshAgent>()->stoppingDistance) continue;
+        transform().LookAt(at);
+        turnedTo = foe;
+    }
     return turnedTo;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Renderer.h"
+#include "engine/Time.h"
 #include "enemies/EnemyController.h"
 #include "hero/DoorRotate.h"
 #include "hero/HeroContactTables.h"
@@ -25,6 +26,7 @@ constexpr int kBlowsPerWall = 2;
 constexpr int kWallPieces = 3;
 constexpr double kBloodLifetime = 1.0;
 constexpr double kSparksLifetime = 0.1;
+constexpr double kCellmateReel = 1.0;
 
 AudioSource& AudioOf(const GameObject& o) { return *o.GetComponent<AudioSource>(); }
 }  // namespace
@@ -53,8 +55,10 @@ void HeroController::OnControllerColliderHit(const ControllerColliderHit& hit) {
     ApplyRules(kControllerHit, &hit.gameObject());
 }
 
-// The cellmate must not be beaten to death: its third blow fails the level.
+// The cellmate must not be beaten to death: its third blow fails the level. A blow lands only
+// once he has got over the last one, so quick presses leave time to see the warning.
 void HeroController::CellmateBlow(GameObject& cellmate) {
+    if (reelingCellmate_) return;
     --lifeenemylevel4;
     Bleed(*bloodparticles, cellmate.transform(), kBloodLifetime);
     const int left = lifeenemylevel4;
@@ -79,7 +83,8 @@ void HeroController::MarkStruck(GameObject& cellmate, int bodyPart) {
     AudioOf(cellmate).PlayOneShot(hitsound);
     HitFlash::On(cellmate);
     cellmate.transform().GetChild(0)->GetChild(bodyPart)->gameObject().GetComponent<Renderer>()->material = newmaterial;
-    StartSequence("backinidle", Ref<GameObject>(&cellmate));
+    reelingCellmate_ = &cellmate;
+    reelEnds_ = Time::time() + kCellmateReel;
 }
 
 void HeroController::Blow(GameObject& struck) {

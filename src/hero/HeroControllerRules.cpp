@@ -7,6 +7,7 @@
 #include "hero/DoorRotate.h"
 #include "hero/HeroController.h"
 #include "hero/SmoothFollow.h"
+#include "level/LevelTips.h"
 
 namespace game {
 
@@ -109,6 +110,7 @@ void HeroController::Apply(const Effect& effect, GameObject* party) {
 void HeroController::CompleteLevel() {
     if (levelCompleted_) return;
     levelCompleted_ = true;
+    LevelTips::AnnounceWin();
     StartSequence("LevelComplete");
 }
 

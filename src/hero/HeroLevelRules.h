@@ -74,4 +74,9 @@ inline constexpr std::array<DamageRate, 2> kDamage = {{
 // Scenes whose police are looked up and processed each frame.
 inline constexpr SceneSet kPoliceScenes = Range(3, 22);
 
+// Scenes with a cellmate, the "Enemy" there: once he has been struck, a punch or kick turns to
+// a policeman within this many times the policeman's reach before it turns to the cellmate.
+inline constexpr SceneSet kCellmateScenes = In({3, 6, 13});
+inline constexpr float kGuardBeforeCellmateReach = 2.0f;
+
 }  // namespace game::hero_rules

@@ -88,11 +88,13 @@ void FailureReason::Update() {
     const int scene = SceneManager::activeSceneIndex();
     if (timesUp) return Write(*reason, TimeRanOut(scene));
     Write(*reason, Current(scene));
-    if (headline && headline->gameObject().activeInHierarchy()) ShowHeadline(Headline(scene));
+    if (headline) ShowHeadline(Headline(scene));
 }
 
+// Whatever failed the level, its headline stands over the reason while the dialog shows.
 void FailureReason::ShowHeadline(std::string_view words) {
     if (words.empty()) return;
+    if (!headline->gameObject().activeSelf()) headline->gameObject().SetActive(true);
     Write(*headline, words);
     headline->transform().SetPosition(reason->transform().position() + kHeadlineAbove);
 }

@@ -1,11 +1,14 @@
 #include "level/LevelTips.h"
 
 #include <array>
+#include <cctype>
 
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/physics/Physics.h"
 #include "hero/HeroController.h"
+#include "level/LevelGoalTable.h"
+#include "level/TimeController.h"
 
 namespace game {
 
@@ -41,6 +44,40 @@ bool Reached(LevelTips::Goal goal) {
 }
 }  // namespace
 
+namespace {
+std::string Lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// What the last step of a level's goals looks like once done.
+std::string DoneLine(const GoalStep& step) {
+    const std::string_view thing = step.names.front();
+    if (step.until == GoalStep::Until::Struck) return std::string(thing) + " struck";
+    if (step.until == GoalStep::Until::Opened) {
+        const bool wall = Lowered(thing).find("wall") != std::string::npos;
+        return std::string(thing) + (wall ? " broken" : " open");
+    }
+    if (step.names.size() > 1) return std::string(step.names[1]) + " reached";
+    return "You have the " + Lowered(thing);
+}
+}  // namespace
+
+std::string LevelTips::WinLine(int scene) {
+    std::string what = "Every foe beaten";
+    for (const LevelGoalRow& row : LevelGoalRows())
+        if (row.scene == scene && !row.steps.empty()) what = DoneLine(row.steps.back());
+    return "Level complete\n" + what;
+}
+
+void LevelTips::Win() { won_ = WinLine(SceneManager::activeSceneIndex()); }
+
+void LevelTips::AnnounceWin() {
+    if (Ref<GameObject> hud = GameObject::Find("hud"))
+        if (Ref<LevelTips> tips = hud->GetComponent<LevelTips>()) tips->Win();
+}
+
 std::string_view LevelTips::Current(int scene) {
     for (const Tip& t : kTips)
         if (t.scene == scene && !Reached(t.until)) return t.text;
@@ -55,7 +92,10 @@ void LevelTips::Note(std::string text, double seconds) {
 void LevelTips::Update() {
     if (!tip) return;
     const bool played = shownWith && shownWith->activeInHierarchy();
-    const std::string_view now = !played ? "" : Time::time() < noteUntil_ ? std::string_view(note_) : Current(SceneManager::activeSceneIndex());
+    const std::string_view now = !won_.empty()                ? (TimeController::isGamePaused ? "" : std::string_view(won_))
+                                 : !played                    ? ""
+                                 : Time::time() < noteUntil_ ? std::string_view(note_)
+                                                              : Current(SceneManager::activeSceneIndex());
     if (tip->text != now) tip->text = std::string(now);
     if (tip->gameObject().activeSelf() != !now.empty()) tip->gameObject().SetActive(!now.empty());
 }

@@ -18,6 +18,13 @@ public:
     void Update() override;
     // A note that stands over the tip for `seconds` (a pickup's).
     void Note(std::string text, double seconds);
+    // The level is won: from now on "Level complete" and what did it stand in the tip's place,
+    // also once the controls have gone, until the result dialog covers it.
+    void Win();
+    // Tells the scene's tips, if it has any, that the level is won.
+    static void AnnounceWin();
+    // "Level complete" and the level's last goal as reached, e.g. "You have the rod".
+    static std::string WinLine(int scene);
 
     static void reflect(engine::Reflection<LevelTips>& r);
 
@@ -34,6 +41,7 @@ public:
 
 private:
     std::string note_;
+    std::string won_;
     double noteUntil_ = -1.0;  // level time
 };
 

@@ -10,6 +10,7 @@
 
 #include "combat/heroattack.h"
 #include "engine/GameObject.h"
+#include "engine/animation/Animation.h"
 #include "engine/Time.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Radar.h"
@@ -96,6 +97,24 @@ TEST(Level3FightTest, APauseDuringAStrikeGivesTheFightButtonsBack) {
     game.Key(KeyCode::J);
     game.RunFor(1.2);
     EXPECT_EQ(heroattack::eneCounter1, 1);
+    EXPECT_TRUE(game.FightButtonsShown());
+}
+
+// A pause while the struck guard reels (the blow lands 0.3 s after his "hit") does not lose the
+// blow nor leave him reeling: he stands again and the blow counts once.
+TEST(Level3FightTest, APauseWhileTheGuardReelsKeepsTheBlow) {
+    Level3 game;
+    game.StandGuard("Enemy1", 1.3f, 0);
+    game.RunFor(0.2);
+    game.Key(KeyCode::J);
+    game.RunFor(0.62);
+    ASSERT_TRUE(game.Get("Enemy1").GetComponent<Animation>()->IsPlaying("hit"));
+    game.Key(KeyCode::P);
+    game.RunFor(0.5);
+    game.Key(KeyCode::P);
+    game.RunFor(1.5);
+    EXPECT_EQ(heroattack::eneCounter1, 1);
+    EXPECT_FALSE(game.Get("Enemy1").GetComponent<Animation>()->IsPlaying("hit"));
     EXPECT_TRUE(game.FightButtonsShown());
 }
 

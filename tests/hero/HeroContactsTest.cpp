@@ -60,6 +60,7 @@ TEST(HeroBlows, ThreeBlowsOnTheCellmateFailTheLevel3_01SecondsAfterTheThird) {
         level.Press("kickBtn");
         level.FinishMove();
         EXPECT_EQ(HeroController::lifeenemylevel4, 3 - blow);
+        level.RunFor(1.0);  // he gets over the blow before the next one counts
     }
     EXPECT_TRUE(level.HasMaterial(level.BodyPart(cellmate, 0), "Red"));
     EXPECT_TRUE(level.HasMaterial(level.BodyPart(cellmate, 1), "Red"));

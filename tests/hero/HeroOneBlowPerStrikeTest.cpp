@@ -1,5 +1,7 @@
 #include "support/JoystickLevel.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/render/Renderer.h"
 
 using namespace hero_testing;
@@ -45,6 +47,60 @@ TEST(HeroOneBlowPerStrike, PunchesAtAGuardBesideTheCellmateSpareTheCellmate) {
         EXPECT_EQ(HeroController::lifeenemylevel4, 3);
         EXPECT_FALSE(guard.activeInHierarchy() && guard.GetComponent<EnemyController>()->enemylifecount == 3);
     }
+}
+
+// Quick presses on the cellmate count one blow until he has got over it (a second), so the
+// warning after his second blow can be seen before a third lands.
+TEST(HeroOneBlowPerStrike, QuickPressesCountOnceOnTheReelingCellmate) {
+    JoystickLevel level;
+    level.Play(3);
+    level.PlaceFoe("Cellmate", {0, 0, 1.2f});
+    for (int i = 0; i < 3; ++i) {
+        level.Press(i % 2 ? "punchBtn2" : "punchBtn");
+        level.sim.Step(15);
+    }
+    EXPECT_EQ(HeroController::lifeenemylevel4, 2);
+    level.RunFor(1.0);
+    level.Press("punchBtn");
+    level.FinishMove();
+    EXPECT_EQ(HeroController::lifeenemylevel4, 1);
+}
+
+// Once the cellmate has been struck, a punch goes to a guard near him even when only the
+// cellmate stands in reach: the hero turns to the guard and the cellmate is spared.
+TEST(HeroOneBlowPerStrike, AfterTheFirstBlowAGuardNearbyIsAimedAtBeforeTheCellmate) {
+    JoystickLevel level;
+    level.Play(3);
+    HeroController::isRoommateHit = true;
+    level.PlaceFoe("Cellmate", {0, 0, 1.0f});
+    GameObject& guard = *GameObject::Find("Police 1");
+    const float reach = guard.GetComponent<NavMeshAgent>()->stoppingDistance;
+    level.PlaceFoe("Police 1", {1.5f * reach, 0, 0.3f});
+    level.Press("punchBtn");
+    level.FinishMove();
+    EXPECT_EQ(HeroController::lifeenemylevel4, 3);
+    const glm::vec3 toGuard = guard.transform().position() - level.hero().transform().position();
+    EXPECT_GT(glm::dot(level.hero().transform().forward(), glm::normalize(glm::vec3(toGuard.x, 0, toGuard.z))), 0.9f);
+}
+
+// A pause (which hides the hero and ends his sequences) while the cellmate reels, or in the middle
+// of a punch: play goes on as it was, the cellmate stands again and the joystick leads the hero.
+TEST(HeroOneBlowPerStrike, APauseDuringAPunchOrTheCellmatesReelChangesNothing) {
+    JoystickLevel level;
+    level.Play(3);
+    GameObject& cellmate = level.PlaceFoe("Cellmate", {0, 0, 1.2f});
+    level.Press("punchBtn");
+    ASSERT_GE(level.RunUntil([] { return HeroController::lifeenemylevel4 < 3; }, 1), 0);
+    level.dialogs().Dia_Paused(true);
+    level.sim.Step(10);
+    level.dialogs().Btn_Resume();
+    level.RunFor(1.5);
+    Animator& a = *cellmate.GetComponent<Animator>();
+    EXPECT_FALSE(a.GetBool("isReact"));
+    EXPECT_TRUE(a.GetBool("isIdle"));
+    EXPECT_FALSE(HeroController::aniControl);
+    EXPECT_NE(level.heroAnimator().currentStateTag(), "Action");
+    EXPECT_TRUE(level.controller().btns->activeInHierarchy());
 }
 
 }  // namespace

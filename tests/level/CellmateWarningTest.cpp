@@ -55,6 +55,10 @@ TEST(CellmateWarningTest, AHeroBeatenDownIsToldSo) {
     ASSERT_EQ(result.end, bot::PlayResult::End::Failed) << result.where;
     game.Step();
     EXPECT_EQ(TextAt("dialogs/failed/reason"), "The guards beat you down. Fight them one at a time.");
+    ASSERT_TRUE(game.Shown("story/death"));  // the same red headline as the cellmate's
+    EXPECT_EQ(TextAt("story/death"), "You are dead");
+    EXPECT_GT(GameObject::Find("story/death")->transform().position().y,
+              GameObject::Find("dialogs/failed/reason")->transform().position().y);
 }
 
 TEST(CellmateWarningTest, TimeUpNamesTheGoal) {

@@ -1,6 +1,7 @@
 // The mission's goal marker follows each story level as the autoplay bot wins it: every object
 // the bot's plan takes, opens or strikes to win is marked before the bot deals with it, in the
 // plan's order, and the last one marked is the one that ends the level.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "engine/GameObject.h"
 #include "engine/Simulation.h"
 #include "engine/Time.h"
+#include "engine/render/TextMesh.h"
 #include "level/LevelGoals.h"
+#include "level/LevelTips.h"
 #include "support/Game.h"
 #include "support/LevelBot.h"
 #include "support/StoryPlans.h"
@@ -97,6 +100,30 @@ std::vector<bot::StoryRun> Wins() {
     for (const bot::StoryRun& r : bot::StoryRuns())
         if (r.ending == bot::Ending::Success) wins.push_back(r);
     return wins;
+}
+
+// From the win until the result dialog covers it, the HUD says the level is complete and what did
+// it, while the controls are already gone.
+TEST(LevelWinLineTest, TheHudSaysWhatWonUntilTheResultShows) {
+    const std::map<int, std::string> lines = {
+        {3, "Level complete\nYou have the rod"}, {4, "Level complete\nRoom # 5 reached"}, {5, "Level complete\nRoom # 9 reached"}};
+    for (const bot::StoryRun& run : Wins()) {
+        if (!lines.contains(run.scene)) continue;
+        SCOPED_TRACE(run.name);
+        testkit::Game game;
+        game.sim.LoadScene(run.scene);
+        bot::LevelBot player(game.sim, run.plan);
+        std::string lastTip;
+        while (!game.Shown("dialogs/success") && Time::time() < 300) {
+            player.Step();
+            if (!game.Shown("dialogs/success")) lastTip = game.Shown("hud/tip") ? game.Get<engine::TextMesh>("hud/tip").text : "";
+        }
+        ASSERT_TRUE(game.Shown("dialogs/success"));
+        EXPECT_EQ(lastTip, lines.at(run.scene));
+        game.sim.Step(3);
+        EXPECT_FALSE(game.Shown("hud/tip"));  // the dialog has it to itself
+    }
+    EXPECT_EQ(game::LevelTips::WinLine(20), "Level complete\nEvery foe beaten");  // won by kills alone
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelGoalsTest, ::testing::ValuesIn(Wins()), [](const auto& info) { return std::string(info.param.name); });
