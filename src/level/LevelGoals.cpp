@@ -23,6 +23,21 @@ Ref<GameObject> Shown(const Scene& scene, std::string_view name) {
         if (!object->transform().parent() && object->name() == name && object->activeInHierarchy()) return object.get();
     return {};
 }
+// Where the wave spawners bring foes in, by the spawn points' tags.
+constexpr std::string_view kFoesComeFrom[] = {"PolicePos", "CellMate"};
+
+// The shown object nearest `from` that bears one of `tags`; sets `tag` to its tag.
+template <typename Tags>
+Ref<GameObject> NearestTagged(const Tags& tags, glm::vec3 from, std::string_view& tag) {
+    Ref<GameObject> nearest;
+    float best = 0.0f;
+    for (std::string_view t : tags)
+        for (const Ref<GameObject>& object : GameObject::FindGameObjectsWithTag(t)) {
+            const float d = glm::length(object->transform().position() - from);
+            if (!nearest || d < best) nearest = object, best = d, tag = t;
+        }
+    return nearest;
+}
 }  // namespace
 
 const std::vector<GoalStep>& LevelGoals::StepsOf(int scene) {
@@ -40,6 +55,7 @@ void LevelGoals::Start() {
 // Once over, a step stays over: a thing taken or a door opened does not come back.
 bool LevelGoals::Over(const GoalStep& step, Progress& p) const {
     if (p.over) return true;
+    if (step.until == GoalStep::Until::Won) return false;
     if (step.until == GoalStep::Until::Struck) return p.over = HeroController::isRoommateHit;
     // Looked up by name until it first shows, then followed by its handle.
     if (!p.seen) {
@@ -66,12 +82,16 @@ void LevelGoals::Update() {
         else break;
     current_ = {};
     Ref<GameObject> goal;
-    if (now < steps_->size())
+    if (now < steps_->size() && (*steps_)[now].until == GoalStep::Until::Won) {
+        const glm::vec3 hero = pointer && pointer->hero ? pointer->hero->position() : transform().position();
+        if (!(goal = NearestTagged((*steps_)[now].names, hero, current_))) goal = NearestTagged(kFoesComeFrom, hero, current_);
+    } else if (now < steps_->size()) {
         for (std::string_view name : (*steps_)[now].names)
             if ((goal = Shown(*gameObject().scene(), name))) {
                 current_ = name;
                 break;
             }
+    }
     if (pointer) pointer->goal = goal ? Ref<Transform>(&goal->transform()) : Ref<Transform>();
 }
 

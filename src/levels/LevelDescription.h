@@ -91,6 +91,7 @@ struct Level {
         {"hammer", "Hammer"},  {"wallbreak", "Breakable wall"}, {"notes", "Notes"}, {"spotlightred", "Red light"}};
     std::map<std::string, SourcePos> heroRefsAt;  // the references the file names itself
     std::vector<std::string> tools;  // fight buttons of the tools the hero holds from the start
+    float heroFacing = 0.0f;         // [hero] facing: degrees about the vertical (0: north, 90: east)
     std::map<char, Letter> legend;
     std::vector<std::string> plan;
     SourcePos planAt;          // the plan's first row, first column

@@ -165,6 +165,8 @@ void ReadHero(const TomlFields& r, const toml::table& t, Level& level) {
         const std::string field(key.str());
         if (field == "tools") {
             level.tools = ReadNames(r, node, {"Rod", "WallBreak", "Key"}, "\"tools\" names Rod, WallBreak or Key");
+        } else if (field == "facing") {
+            level.heroFacing = static_cast<float>(r.Number(t, "facing", level.heroFacing, -360, 360));
         } else if (!level.heroRefs.count(field)) {
             r.Error(&node, "unknown hero reference \"" + field + "\" (door, newmaindoor, loc, rod, hammer, wallbreak, notes, spotlightred)");
         } else if (!node.is_string()) {

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Simulation.h"
 #include "engine/Time.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/GoalPointer.h"
 #include "level/LevelGoals.h"
 #include "level/LevelTips.h"
 #include "support/Game.h"
@@ -39,6 +41,21 @@ std::vector<std::string> GoalsOfPlan(const bot::StoryRun& run) {
     return goals;
 }
 
+bool WonByKills(int scene) {
+    const auto& steps = game::LevelGoals::StepsOf(scene);
+    return steps.size() == 1 && steps.front().until == game::GoalStep::Until::Won;
+}
+
+// The foe the hero is to beat next: the nearest one.
+Ref<GameObject> NearestFoe(glm::vec3 hero) {
+    Ref<GameObject> nearest;
+    for (const char* tag : {"Enemy", "PoliceMan"})
+        for (const Ref<GameObject>& foe : GameObject::FindGameObjectsWithTag(tag))
+            if (!nearest || glm::length(foe->transform().position() - hero) < glm::length(nearest->transform().position() - hero))
+                nearest = foe;
+    return nearest;
+}
+
 class LevelGoalsTest : public ::testing::TestWithParam<bot::StoryRun> {};
 
 TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWins) {
@@ -48,6 +65,7 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
     sim.LoadScene(run.scene);
     bot::LevelBot player(sim, run.plan);
     std::vector<std::string> shown;  // each name as it came to be marked
+    int foesMarked = 0;
     while (!GameObject::Find("dialogs/success") && Time::time() < 300) {
         player.Step();
         const Ref<game::LevelGoals> goals = GameObject::FindObjectOfType<game::LevelGoals>();
@@ -56,13 +74,18 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
         if (!now.empty() && (shown.empty() || shown.back() != now)) {
             shown.push_back(now);
         }
+        if (WonByKills(run.scene) && (now == "Enemy" || now == "PoliceMan")) {
+            ASSERT_TRUE(goals->pointer && goals->pointer->goal);
+            EXPECT_EQ(&goals->pointer->goal->gameObject(), NearestFoe(goals->pointer->hero->position()).get());
+            ++foesMarked;
+        }
     }
     ASSERT_TRUE(GameObject::Find("dialogs/success")) << "the level was not won";
-    const std::vector<std::string> expected = GoalsOfPlan(run);
-    if (game::LevelGoals::StepsOf(run.scene).empty()) {
-        EXPECT_TRUE(shown.empty());
+    if (WonByKills(run.scene)) {
+        EXPECT_GT(foesMarked, 0) << "no foe was ever marked";
         return;
     }
+    const std::vector<std::string> expected = GoalsOfPlan(run);
     ASSERT_FALSE(expected.empty());
     std::string seen;
     for (const std::string& n : shown) seen += n + "; ";
@@ -83,7 +106,6 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
 // level is played there is always something marked.
 TEST_P(LevelGoalsTest, SomethingIsMarkedFromTheMomentTheLevelIsPlayed) {
     const bot::StoryRun& run = GetParam();
-    if (game::LevelGoals::StepsOf(run.scene).empty()) GTEST_SKIP() << "won by kills alone";
     testkit::Game game;
     Simulation& sim = game.sim;
     sim.LoadScene(run.scene);

@@ -124,6 +124,19 @@ TEST(LevelFileTest, AHeroMayStartWithToolsInHand) {
     }
 }
 
+// A hero may start facing any way; the level camera starts behind him, whichever hero it is.
+TEST(LevelFileTest, TheHeroStartsFacingTheWayTheFileSays) {
+    for (const char* setup : {"joystick", "roster"}) {
+        SCOPED_TRACE(setup);
+        const std::string text = std::string("[hero]\nfacing = 180\n[level]\nsetup = \"") + setup + "\"\n";
+        const std::string small = kSmallLevel;
+        const json scene = ExpandLevelText(text + small.substr(small.find("[legend]")), "facing.toml", kAssets);
+        const json& hero = *FindRoot(scene, "Player");
+        EXPECT_EQ(hero["rotation"], json({0, 180, 0}));
+        EXPECT_GT(FindRoot(scene, "Level camera")->at("position")[2].get<float>(), hero["position"][2].get<float>());
+    }
+}
+
 // A hero reference may name an object of [[objects]]: a hidden group that the level's reveal shows.
 TEST(LevelFileTest, AHeroReferenceMayNameAnAddedObject) {
     const std::string text = std::string("[hero]\nrod = \"Tower\"\n") + kSmallLevel +
@@ -175,6 +188,7 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         {"[spawners.EnemySpawner]\nenemies = [\"Ninja\"]\n" + plan, "bad.toml:2:12: \"enemies\" names a template"},
         {"[hero]\nsword = \"Sword\"\n" + plan, "bad.toml:2:9: unknown hero reference \"sword\""},
         {"[hero]\ntools = [\"Sword\"]\n" + plan, "bad.toml:2:10: \"tools\" names Rod, WallBreak or Key"},
+        {"[hero]\nfacing = 400\n" + plan, "bad.toml:2:10: \"facing\" must be from -360 to 360"},
         {"[legend]\n\"=\" = { thickness = 0 }\n" + plan, "bad.toml:2:21: \"thickness\" must be from 0.05 to 10"},
         {"[legend]\n\"D\" = { hinged = true }\n" + plan, "bad.toml:2:7: legend \"D\": only a tagged door of the roster set-up may be hinged"},
         {"[legend]\n\"D\" = { label = \"Room # 5\" }\n" + plan, "bad.toml:2:7: legend \"D\": only a marker carries a \"label\""},
