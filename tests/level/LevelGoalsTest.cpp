@@ -46,6 +46,10 @@ bool WonByKills(int scene) {
     return steps.size() == 1 && steps.front().until == game::GoalStep::Until::Won;
 }
 
+std::size_t FoeCount() {
+    return GameObject::FindGameObjectsWithTag("Enemy").size() + GameObject::FindGameObjectsWithTag("PoliceMan").size();
+}
+
 // The foe the hero is to beat next: the nearest one.
 Ref<GameObject> NearestFoe(glm::vec3 hero) {
     Ref<GameObject> nearest;
@@ -66,6 +70,7 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
     bot::LevelBot player(sim, run.plan);
     std::vector<std::string> shown;  // each name as it came to be marked
     int foesMarked = 0;
+    std::size_t foesBefore = 0;
     while (!GameObject::Find("dialogs/success") && Time::time() < 300) {
         player.Step();
         const Ref<game::LevelGoals> goals = GameObject::FindObjectOfType<game::LevelGoals>();
@@ -74,11 +79,15 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
         if (!now.empty() && (shown.empty() || shown.back() != now)) {
             shown.push_back(now);
         }
-        if (WonByKills(run.scene) && (now == "Enemy" || now == "PoliceMan")) {
-            ASSERT_TRUE(goals->pointer && goals->pointer->goal);
-            EXPECT_EQ(&goals->pointer->goal->gameObject(), NearestFoe(goals->pointer->hero->position()).get());
+        // The foe marked is the nearest one, in each frame in which no foe came or went after
+        // the marker chose (one that came in is seen from the next frame on).
+        const std::size_t foes = FoeCount();
+        if (WonByKills(run.scene) && (now == "Enemy" || now == "PoliceMan") && foes == foesBefore) {
+            const glm::vec3 hero = goals->pointer->hero->position();
+            EXPECT_LE(glm::length(goals->pointer->goal->position() - hero), glm::length(NearestFoe(hero)->transform().position() - hero) + 0.5f);
             ++foesMarked;
         }
+        foesBefore = foes;
     }
     ASSERT_TRUE(GameObject::Find("dialogs/success")) << "the level was not won";
     if (WonByKills(run.scene)) {

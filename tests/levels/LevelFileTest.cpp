@@ -549,6 +549,47 @@ TEST(LevelFileTest, ACellDoorShutsItsDoorwayUntilItSwingsOpen) {
     }
 }
 
+// The rod's blow (a body and one push of 50 along the hero's forward) topples a roster door out
+// of its doorway whether he strikes square on or aslant, and then the way through is open; a door
+// wedged upright against its jambs kept the room beyond shut.
+TEST(LevelFileTest, ARosterDoorTheRodStrikesFallsOutOfItsDoorway) {
+    const std::string text = ExpandLevelText(R"([level]
+setup = "roster"
+[plan]
+rows = '''
+#######
+#.....#
+#.....#
+###D###
+#.....#
+#..H..#
+#######
+'''
+)", "door.toml", kAssets).dump();
+    for (float aslant : {0.0f, 25.0f, -25.0f}) {
+        SCOPED_TRACE(aslant);
+        testkit::Game game;
+        Simulation& sim = game.sim;
+        sim.AddScene(4, "door", [text](Scene& s) { BuildSceneFromText(s, text, "door.toml"); });
+        sim.LoadScene(4);
+        Ref<GameObject> door = GameObject::Find("Door");
+        ASSERT_TRUE(door);
+        const glm::vec3 shut = door->transform().position();
+        const float a = glm::radians(aslant);
+        door->AddComponent<Rigidbody>().AddForce(glm::vec3(std::sin(a), 0, std::cos(a)) * 50.0f);
+        sim.Step(180);
+        const float upright = glm::dot(door->transform().up(), glm::vec3(0, 1, 0));
+        EXPECT_LT(upright, 0.5f) << "still standing, " << glm::distance(door->transform().position(), shut) << " from where it stood";
+
+        GameObject& walker = sim.scene().CreateObject("walker");
+        auto& agent = walker.AddComponent<NavMeshAgent>();
+        agent.Warp({0, 0, -4});
+        agent.SetDestination({0, 0, 4});
+        sim.Step(600);
+        EXPECT_LT(glm::distance(walker.transform().position(), glm::vec3(0, 0, 4)), 1.0f) << "the way is still shut";
+    }
+}
+
 // The first story level as the build order loads it.
 TEST(LevelFileTest, StoryLevelOneLoadsAsAJoystickLevel) {
     testkit::Game game;
