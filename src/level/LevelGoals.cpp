@@ -1,11 +1,15 @@
 #include "level/LevelGoals.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include <glm/geometric.hpp>
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/render/TextMesh.h"
 #include "hero/HeroController.h"
 
 namespace game {
@@ -38,7 +42,39 @@ Ref<GameObject> NearestTagged(const Tags& tags, glm::vec3 from, std::string_view
         }
     return nearest;
 }
+// How the pointer names a thing of the table: a pickup by what it is ("Key 2" is a "Key", the
+// roster levels' "cash" is "Cash"), a door, wall or gate by its own name with its number marked
+// as the missions mark them ("Room 10 door" is "Room # 10 door"), the climbing point as such.
+std::string Readable(std::string_view name) {
+    if (name == "DP") return "Climb here";
+    std::string out(name);
+    if (out.size() > 2 && out[out.size() - 2] == ' ' && std::isdigit(static_cast<unsigned char>(out.back()))) out.resize(out.size() - 2);
+    out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+    const std::size_t digit = out.find_first_of("0123456789");
+    if (digit != std::string::npos && digit > 0 && out[digit - 1] == ' ' && (digit < 2 || out[digit - 2] != '#')) out.insert(digit, "# ");
+    return out;
+}
+
+// A room's or gate's sign says its name on its "label" child.
+std::string SignOf(const GameObject& place) {
+    for (const Transform* child : place.transform().children())
+        if (child->gameObject().name() == "label")
+            if (Ref<TextMesh> text = child->gameObject().GetComponent<TextMesh>()) return text->text;
+    return {};
+}
 }  // namespace
+
+// What the pointer says the goal is: the thing itself, the thing and the room it will show in (by
+// the room's sign), or a foe (whose fall shows it, or wins the level).
+std::string LevelGoals::LabelOf(const GoalStep& step, const GameObject& marked) {
+    if (step.until == GoalStep::Until::Struck) return "Cellmate";
+    if (marked.CompareTag("Enemy") || marked.CompareTag("PoliceMan")) return "Foe";
+    if (step.until == GoalStep::Until::Won) return "Foes come";  // the nearest of their spawn points
+    const std::string thing = Readable(step.names.front());
+    if (marked.name() == step.names.front()) return thing;
+    const std::string sign = SignOf(marked);
+    return thing + ": " + (sign.empty() ? Readable(marked.name()) : sign);
+}
 
 const std::vector<GoalStep>& LevelGoals::StepsOf(int scene) {
     static const std::vector<GoalStep> none;
@@ -92,7 +128,9 @@ void LevelGoals::Update() {
                 break;
             }
     }
-    if (pointer) pointer->goal = goal ? Ref<Transform>(&goal->transform()) : Ref<Transform>();
+    if (!pointer) return;
+    pointer->goal = goal ? Ref<Transform>(&goal->transform()) : Ref<Transform>();
+    pointer->label = goal ? LabelOf((*steps_)[now], *goal) : std::string();
 }
 
 void LevelGoals::reflect(Reflection<LevelGoals>& r) { r.field("pointer", &LevelGoals::pointer); }

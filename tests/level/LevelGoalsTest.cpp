@@ -126,6 +126,25 @@ TEST_P(LevelGoalsTest, SomethingIsMarkedFromTheMomentTheLevelIsPlayed) {
     EXPECT_FALSE(goals->current().empty()) << "nothing marked at the start";
 }
 
+// The pointer says what it points at: the thing, the room it will show in, a foe, the place the
+// foes come in by; a numbered door as the missions number it.
+TEST(LevelGoalsLabelTest, ThePointerNamesWhatItPointsAtWhenTheLevelIsPlayed) {
+    const std::map<int, std::string> labels = {
+        {5, "Hammer"},           {6, "Cellmate"},          {7, "Foe"}, {13, "Rod: Gate # 204"},
+        {14, "Room # 111 door"}, {18, "Rod: Room # 1000"}, {20, "Foes come"}, {22, "Climb here"}};
+    for (const auto& [scene, label] : labels) {
+        SCOPED_TRACE(scene);
+        testkit::Game game;
+        game.sim.LoadScene(scene);
+        bot::LevelBot player(game.sim, {bot::Wait()});
+        while ((!player.played() || Time::time() - player.playedAt() < 0.2) && Time::time() < 40) player.Step();
+        const Ref<game::LevelGoals> goals = GameObject::FindObjectOfType<game::LevelGoals>();
+        ASSERT_TRUE(goals && goals->pointer);
+        EXPECT_EQ(goals->pointer->label, label);
+        EXPECT_EQ(game.Get<engine::TextMesh>("goal pointer").text.substr(0, label.size() + 1), label + "\n");
+    }
+}
+
 std::vector<bot::StoryRun> Wins() {
     std::vector<bot::StoryRun> wins;
     for (const bot::StoryRun& r : bot::StoryRuns())
