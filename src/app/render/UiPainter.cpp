@@ -103,7 +103,8 @@ void UiPainter::Joystick(const engine::Joystick& joystick, glm::vec2 centre, glm
 }
 
 // An arrow with a shaft in the top of the pointer's box turned towards the goal, what the goal is
-// and its distance under it. The shaft makes its way plain at a glance: a bare chevron reads as pointing either way.
+// and its distance under it. The shaft makes its way plain at a glance: a bare chevron reads as
+// pointing either way.
 void UiPainter::Pointer(const engine::GoalPointer& pointer, glm::vec2 centre, glm::vec2 size) {
     if (!pointer.pointing()) return;
     const glm::vec2 d = pointer.direction(), side{-d.y, d.x};

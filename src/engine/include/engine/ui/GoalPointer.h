@@ -5,7 +5,8 @@
 // It shows how far the goal is. It never stands
 // over the hero. The game sets `goal` (empty: nothing to point at); after all other components
 // the pointer places the ScreenRect of its own object, shows its Image only while it points and
-// writes the label and, under it, the distance into its TextMesh. The minimap and the radar mark the same goal.
+// writes the label and, under it, the distance into its TextMesh. The minimap and the radar mark
+// the same goal.
 #include <string>
 
 #include <glm/vec2.hpp>
