@@ -48,6 +48,7 @@ Ref<GameObject> NearestTagged(const Tags& tags, glm::vec3 from, std::string_view
 std::string Readable(std::string_view name) {
     if (name == "DP") return "Climb here";
     std::string out(name);
+    if (out.empty()) return out;
     if (out.size() > 2 && out[out.size() - 2] == ' ' && std::isdigit(static_cast<unsigned char>(out.back()))) out.resize(out.size() - 2);
     out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
     const std::size_t digit = out.find_first_of("0123456789");
