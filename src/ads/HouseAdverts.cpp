@@ -15,6 +15,9 @@ namespace game {
 namespace {
 constexpr std::size_t kLongestTitle = 32;  // what a banner shows at a readable size
 
+// A slip in a mission's words that the advert, which is ours, does not repeat.
+constexpr std::pair<std::string_view, std::string_view> kTitleSpelling[] = {{"roit", "riot"}};
+
 // The mission's first words, on one line and short enough for a banner: its first sentence, cut
 // at its first "and" or comma, then at the last whole word that fits.
 std::string ShortMission(std::string_view mission) {
@@ -23,6 +26,8 @@ std::string ShortMission(std::string_view mission) {
     if (const auto cut = line.find(" and "); cut != std::string::npos) line.resize(cut);
     if (const auto space = line.rfind(' ', kLongestTitle); line.size() > kLongestTitle && space != std::string::npos)
         line.resize(space);
+    for (const auto& [slip, word] : kTitleSpelling)
+        if (const auto at = line.find(slip); at != std::string::npos) line.replace(at, slip.size(), word);
     return line;
 }
 }  // namespace

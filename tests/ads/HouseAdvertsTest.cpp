@@ -42,6 +42,7 @@ TEST(HouseAdverts, TheBannerOffersAStoryLevelByItsTitle) {
     const std::vector<std::string> titles = StoryLevelTitles();
     ASSERT_EQ(titles.size(), 20u);
     EXPECT_EQ(titles[19].rfind("Level 20: ", 0), 0u);
+    EXPECT_EQ(titles[3], "Level 4: Create riot in Cell by hitting");  // the mission's slip is not repeated
     for (const std::string& title : titles) {
         EXPECT_EQ(title.find('\n'), std::string::npos) << title;
         EXPECT_LE(title.size(), 42u) << title;  // "Level 20: " and a short mission

@@ -59,8 +59,8 @@ void HouseAdProvider::FollowBannerOffer() {
     Card card = CardAt(offer.card);
     if (!offer.words.empty()) card.text = offer.words;
     for (auto& [id, strip] : banners_) {
-        if (strip.text != card.text) strip.text = card.text;
-        if (strip.picture != card.picture) strip.picture = card.picture;
+        strip.text = card.text;
+        strip.picture = card.picture;
     }
 }
 
