@@ -99,7 +99,7 @@ void InputState::BeginFrame() {
         if (!e.down && *held) *up = true;
         *held = e.down;
     }
-    std::copy(queue_.begin() + static_cast<std::ptrdiff_t>(applied), queue_.begin() + static_cast<std::ptrdiff_t>(queued_), queue_.begin());
+    if (applied > 0) std::copy(queue_.begin() + static_cast<std::ptrdiff_t>(applied), queue_.begin() + static_cast<std::ptrdiff_t>(queued_), queue_.begin());
     queued_ -= applied;
     Pointer& mouse = pointers_[0];
     mouse.down = down_[0];
