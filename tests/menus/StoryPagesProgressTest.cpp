@@ -269,6 +269,10 @@ TEST_F(StoryPagesProgress, TheFocusKeysReachALockedEntryAndReturnShowsItsNote) {
     EXPECT_EQ(Get("Canvas/lockNote/note").GetComponent<TextMesh>()->text, "Win Level 1 to open Level 2");
     EXPECT_TRUE(Get("Canvas/grid").activeInHierarchy());
     EXPECT_FALSE(Entry(2)->GetComponent<Button>()->interactable);
+    // The entries of the pages not shown are no stops: the focus ends at the page's last entry.
+    for (int k = 0; k < 5; ++k) Key(KeyCode::Right);
+    ASSERT_TRUE(FocusNavigator::ring());
+    EXPECT_LT(glm::distance(FocusNavigator::ring()->centre, Entry(5)->GetComponent<ScreenRect>()->centerPixels()), 2.0f);
 }
 
 }  // namespace

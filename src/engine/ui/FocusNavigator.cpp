@@ -89,11 +89,11 @@ std::optional<Stop> ButtonStop(Button& b) {
     return stop;
 }
 
-// An on-screen button that takes no press now but is marked Focusable (a locked entry, whose press
-// says why): a stop at its rect, pressed by a tap there.
+// An on-screen button (it has a ScreenRect) that takes no press now but is marked Focusable (a
+// locked entry, whose press says why): a stop at its rect, pressed by a tap there.
 std::optional<Stop> LockedButtonStop(Button& b) {
     auto rect = b.GetComponent<ScreenRect>();
-    if (!rect || !OnScreen(rect->centerPixels())) return std::nullopt;
+    if (!OnScreen(rect->centerPixels())) return std::nullopt;
     Stop stop;
     stop.object = &b.gameObject();
     stop.centre = rect->centerPixels();
@@ -111,8 +111,9 @@ std::vector<Stop> SceneStops(Scene& scene) {
         auto button = object->GetComponent<Button>();
         auto focusable = object->GetComponent<Focusable>();
         std::optional<Stop> stop = button ? ButtonStop(*button) : std::nullopt;
-        const bool marked = focusable && focusable->enabled();
-        if (!stop && marked && button) stop = LockedButtonStop(*button);
+        // A marked on-screen button is where its rect is (off the screen on a page not shown).
+        const bool marked = focusable && focusable->enabled(), hasRect = button && button->GetComponent<ScreenRect>();
+        if (!stop && marked && hasRect) stop = LockedButtonStop(*button);
         else if (!stop && marked && camera) stop = FocusableStop(*focusable, *camera);
         if (stop) stops.push_back(*stop);
     }
