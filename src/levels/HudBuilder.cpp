@@ -68,10 +68,10 @@ void DressDialogs(LevelBuild& b) {
                                  json::array({Comp("ScreenRect", {{"position", {0, -105}}, {"size", {240, 30}}}),
                                               Comp("Image", {{"color", {0.1, 0.1, 0.12, 0.85}}}),
                                               Text("Esc: leave the level", 0.6, kMiddleCenter)})));
-        // The pause dialog opens the options screen over the paused level.
         // The mission dialog's way back to the level selection, in its lower left corner (below
         // "play", which keeps the focus first).
         if (name == "MD") AddChild(dialog, Obj("Button_back", {-3.0, -1.6, 0}));
+        // The pause dialog opens the options screen over the paused level.
         if (name == "paused")
             AddChild(dialog, Obj("Button_options", nullptr,
                                  json::array({Comp("OptionsMenu"),

@@ -1,8 +1,8 @@
 // A player's walk through the shipped menus by keyboard alone and by game controller alone: from
 // the main menu to level 1 (back out of its mission dialog and in again), won, and back to the
-// main menu. The menus and dialogs are driven only by
-// the focus keys (arrows, Return, Escape, P) or the pad buttons the desktop turns into them; the
-// level itself is played by the autoplay bot, which walks by the stick and presses the fight buttons.
+// main menu. The menus and dialogs are driven only by the focus keys (arrows, Return, Escape, P)
+// or the pad buttons the desktop turns into them; the level itself is played by the autoplay bot,
+// which walks by the stick and presses the fight buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>

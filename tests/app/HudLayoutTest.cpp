@@ -1,7 +1,7 @@
 // The HUD of a playing level, the level's dialogs, the options list and the menus at the screen
 // sizes players have, from 800 x 600 to 21:9: every text, icon, button and on-screen control lies
-// whole on the screen and none overlaps another, the banner advert and a notice included. Texts are measured
-// with the desktop renderer's own font.
+// whole on the screen and none overlaps another, the banner advert and a program notice included.
+// Texts are measured with the desktop renderer's own font.
 #include <algorithm>
 #include <filesystem>
 #include <memory>
