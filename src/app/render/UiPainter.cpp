@@ -318,7 +318,7 @@ void UiPainter::SuspendedOverlay() {
 // Under the HUD's top row and its tip line, between the health bar and the pause button: nothing
 // the player needs stands there, and the fight buttons and the joystick stay clear.
 engine::UiRect UiPainter::NoticeRect() {
-    constexpr float kWidth = 480.0f, kHeight = 30.0f, kTop = 112.0f;  // reference units; kTop from the top edge
+    constexpr float kWidth = 400.0f, kHeight = 30.0f, kTop = 112.0f;  // reference units; kTop from the top edge
     return {(engine::UiRect::kReference.x - kWidth) * 0.5f, engine::UiRect::kReference.y - kTop - kHeight, kWidth, kHeight};
 }
 
