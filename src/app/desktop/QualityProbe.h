@@ -10,17 +10,18 @@
 
 namespace desktop {
 
-// Drawing a frame and waiting for it to be done: wall-clock time, and the CPU time all the
-// program's threads spent meanwhile (a software renderer draws on the CPU, on many threads, so
-// its frame can be quick on the clock and still cost several cores).
+// A whole frame (the game's frame, drawing it and waiting for it to be drawn, the buffer swap):
+// wall-clock time short of the swap, which may wait for the display, and the CPU time all the
+// program's threads spent (a software renderer draws on the CPU, on many threads, so its frame
+// can be quick on the clock and still cost several cores).
 struct FrameCost {
     double wallMs = 0;
     double cpuMs = 0;
 };
 
-// What a frame may cost at 60 frames a second: a third of its 16.7 ms is kept for the game and
-// the buffer swap, and the CPU time so that the whole game plays on about one core.
-inline constexpr FrameCost kFrameBudget{11.0, 12.0};
+// What a frame may cost to play at 60 frames a second (16.7 ms a frame) with a little to spare:
+// on the clock, and in CPU time so that the whole game plays on about one core.
+inline constexpr FrameCost kFrameBudget{14.0, 15.0};
 
 class QualityProbe {
 public:
