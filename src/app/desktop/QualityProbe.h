@@ -2,7 +2,8 @@
 // Picks the picture's quality on a first run from what the frames of the first story level played
 // really cost. It starts at the highest quality; after a settling-in it times the frames, and
 // while their median costs more than a frame may, it tries the next lower quality, until one fits
-// or the lowest is reached.
+// or the lowest is reached. A quality whose first frames all cost several times the budget is
+// left at once: on a slow machine its frames are few and far between.
 #include <optional>
 #include <vector>
 
@@ -25,7 +26,8 @@ inline constexpr FrameCost kFrameBudget{14.0, 15.0};
 
 class QualityProbe {
 public:
-    static constexpr int kSettleFrames = 30, kResettleFrames = 10, kSampleFrames = 40;
+    static constexpr int kSettleFrames = 30, kResettleFrames = 10, kSampleFrames = 40, kQuickFrames = 5;
+    static constexpr double kFarOver = 2.5;  // times the budget that leaves a quality after kQuickFrames
 
     struct Verdict {
         RenderQuality quality;
@@ -40,6 +42,7 @@ private:
     RenderQuality quality_ = RenderQuality::High;
     int settle_ = kSettleFrames;
     std::vector<FrameCost> samples_;
+    bool allFarOver_ = true;  // every sample so far at this quality
 };
 
 }  // namespace desktop
