@@ -3,6 +3,7 @@
 // piece with the place in the file it came from, for the builders to turn into scene objects.
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ inline const std::vector<std::string> kItemComponents = {"Items", "RodItem", "Ke
 struct Level {
     std::string file;  // as errors name it
     float intro = 2.0f, tile = 2.0f, wallHeight = 3.0f;
+    std::optional<float> typing;  // seconds per letter of the mission text; unset: the game's pace
     std::string frame = "scenes/LevelFrame.json";
     float cameraDistance = 8.0f, cameraHeight = 7.0f;
     nlohmann::json sky = {0.12, 0.13, 0.16, 1};  // [camera] sky: what the level camera shows where nothing stands

@@ -26,9 +26,10 @@ void ReadSetup(const TomlFields& r, const toml::table& t, Level& level) {
 }
 
 void ReadLevelTable(const TomlFields& r, const toml::table& t, Level& level) {
-    r.Only(t, {"intro", "tile", "wall_height", "frame", "setup"}, "[level]");
+    r.Only(t, {"intro", "typing", "tile", "wall_height", "frame", "setup"}, "[level]");
     ReadSetup(r, t, level);
     level.intro = static_cast<float>(r.Number(t, "intro", level.intro, 0, 60));
+    if (t.contains("typing")) level.typing = static_cast<float>(r.Number(t, "typing", 0.03, 0.005, 0.5));
     level.tile = static_cast<float>(r.Number(t, "tile", level.tile, 0.5, 10));
     level.wallHeight = static_cast<float>(r.Number(t, "wall_height", level.wallHeight, 0.5, 20));
     level.frame = r.String(t, "frame", level.frame);

@@ -194,6 +194,7 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         // Not a number passes no range; neither does an infinity.
         {"[level]\ntile = nan\n" + plan, "bad.toml:2:8: \"tile\" must be from 0.5 to 10"},
         {"[level]\nintro = nan\n" + plan, "bad.toml:2:9: \"intro\" must be from 0 to 60"},
+        {"[level]\ntyping = 0\n" + plan, "bad.toml:2:10: \"typing\" must be from 0.005 to 0.5"},
         {"[level]\nwall_height = -nan\n" + plan, "bad.toml:2:15: \"wall_height\" must be from 0.5 to 20"},
         {"[camera]\ndistance = inf\n" + plan, "bad.toml:2:12: \"distance\" must be from 0 to 100"},
         {"[camera]\nsky = [0, nan, 0]\n" + plan, "bad.toml:2:11: \"sky\" is a colour"},

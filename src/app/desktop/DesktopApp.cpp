@@ -540,9 +540,10 @@ void DesktopApp::SaveScreenshot(const std::filesystem::path& file, bool announce
     stbi_flip_vertically_on_write(1);
     const bool written = stbi_write_png(target.string().c_str(), width_, height_, 4, pixels.data(), width_ * 4) != 0;
     const std::string message = written ? "Screenshot saved to " + target.string() : "Cannot save a screenshot to " + target.string();
-    if (announce) {
-        notice_ = message;
+    if (announce) {  // the screen shows the file's name only; the log and stderr have the whole path
+        notice_ = written ? "Screenshot saved: " + target.filename().string() : "Cannot save a screenshot";
         noticeUntil_ = engine_.realtimeSinceStartup() + 3.0;
+        engine::Debug::Log(message);
     }
     if (!written) std::fprintf(stderr, "%s\n", message.c_str());
 }

@@ -315,9 +315,25 @@ void UiPainter::SuspendedOverlay() {
     Flush();
 }
 
+// Under the HUD's top row and its tip line, between the health bar and the pause button: nothing
+// the player needs stands there, and the fight buttons and the joystick stay clear.
+engine::UiRect UiPainter::NoticeRect() {
+    constexpr float kWidth = 400.0f, kHeight = 30.0f, kTop = 112.0f;  // reference units; kTop from the top edge
+    return {(engine::UiRect::kReference.x - kWidth) * 0.5f, engine::UiRect::kReference.y - kTop - kHeight, kWidth, kHeight};
+}
+
+// A longer notice (a save or level file fault) widens its strip to keep a readable size.
 void UiPainter::Notice(const std::string& notice) {
-    painter_.AppendRect({0, 0}, {float(width_), 40.0f}, {0.0f, 0.0f, 0.0f, 0.55f});
-    CentredText(notice, {width_ * 0.5f, 12.0f}, 0.45f);
+    engine::UiRect r = NoticeRect();
+    if (const FontAtlas* font = painter_.font()) {
+        const float textHeight = ToPixels({0, r.height * 0.6f}).y;
+        const float needed = font->Measure(notice) * textHeight / font->pixelHeight() / ToPixels({1, 0}).x + r.height;
+        const float wide = std::min(std::max(r.width, needed), engine::UiRect::kReference.x - 40.0f);
+        r.x -= (wide - r.width) * 0.5f;
+        r.width = wide;
+    }
+    AppendUiRect(r, {0.0f, 0.0f, 0.0f, 0.65f});
+    UiText(notice, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}, r.height * 0.6f, r.width * 0.94f, {1, 1, 1, 1}, kSceneOutline);
     Flush();
 }
 
