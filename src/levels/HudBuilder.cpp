@@ -118,7 +118,8 @@ void BuildHud(LevelBuild& b) {
     DressButtons(b.Need("controllers/pause"));
 }
 
-// A title card, then the mission dialog with the level's mission typed into it.
+// A title card, low on the screen over the floor before the hero (clear of what he faces), then
+// the mission dialog with the level's mission typed into it.
 void BuildIntro(LevelBuild& b) {
     json intro = Obj("intro", {0, kUiHeight, 0},
                      json::array({Comp("AudioSource", {{"playOnAwake", false}}),
@@ -127,7 +128,7 @@ void BuildIntro(LevelBuild& b) {
                                   Comp("Missions", {{"clip", "typing"}, {"missionTextMesh", Path("dialogs/MD/missionText")},
                                                     {"audioSource", Path("intro")},
                                                     {"buttons", json::array({Path("dialogs/MD/play"), Path("dialogs/MD/Button_back")})}})}),
-                     json::array({Obj("fake", {0, 1, 0}, json::array({Text("Get ready", 1.0, kMiddleCenter, {1, 0.9, 0.3, 1})})),
+                     json::array({Obj("fake", {0, -4.1, 0}, json::array({Text("Get ready", 1.0, kMiddleCenter, {1, 0.9, 0.3, 1})})),
                                   Obj("skip", {9, -4, 0})}));
     if (b.level.typing) Component(intro, "Missions")["fields"]["letterInterval"] = *b.level.typing;
     b.AddObject(std::move(intro));
