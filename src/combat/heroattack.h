@@ -97,6 +97,7 @@ private:
     engine::Ref<engine::GameObject> SenseEnemy(const glm::vec3& offset, const glm::vec3& direction,
                                                engine::RaycastHit& into);
     void PressStrike(const char* sequence);
+    void TurnToNearestFoe();
     engine::Sequence Strike(int kind);
     void LandBlow(int slot);
     bool IsSensed(const engine::Ref<engine::GameObject>& enemy) const;

@@ -6,7 +6,9 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/physics/Physics.h"
+#include "combat/heroattack.h"
 #include "hero/HeroController.h"
+#include "level/LevelGoals.h"
 #include "level/LevelGoalTable.h"
 #include "level/TimeController.h"
 
@@ -62,6 +64,9 @@ std::string DoneLine(const GoalStep& step) {
     if (step.names.size() > 1) return std::string(step.names[1]) + " reached";
     return "You have the " + Lowered(thing);
 }
+
+// The set-up's kill count: the roster hero's or the joystick hero's (the other may be a last level's).
+int Kills() { return GameObject::FindObjectOfType<heroattack>() ? heroattack::EnemyCount : HeroController::KilledEnemyCount; }
 }  // namespace
 
 std::string LevelTips::WinLine(int scene) {
@@ -73,14 +78,34 @@ std::string LevelTips::WinLine(int scene) {
 
 void LevelTips::Win() { won_ = WinLine(SceneManager::activeSceneIndex()); }
 
+namespace {
+Ref<LevelTips> SceneTips() {
+    const Ref<GameObject> hud = GameObject::Find("hud");
+    return hud ? hud->GetComponent<LevelTips>() : Ref<LevelTips>();
+}
+}  // namespace
+
 void LevelTips::AnnounceWin() {
-    if (Ref<GameObject> hud = GameObject::Find("hud"))
-        if (Ref<LevelTips> tips = hud->GetComponent<LevelTips>()) tips->Win();
+    if (Ref<LevelTips> tips = SceneTips()) tips->Win();
 }
 
-std::string_view LevelTips::Current(int scene) {
+void LevelTips::Tell(std::string text, double seconds) {
+    if (Ref<LevelTips> tips = SceneTips()) tips->Note(std::move(text), seconds);
+}
+
+std::string LevelTips::KillsTip(const GoalStep& step, int left) {
+    std::string text = "Tip: beat " + std::to_string(left) + " more " + std::string(step.foe) + (left == 1 ? "" : "s") +
+                       ",\nthen the " + Lowered(step.names.front()) + " shows";
+    if (step.names.size() > 1) text += " in " + std::string(step.names[1]);
+    return text + ".";
+}
+
+std::string LevelTips::Current(int scene) {
     for (const Tip& t : kTips)
-        if (t.scene == scene && !Reached(t.until)) return t.text;
+        if (t.scene == scene && !Reached(t.until)) return std::string(t.text);
+    if (const Ref<LevelGoals> goals = GameObject::FindObjectOfType<LevelGoals>())
+        if (const GoalStep* step = goals->waitingForKills(); step && step->kills > Kills())
+            return KillsTip(*step, step->kills - Kills());
     return {};
 }
 
@@ -92,11 +117,11 @@ void LevelTips::Note(std::string text, double seconds) {
 void LevelTips::Update() {
     if (!tip) return;
     const bool played = shownWith && shownWith->activeInHierarchy();
-    const std::string_view now = !won_.empty()                ? (TimeController::isGamePaused ? "" : std::string_view(won_))
-                                 : !played                    ? ""
-                                 : Time::time() < noteUntil_ ? std::string_view(note_)
-                                                              : Current(SceneManager::activeSceneIndex());
-    if (tip->text != now) tip->text = std::string(now);
+    const std::string now = !won_.empty()                ? (TimeController::isGamePaused ? "" : won_)
+                            : !played                    ? ""
+                            : Time::time() < noteUntil_ ? note_
+                                                         : Current(SceneManager::activeSceneIndex());
+    if (tip->text != now) tip->text = now;
     if (tip->gameObject().activeSelf() != !now.empty()) tip->gameObject().SetActive(!now.empty());
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/TextMesh.h"
+#include "level/LevelGoalTable.h"
 
 namespace game {
 
@@ -23,6 +24,8 @@ public:
     void Win();
     // Tells the scene's tips, if it has any, that the level is won.
     static void AnnounceWin();
+    // A note over the scene's tips, if it has any, for `seconds`.
+    static void Tell(std::string text, double seconds = 2.5);
     // "Level complete" and the level's last goal as reached, e.g. "You have the rod".
     static std::string WinLine(int scene);
 
@@ -36,8 +39,11 @@ public:
         std::string_view text;
     };
 
-    // The tip to show now in `scene`, or "".
-    static std::string_view Current(int scene);
+    // The tip to show now in `scene`, or "": the scene's own first, then, while the mission's next
+    // thing waits for kills, how many foes are still to beat.
+    static std::string Current(int scene);
+    // "Tip: beat 2 more guards,\nthen the cash shows in Room # 5." (`left` > 0).
+    static std::string KillsTip(const GoalStep& step, int left);
 
 private:
     std::string note_;

@@ -19,11 +19,13 @@ json TaggedDoor(const Letter& l, double r, double c, LevelBuild& b) {
 }
 
 // The roster's tools act on a plain solid door: the rod's fall gives it a body of its own, the
-// key turns it in place.
+// key turns it in place. It stands a little clear of the jambs: a door as wide as its doorway
+// wedges there, and the rod's push leaves it standing.
 json RosterDoor(const Letter& l, double r, double c, LevelBuild& b) {
+    constexpr double kJambClearance = 0.05;  // each side
     json o = Obj(b.Unique(l.name), b.grid.Position(r, c, b.level.wallHeight / 2),
                  json::array({Comp("BoxCollider"), Comp("NavMeshObstacle"), Mesh(kBox, MaterialOr(l, "Steel"))}));
-    o["scale"] = {b.level.tile, b.level.wallHeight, 0.3};
+    o["scale"] = {b.level.tile - 2 * kJambClearance, b.level.wallHeight, 0.3};
     if (b.grid.AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c))) o["rotation"] = {0, 90, 0};
     return o;
 }

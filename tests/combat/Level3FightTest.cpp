@@ -60,14 +60,15 @@ TEST(Level3FightTest, NoGuardComesThroughTheCellWall) {
     }
 }
 
-// A punch at a guard in front of the hero lands, straight ahead or a little to one side, at 60
-// and at 12 frames a second.
-TEST(Level3FightTest, APunchLandsOnAGuardInFront) {
+// A punch at a guard in reach lands, straight ahead, a little to one side or behind the hero (he
+// turns to him), at 60 and at 12 frames a second.
+TEST(Level3FightTest, APunchLandsOnAGuardInReachInAnyDirection) {
     struct Case {
         double frameTime;
         float degrees;
     };
-    for (const Case c : {Case{1.0 / 60, 0}, Case{1.0 / 60, 20}, Case{1.0 / 60, -20}, Case{1.0 / 12, 20}}) {
+    for (const Case c : {Case{1.0 / 60, 0}, Case{1.0 / 60, 20}, Case{1.0 / 60, -20}, Case{1.0 / 12, 20}, Case{1.0 / 60, 180},
+                         Case{1.0 / 60, -140}, Case{1.0 / 12, 160}}) {
         SCOPED_TRACE(std::to_string(c.frameTime) + " s a frame, " + std::to_string(c.degrees) + " degrees");
         Level3 game(c.frameTime);
         game.StandGuard("Enemy1", 1.3f, c.degrees);
@@ -76,6 +77,18 @@ TEST(Level3FightTest, APunchLandsOnAGuardInFront) {
         game.RunFor(1.2);
         EXPECT_EQ(heroattack::eneCounter1, 1);
     }
+}
+
+// With a guard in front and a nearer one behind, the punch goes to the one in front.
+TEST(Level3FightTest, APunchPrefersTheGuardInFront) {
+    Level3 game;
+    game.StandGuard("Enemy1", 1.5f, 0);
+    game.StandGuard("Enemy3", 1.0f, 180);
+    game.RunFor(0.2);
+    game.Key(KeyCode::J);
+    game.RunFor(1.2);
+    EXPECT_EQ(heroattack::eneCounter1, 1);
+    EXPECT_EQ(heroattack::eneCounter3, 0);
 }
 
 // Pausing (P) during a strike hides the hero, which cuts the strike short: the fight buttons
@@ -118,17 +131,18 @@ TEST(Level3FightTest, APauseWhileTheGuardReelsKeepsTheBlow) {
     EXPECT_TRUE(game.FightButtonsShown());
 }
 
-// The tips say where the hammer lies and what it is for, each until it is done.
-TEST(Level3FightTest, TheTipsLeadToTheHammerThenToTheWall) {
+// The tips say where the hammer lies and what it is for, each until it is done, and then how many
+// guards stand between the hero and the rod.
+TEST(Level3FightTest, TheTipsLeadToTheHammerThenToTheWallThenToTheGuards) {
     namespace bot = testing_support;
     Level3 game;
     auto tip = [&] { return game.Shown("hud/tip") ? game.Get<TextMesh>("hud/tip").text : std::string(); };
     EXPECT_NE(tip().find("a hammer lies"), std::string::npos) << tip();
-    bot::LevelBot player(game.sim, {bot::PickUp("Hammer"), bot::Use("hammerbtn", "Breakable wall"), bot::Wait(0.5)});
+    bot::LevelBot player(game.sim, {bot::PickUp("Hammer"), bot::Use("hammerbtn", "Breakable wall"), bot::Wait(3)});
     while (player.goal() < 1 && Time::time() < 60) player.Step();
     EXPECT_NE(tip().find("cracked wall"), std::string::npos) << tip();
     while (player.goal() < 3 && Time::time() < 60) player.Step();
-    EXPECT_EQ(tip(), "");
+    EXPECT_EQ(tip(), "Tip: beat 3 more guards,\nthen the rod shows.");
 }
 
 // A guard killed before a pause is still carried off after it, and leaves no radar blip at the

@@ -48,6 +48,7 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
     sim.LoadScene(run.scene);
     bot::LevelBot player(sim, run.plan);
     std::vector<std::string> shown;  // each name as it came to be marked
+    const game::GoalStep* waiting = nullptr;  // the step whose thing waits for kills
     while (!GameObject::Find("dialogs/success") && Time::time() < 300) {
         player.Step();
         const Ref<game::LevelGoals> goals = GameObject::FindObjectOfType<game::LevelGoals>();
@@ -56,6 +57,11 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
         if (!now.empty() && (shown.empty() || shown.back() != now)) {
             shown.push_back(now);
         }
+        // The kills the table counts for a thing are the kills that show it.
+        if (waiting && goals->waitingForKills() != waiting) {
+            EXPECT_EQ(player.kills(), waiting->kills) << waiting->names.front() << " showed";
+        }
+        waiting = goals->waitingForKills();
     }
     ASSERT_TRUE(GameObject::Find("dialogs/success")) << "the level was not won";
     const std::vector<std::string> expected = GoalsOfPlan(run);
