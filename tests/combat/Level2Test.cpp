@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Radar.h"
 #include "level/LevelGoals.h"
 #include "support/Game.h"
 #include "support/LevelBot.h"
@@ -101,6 +102,24 @@ TEST(Level2Test, TheTipCountsTheGuardsLeftAndThePointerMarksTheNearest) {
     EXPECT_EQ(heroattack::EnemyCount, 3);
     EXPECT_EQ(game.marked(), "cash");
     EXPECT_EQ(game.tip(), "");
+}
+
+// A guard at the hero's back shows on the radar clear of the hero's dot in its middle, however
+// near; a beaten one lying there shows none.
+TEST(Level2Test, AGuardAtTheHerosBackShowsOnTheRadar) {
+    Level2 game;
+    const Transform& hero = game.Get("Player").transform();
+    game.Get("Enemy1").transform().SetPosition(hero.position() - hero.forward() * 1.0f);
+    for (const char* far : {"Enemy3", "Enemy4"}) game.Get(far).transform().SetPosition(hero.position() + glm::vec3(60, 0, 0));  // out of range
+    game.Step(2);
+    const Radar& radar = game.Get<Radar>("Player");
+    ASSERT_EQ(radar.blips().size(), 1u);
+    EXPECT_GT(glm::length(radar.blips()[0]), 0.13f);  // the dot is 0.06 of the radius, a blip 0.07
+    EXPECT_LT(radar.blips()[0].y, 0.0f);              // behind
+    heroattack::eneCounter1 = 3;
+    game.RunFor(0.5);
+    ASSERT_TRUE(game.Find("Enemy1"));
+    EXPECT_TRUE(radar.blips().empty());
 }
 
 }  // namespace
