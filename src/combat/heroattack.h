@@ -98,6 +98,7 @@ private:
                                                engine::RaycastHit& into);
     void PressStrike(const char* sequence);
     void TurnToNearestFoe();
+    void TurnTo(glm::vec3 at);
     engine::Sequence Strike(int kind);
     void LandBlow(int slot);
     bool IsSensed(const engine::Ref<engine::GameObject>& enemy) const;

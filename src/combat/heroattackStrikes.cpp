@@ -9,6 +9,7 @@
 #include "combat/RosterSlots.h"
 #include "combat/heroattack.h"
 #include "engine/audio/AudioSource.h"
+#include "hero/SmoothFollow.h"
 
 namespace game {
 
@@ -99,7 +100,13 @@ void heroattack::TurnToNearestFoe() {
         best = d;
         nearest = foe;
     }
-    if (nearest) transform().LookAt(glm::vec3(nearest->transform().position().x, at.y, nearest->transform().position().z));
+    if (nearest) TurnTo(nearest->transform().position());
+}
+
+// A blow's turn: the view keeps its heading (the player did not turn).
+void heroattack::TurnTo(glm::vec3 at) {
+    SmoothFollow::HoldHeading();
+    transform().LookAt(glm::vec3(at.x, transform().position().y, at.z));
 }
 
 void heroattack::ShowFightButtons(bool on) {
@@ -128,7 +135,7 @@ Sequence heroattack::Strike(int kind) {
         const RosterSlot& slot = RosterSlotOf(n);
         const Ref<GameObject> enemy = this->*slot.enemy;
         if (!IsSensed(enemy)) continue;
-        transform().LookAt(enemy->transform().position());
+        TurnTo(enemy->transform().position());
         enemy->GetComponent<Animation>()->CrossFade("hit");
         slot.markFirstAttack();
         reelingSlot_ = n;

@@ -118,11 +118,9 @@ private:
     void PressButton(std::string_view operation);
     // Turns to the foe in reach and returns him (empty when none is).
     engine::Ref<engine::GameObject> TurnToFoesInReach();
-    bool Facing(glm::vec3 at) const;
     engine::Ref<engine::GameObject> FoeToTurnTo(const std::vector<engine::Ref<engine::GameObject>>& foes, float reaches) const;
-    // A foe this many times his stopping distance away is turned to: as far as a punch straight
-    // ahead lands (1.5 m from a guard that stops at 1.2).
-    static constexpr float kTurnReaches = 1.25f;
+    // A foe this many times his stopping distance away is turned to.
+    static constexpr float kTurnReaches = 1.0f;
     void SetArmed(hero_rules::Target target, bool armed);
 
     engine::Ref<engine::Animator> animator() const;

@@ -11,6 +11,7 @@
 #include "hero/HeroButtonTable.h"
 #include "hero/HeroController.h"
 #include "hero/HeroLevelRules.h"
+#include "hero/SmoothFollow.h"
 
 namespace game {
 
@@ -56,15 +57,11 @@ Ref<GameObject> HeroController::TurnToFoesInReach() {
     if (isRoommateHit && kCellmateScenes.Has(scene)) foe = FoeToTurnTo(policemen, kGuardBeforeCellmateReach);
     if (!foe && kPoliceScenes.Has(scene)) foe = FoeToTurnTo(policemen, kTurnReaches);
     if (!foe) foe = FoeToTurnTo(enemies, kTurnReaches);
-    if (foe && !Facing(foe->transform().position())) transform().LookAt(foe->transform().position());
+    if (foe) {
+        SmoothFollow::HoldHeading();  // a blow's turn: the view keeps its heading
+        transform().LookAt(foe->transform().position());
+    }
     return foe;
-}
-
-// Within a few degrees of straight ahead the hero is left as he stands: the turn would change nothing.
-bool HeroController::Facing(glm::vec3 at) const {
-    glm::vec3 to = at - transform().position();
-    to.y = 0.0f;
-    return glm::length(to) < 1e-3f || glm::dot(glm::normalize(to), transform().forward()) > 0.995f;
 }
 
 // Of the foes within `reaches` times their stopping distance, one ahead of the hero, else the

@@ -91,6 +91,48 @@ TEST(Level3FightTest, APunchPrefersTheGuardInFront) {
     EXPECT_EQ(heroattack::eneCounter3, 0);
 }
 
+// A punch pressed while the last one is still under way (its button away) is not lost: it comes
+// once the buttons are back, if that is soon; one pressed long before is dropped.
+TEST(Level3FightTest, APunchPressedDuringTheLastOneFollowsIt) {
+    Level3 game;
+    game.StandGuard("Enemy1", 1.3f, 0);
+    game.RunFor(0.2);
+    game.Key(KeyCode::J);
+    game.RunFor(0.3);
+    ASSERT_FALSE(game.FightButtonsShown());
+    game.Key(KeyCode::J);
+    game.RunFor(2.5);
+    EXPECT_EQ(heroattack::eneCounter1, 2);
+    EXPECT_TRUE(game.FightButtonsShown());
+    game.Get("controllers/Btns/punchBtn").SetActive(false);  // away for good
+    game.Key(KeyCode::J);
+    game.RunFor(2.0);
+    game.Get("controllers/Btns/punchBtn").SetActive(true);
+    game.RunFor(1.5);
+    EXPECT_EQ(heroattack::eneCounter1, 2);
+}
+
+// A punch that turns the hero to a guard behind him leaves the view where it was; the player's
+// next move turns him back the way the view looks, and he walks that way.
+TEST(Level3FightTest, ABlowsTurnDoesNotSwingTheView) {
+    Level3 game;
+    game.RunFor(2.0);  // the view has settled behind the hero
+    const Transform& view = game.Get("Level camera").transform();
+    const glm::vec3 viewAhead = glm::normalize(glm::vec3(view.forward().x, 0, view.forward().z));
+    game.StandGuard("Enemy1", 1.2f, 180);
+    game.RunFor(0.2);
+    game.Key(KeyCode::J);
+    game.RunFor(1.5);
+    ASSERT_EQ(heroattack::eneCounter1, 1);
+    EXPECT_LT(glm::dot(game.hero().transform().forward(), viewAhead), -0.9f);  // he faces the guard
+    const glm::vec3 nowAhead = glm::normalize(glm::vec3(view.forward().x, 0, view.forward().z));
+    EXPECT_GT(glm::dot(nowAhead, viewAhead), 0.98f);
+    game.sim.KeyDown(KeyCode::W);
+    game.Step(2);
+    game.sim.KeyUp(KeyCode::W);
+    EXPECT_GT(glm::dot(game.hero().transform().forward(), viewAhead), 0.98f);
+}
+
 // Pausing (P) during a strike hides the hero, which cuts the strike short: the fight buttons
 // come back with the resume, and the next punch lands.
 TEST(Level3FightTest, APauseDuringAStrikeGivesTheFightButtonsBack) {

@@ -36,7 +36,7 @@ TEST(HeroOneBlowPerStrike, APunchLandsOnceOnTheCellmateStandingOrWalkingIntoHim)
 TEST(HeroOneBlowPerStrike, APunchTurnsToAFoeInReachInAnyDirectionAheadFirst) {
     struct Case {
         float degrees, metres;  // to the hero's right of straight ahead
-    } cases[] = {{60, 1.4f}, {180, 1.0f}, {-120, 1.3f}};
+    } cases[] = {{60, 1.1f}, {180, 1.0f}, {-120, 1.1f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.metres) + " m");
         JoystickLevel level;
@@ -49,8 +49,8 @@ TEST(HeroOneBlowPerStrike, APunchTurnsToAFoeInReachInAnyDirectionAheadFirst) {
     }
     JoystickLevel level;
     level.Play(3);
-    GameObject& ahead = level.NewFoe("Enemy", {0, 0, 1.4f});
-    GameObject& behind = level.NewFoe("Enemy", {0, 0, -0.9f});
+    GameObject& ahead = level.NewFoe("Enemy", {0, 0, 1.1f});
+    GameObject& behind = level.NewFoe("Enemy", {0, 0, -0.8f});
     level.Press("punchBtn");
     level.FinishMove();
     EXPECT_EQ(ahead.GetComponent<EnemyController>()->enemylifecount, 2);
