@@ -119,8 +119,6 @@ private:
     // Turns to the foe in reach and returns him (empty when none is).
     engine::Ref<engine::GameObject> TurnToFoesInReach();
     engine::Ref<engine::GameObject> FoeToTurnTo(const std::vector<engine::Ref<engine::GameObject>>& foes, float reaches) const;
-    // A foe this many times his stopping distance away is turned to.
-    static constexpr float kTurnReaches = 1.0f;
     void SetArmed(hero_rules::Target target, bool armed);
 
     engine::Ref<engine::Animator> animator() const;

@@ -55,8 +55,8 @@ Ref<GameObject> HeroController::TurnToFoesInReach() {
     const int scene = SceneManager::activeSceneIndex();
     Ref<GameObject> foe;
     if (isRoommateHit && kCellmateScenes.Has(scene)) foe = FoeToTurnTo(policemen, kGuardBeforeCellmateReach);
-    if (!foe && kPoliceScenes.Has(scene)) foe = FoeToTurnTo(policemen, kTurnReaches);
-    if (!foe) foe = FoeToTurnTo(enemies, kTurnReaches);
+    if (!foe && kPoliceScenes.Has(scene)) foe = FoeToTurnTo(policemen, 1.0f);
+    if (!foe) foe = FoeToTurnTo(enemies, 1.0f);
     if (foe) {
         SmoothFollow::HoldHeading();  // a blow's turn: the view keeps its heading
         transform().LookAt(foe->transform().position());
