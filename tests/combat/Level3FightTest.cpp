@@ -134,21 +134,27 @@ TEST(Level3FightTest, ABlowsTurnDoesNotSwingTheView) {
 }
 
 // Pausing (P) during a strike hides the hero, which cuts the strike short: the fight buttons
-// come back with the resume, and the next punch lands.
+// come back with the resume, and the next punch lands. While a strike has them away, their dim
+// stand-ins show in their place; the pause dialog has the screen without them.
 TEST(Level3FightTest, APauseDuringAStrikeGivesTheFightButtonsBack) {
     Level3 game;
+    auto resting = [&] { return game.Shown("controllers/rests/punchBtn rest/look") && game.Shown("controllers/rests/kickbtn rest/look"); };
     game.StandGuard("Enemy1", 1.3f, 0);
     game.RunFor(0.2);
+    EXPECT_FALSE(resting());
     game.Key(KeyCode::J);
     game.RunFor(0.2);
     EXPECT_FALSE(game.FightButtonsShown());
+    EXPECT_TRUE(resting());
     game.Key(KeyCode::P);
     game.RunFor(0.5);
     ASSERT_TRUE(game.Shown("dialogs/paused"));
+    EXPECT_FALSE(game.Shown("controllers/rests/punchBtn rest/look"));
     game.Key(KeyCode::P);
     game.RunFor(0.1);
     EXPECT_FALSE(game.Shown("dialogs/paused"));
     EXPECT_TRUE(game.FightButtonsShown());
+    EXPECT_FALSE(resting());
     game.Key(KeyCode::J);
     game.RunFor(1.2);
     EXPECT_EQ(heroattack::eneCounter1, 1);
