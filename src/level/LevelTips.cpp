@@ -21,12 +21,14 @@ using enum LevelTips::Goal;
 
 // The cellmate of scenes 3 and 6 must be struck once and never beaten to death: the warning stands
 // first, so that it shows over the later tips from the second blow on.
-constexpr std::array<LevelTips::Tip, 7> kTips = {{
+constexpr std::array<LevelTips::Tip, 9> kTips = {{
     {3, CellmateSpared, "Careful: one more blow kills your cellmate\nand fails the level. Leave him now!"},
     {3, HitTheCellmate, "Tip: punch your cellmate once to start the riot.\nTwo more blows kill him and fail the level."},
     {3, FirstKill, "Tip: the guards are coming. Beat one,\nthen pick up the rod that shows."},
     {6, CellmateSpared, "Careful: one more blow kills your cellmate\nand fails the level. Leave him now!"},
     {6, HitTheCellmate, "Tip: punch your cellmate once to start the riot.\nTwo more blows kill him and fail the level."},
+    {4, TakeTheRod, "Tip: a rod lies at your feet.\nWalk onto it to take it."},
+    {4, CutTheDoor, "Tip: face the cell door close up and cut it\ntwice with the Rod button."},
     {5, TakeTheHammer, "Tip: a hammer lies on the mat by your bunk.\nWalk onto it to take it."},
     {5, BreakTheWall, "Tip: face the cracked wall and strike it\ntwice with the Hammer button."},
 }};
@@ -37,6 +39,11 @@ bool Reached(LevelTips::Goal goal) {
         case FirstKill: return HeroController::KilledEnemyCount > 0;
         case CellmateSpared: return HeroController::lifeenemylevel4 != 1;  // shows while one blow is left
         case TakeTheHammer: return !GameObject::Find("Hammer");  // taken: hidden
+        case TakeTheRod: return !GameObject::Find("Rod");
+        case CutTheDoor: {
+            Ref<GameObject> door = GameObject::Find("Door");
+            return !door || door->GetComponent<Rigidbody>();  // cut: it falls by a body of its own
+        }
         case BreakTheWall: {
             Ref<GameObject> wall = GameObject::Find("Breakable wall");
             return !wall || wall->GetComponent<Rigidbody>();  // broken: it falls by a body of its own

@@ -32,7 +32,7 @@ public:
     static void reflect(engine::Reflection<LevelTips>& r);
 
     // What a tip waits for; CellmateSpared is a warning shown while the cellmate can take one blow more.
-    enum class Goal { HitTheCellmate, FirstKill, CellmateSpared, TakeTheHammer, BreakTheWall };
+    enum class Goal { HitTheCellmate, FirstKill, CellmateSpared, TakeTheHammer, BreakTheWall, TakeTheRod, CutTheDoor };
     struct Tip {
         int scene;
         Goal until;

@@ -46,13 +46,16 @@ struct Level2 : testkit::Game {
     }
 };
 
-// Each rod press says on the tip's line how far the door has got, or where to stand for it, and the
-// second cut knocks the door flat (a door wedged in its doorway stood on after its fall).
+// The tips lead to the rod and then to the door; each rod press says on the tip's line how far the
+// door has got, or where to stand for it, and the second cut knocks the door flat (a door wedged
+// in its doorway stood on after its fall).
 TEST(Level2Test, EachRodPressSaysHowFarTheDoorHasGot) {
     Level2 game;
+    EXPECT_EQ(game.tip(), "Tip: a rod lies at your feet.\nWalk onto it to take it.");
     bot::LevelBot player(game.sim, {bot::PickUp("Rod")});
     while (player.goal() < 1 && Time::time() < 30) player.Step();
     game.RunFor(3);  // the pickup's note has gone
+    EXPECT_EQ(game.tip(), "Tip: face the cell door close up and cut it\ntwice with the Rod button.");
     game.StandAtDoor(3.0f, true);
     game.RunFor(0.2);
     game.Key(KeyCode::L);
