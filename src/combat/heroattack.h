@@ -97,6 +97,8 @@ private:
     engine::Ref<engine::GameObject> SenseEnemy(const glm::vec3& offset, const glm::vec3& direction,
                                                engine::RaycastHit& into);
     void PressStrike(const char* sequence);
+    void TurnToNearestFoe();
+    void TurnTo(glm::vec3 at);
     engine::Sequence Strike(int kind);
     void LandBlow(int slot);
     bool IsSensed(const engine::Ref<engine::GameObject>& enemy) const;

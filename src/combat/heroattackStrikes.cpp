@@ -1,12 +1,15 @@
 // heroattack: the punch and kick buttons and the three sensing rays.
 #include <array>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 
 #include "combat/HitFlash.h"
 #include "combat/RosterSlots.h"
 #include "combat/heroattack.h"
 #include "engine/audio/AudioSource.h"
+#include "hero/SmoothFollow.h"
 
 namespace game {
 
@@ -76,9 +79,34 @@ void heroattack::kickButton() { PressStrike("kicking"); }
 void heroattack::PressStrike(const char* sequence) {
     if (strikeUnderWay_) return;
     strikeUnderWay_ = true;
+    if (Enemy == empty && Enemy_2 == empty && Enemy_3 == empty) TurnToNearestFoe();
     StartSequence(sequence);
     PlayOnHero(hitsound2);
     ShowFightButtons(false);
+}
+
+// No ray senses a foe: the hero turns to the nearest one standing within reach, behind him too, so
+// that the rays find him by the time the blow lands.
+void heroattack::TurnToNearestFoe() {
+    const glm::vec3 at = transform().position();
+    Ref<GameObject> nearest;
+    float best = kSenseReach;
+    for (int n = 1; n <= kStruckSlots; ++n) {
+        const Ref<GameObject> foe = this->*RosterSlotOf(n).enemy;
+        if (!foe || *RosterSlotOf(n).enemykilled || !foe->activeInHierarchy()) continue;
+        const glm::vec3 to = foe->transform().position() - at;
+        const float d = glm::length(glm::vec2(to.x, to.z));
+        if (d > best) continue;
+        best = d;
+        nearest = foe;
+    }
+    if (nearest) TurnTo(nearest->transform().position());
+}
+
+// A blow's turn: the view keeps its heading (the player did not turn).
+void heroattack::TurnTo(glm::vec3 at) {
+    SmoothFollow::HoldHeading();
+    transform().LookAt(glm::vec3(at.x, transform().position().y, at.z));
 }
 
 void heroattack::ShowFightButtons(bool on) {
@@ -107,7 +135,7 @@ Sequence heroattack::Strike(int kind) {
         const RosterSlot& slot = RosterSlotOf(n);
         const Ref<GameObject> enemy = this->*slot.enemy;
         if (!IsSensed(enemy)) continue;
-        transform().LookAt(enemy->transform().position());
+        TurnTo(enemy->transform().position());
         enemy->GetComponent<Animation>()->CrossFade("hit");
         slot.markFirstAttack();
         reelingSlot_ = n;

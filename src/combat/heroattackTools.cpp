@@ -9,7 +9,9 @@
 #include "combat/PickupContactTable.h"
 #include "combat/RodItem.h"
 #include "combat/heroattack.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
+#include "level/LevelTips.h"
 
 namespace game {
 
@@ -37,6 +39,10 @@ struct Tool {
     double buttonDelay;
     bool idleOnReturn;
     std::vector<KnockStep> knock;
+    // What the tip's line says after a press: how far the target has got, or where to stand.
+    KeyCode key;
+    const char* progress;  // "Door cut", then " 1 of 2: press [L] again"
+    const char* aim;       // a press with nothing in reach
 };
 
 // A knocked object keeps one rigid body: a second knock pushes the body it already has.
@@ -81,12 +87,15 @@ struct heroattackTools {
     static const Tool& Of(int tool) {
         static const std::array<Tool, 3> kTools = {{
             {&heroattack::Door, &heroattack::rodsound, &heroattack::doorfall, 2, &heroattack::stickcounter, 2,
-             &heroattack::stickbtn, "cuting", 0.6, true, {{0.4, &DoorFalls}}},
+             &heroattack::stickbtn, "cuting", 0.6, true, {{0.4, &DoorFalls}},
+             KeyCode::L, "Door cut", "Stand close in front of a door to cut it"},
             {&heroattack::Wall, &heroattack::hammersound, &heroattack::wallfall, 2, &heroattack::hammercounter, 2,
              &heroattack::hammerbtn, "punch", 0.4, false,
-             {{0.4, &WallBursts}, {0.4, &ShowWallbreak}, {1.2, &WallSettles}}},
+             {{0.4, &WallBursts}, {0.4, &ShowWallbreak}, {1.2, &WallSettles}},
+             KeyCode::H, "Wall struck", "Stand close in front of a cracked wall to break it"},
             {&heroattack::DoorKey, &heroattack::doorunlocksound, &heroattack::unlock, 1, &heroattack::doorkeys, 1,
-             &heroattack::keybtn, "cuting", 0.4, true, {{0.2, &LockSwings}}},
+             &heroattack::keybtn, "cuting", 0.4, true, {{0.2, &LockSwings}},
+             KeyCode::E, "Lock turned", "Stand close in front of the lock to open it"},
         }};
         return kTools[static_cast<std::size_t>(tool)];
     }
@@ -96,6 +105,15 @@ namespace {
 constexpr int kRod = 0, kHammer = 1, kKey = 2;
 
 bool InCycle(const Tool& tool) { return *tool.cycle >= 0 && *tool.cycle <= tool.wrap; }
+
+// Every press shows on the tip's line: a target not yet given way says how far it has got, and a
+// press with nothing in front says where to stand. The last blow needs no word: the target goes.
+void TellProgress(const Tool& tool, bool struck) {
+    if (!struck) LevelTips::Tell(tool.aim);
+    else if (*tool.hitCount < tool.threshold)
+        LevelTips::Tell(std::string(tool.progress) + " " + std::to_string(*tool.hitCount) + " of " + std::to_string(tool.threshold) +
+                        ": press [" + KeyLabel(tool.key) + "] again");
+}
 
 void SetItemEnabled(const GameObject& camera, PickupItem item, bool on) {
     switch (item) {
@@ -114,6 +132,7 @@ void heroattack::stickButton() {
         PlayOnHero(rodsound);
         doorfall += 1;
     }
+    TellProgress(tool, Door != empty);
     toolUnderWay_[kRod] = true;
     StartSequence("Sticking");
     if (sparkclone) Destroy(sparkclone, 2.0);  // the last spark made, whether or not this press made one
@@ -129,6 +148,7 @@ void heroattack::PressTool(int index, const char* sequence) {
         PlayOnHero(this->*tool.sound);
         *tool.hitCount += 1;
     }
+    TellProgress(tool, this->*tool.target != empty);
     toolUnderWay_[static_cast<std::size_t>(index)] = true;
     StartSequence(sequence);
     if (InCycle(tool)) (this->*tool.button)->SetActive(false);

@@ -41,6 +41,16 @@ void HeroController::Start() {
     isDoorCut = isCashPicked = isDoorOpened = false;
     isHammerPicked = false;
     levelCompleted_ = false;
+    ending_ = {};
+}
+
+void HeroController::OnEnable() {
+    if (!ending_.empty()) StartSequence(ending_);
+}
+
+void HeroController::StartEnding(std::string_view sequence) {
+    ending_ = sequence;
+    StartSequence(sequence);
 }
 
 void HeroController::Update() {
@@ -107,6 +117,7 @@ Sequence HeroController::LevelComplete() {
     joysticks->SetActive(false);
     pasuebtn->SetActive(false);
     co_await Wait(2);
+    ending_ = {};
     LevelDialogs().Dia_Success();
     Time::SetTimeScale(0);
 }
@@ -117,6 +128,7 @@ Sequence HeroController::LevelFail() {
     joysticks->SetActive(false);
     pasuebtn->SetActive(false);
     co_await Wait(3);
+    ending_ = {};
     deathmessage->SetActive(true);
     LevelDialogs().Dia_Failed();
     Time::SetTimeScale(0);

@@ -56,6 +56,7 @@ public:
     inline static bool isHammerPicked = false;
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
     void OnCollisionEnter(const engine::Collision& collision) override;
@@ -115,15 +116,19 @@ private:
 
     // The fight buttons' shared steps.
     void PressButton(std::string_view operation);
-    // Turns to the last foe in reach and returns him (empty when none is).
+    // Turns to the foe in reach and returns him (empty when none is).
     engine::Ref<engine::GameObject> TurnToFoesInReach();
-    engine::Ref<engine::GameObject> LastFoeWithin(const std::vector<engine::Ref<engine::GameObject>>& foes, float reaches);
+    engine::Ref<engine::GameObject> FoeToTurnTo(const std::vector<engine::Ref<engine::GameObject>>& foes, float reaches) const;
     void SetArmed(hero_rules::Target target, bool armed);
 
     engine::Ref<engine::Animator> animator() const;
     void Bleed(const engine::GameObject& prefab, const engine::Transform& at, double lifetime);
 
     bool levelCompleted_ = false;  // "LevelComplete" has been started in this level
+    // The level's end under way ("LevelComplete" or "LevelFail") until its dialog shows. A pause
+    // hides the hero, which ends his sequences: it starts again when he shows.
+    std::string_view ending_;
+    void StartEnding(std::string_view sequence);
     // The cellmate reels from a blow until `reelEnds_` (level time); a blow while he reels does
     // not count. Kept as a time, not a sequence: a pause hides the hero, which ends his sequences.
     engine::Ref<engine::GameObject> reelingCellmate_;

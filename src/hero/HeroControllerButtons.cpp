@@ -11,6 +11,7 @@
 #include "hero/HeroButtonTable.h"
 #include "hero/HeroController.h"
 #include "hero/HeroLevelRules.h"
+#include "hero/SmoothFollow.h"
 
 namespace game {
 
@@ -48,28 +49,39 @@ void HeroController::PressButton(std::string_view operation) {
     if (row->turnsToFoes) Resolve(row->armed)->GetComponent<AudioSource>()->PlayOneShot(punchsound);
 }
 
-// The last foe in reach, in list order, wins; the police count in scenes 3..22. Once the cellmate
-// has been struck, a policeman near enough to mean goes first: the cellmate is not hit by mistake.
+// A policeman in reach goes before an enemy in scenes 3..22; once the cellmate has been struck, a
+// policeman near enough to mean goes first, so the cellmate is not hit by mistake.
 Ref<GameObject> HeroController::TurnToFoesInReach() {
     const int scene = SceneManager::activeSceneIndex();
-    if (isRoommateHit && kCellmateScenes.Has(scene))
-        if (Ref<GameObject> guard = LastFoeWithin(policemen, kGuardBeforeCellmateReach)) return guard;
-    Ref<GameObject> turnedTo = LastFoeWithin(enemies, 1.0f);
-    if (kPoliceScenes.Has(scene))
-        if (Ref<GameObject> policeman = LastFoeWithin(policemen, 1.0f)) turnedTo = policeman;
-    return turnedTo;
+    Ref<GameObject> foe;
+    if (isRoommateHit && kCellmateScenes.Has(scene)) foe = FoeToTurnTo(policemen, kGuardBeforeCellmateReach);
+    if (!foe && kPoliceScenes.Has(scene)) foe = FoeToTurnTo(policemen, 1.0f);
+    if (!foe) foe = FoeToTurnTo(enemies, 1.0f);
+    if (foe) {
+        SmoothFollow::HoldHeading();  // a blow's turn: the view keeps its heading
+        transform().LookAt(foe->transform().position());
+    }
+    return foe;
 }
 
-// Turns to each foe within `reaches` times his reach in turn; the last one stays turned to.
-Ref<GameObject> HeroController::LastFoeWithin(const std::vector<Ref<GameObject>>& foes, float reaches) {
-    Ref<GameObject> turnedTo;
+// Of the foes within `reaches` times their stopping distance, one ahead of the hero, else the
+// nearest; behind him too, so that a keyboard player need not turn by hand.
+Ref<GameObject> HeroController::FoeToTurnTo(const std::vector<Ref<GameObject>>& foes, float reaches) const {
+    constexpr float kAheadCosine = 0.7f;  // within about 45 degrees of straight ahead
+    Ref<GameObject> best;
+    float bestScore = 0.0f;
     for (const Ref<GameObject>& foe : foes) {
-        const glm::vec3 at = foe->transform().position();
-        if (glm::distance(at, transform().position()) > reaches * foe->GetComponent<NavMeshAgent>()->stoppingDistance) continue;
-        transform().LookAt(at);
-        turnedTo = foe;
+        glm::vec3 to = foe->transform().position() - transform().position();
+        to.y = 0.0f;
+        const float distance = glm::length(to);
+        if (distance > reaches * foe->GetComponent<NavMeshAgent>()->stoppingDistance) continue;
+        const bool ahead = distance < 1e-3f || glm::dot(to / distance, transform().forward()) > kAheadCosine;
+        const float score = distance + (ahead ? 0.0f : 100.0f);
+        if (best && score > bestScore) continue;  // a tie goes to the later one, as the lists come
+        best = foe;
+        bestScore = score;
     }
-    return turnedTo;
+    return best;
 }
 
 void HeroController::SetArmed(Target target, bool armed) {

@@ -72,7 +72,7 @@ void HeroController::CellmateBlow(GameObject& cellmate) {
         a.Play("Death");
         AudioOf(cellmate).PlayOneShot(hitsound);
         cellmate.transform().GetChild(0)->GetChild(2)->gameObject().GetComponent<Renderer>()->material = newmaterial;
-        StartSequence("LevelFail");
+        StartEnding("LevelFail");
     }
 }
 

@@ -111,7 +111,7 @@ void HeroController::CompleteLevel() {
     if (levelCompleted_) return;
     levelCompleted_ = true;
     LevelTips::AnnounceWin();
-    StartSequence("LevelComplete");
+    StartEnding("LevelComplete");
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ float ShortestTurn(float from, float to) {
 constexpr float kKeepWayWithin = 15.0f;
 
 glm::quat Heading(float degrees) { return EulerToQuat({0, degrees, 0}); }
+
+constexpr double kBlowLands = 1.0;  // seconds from a blow's turn until it has landed
 }  // namespace
 
 const std::array<SmoothFollow::ViewSwitch, 5> SmoothFollow::kViewSwitches = {{
@@ -38,6 +40,24 @@ const std::array<SmoothFollow::ViewSwitch, 5> SmoothFollow::kViewSwitches = {{
 
 void SmoothFollow::Start() {
     for (const ViewSwitch& s : kViewSwitches) *s.cleared = true;
+    headingHeldAt = -1;
+}
+
+void SmoothFollow::HoldHeading() { headingHeldAt = Time::time(); }
+
+void SmoothFollow::OnEnable() {
+    moves_ = Joystick::SubscribeMove([this](const MovingJoystick& move) { LetGoOfHeading(move.joystickAxis); });
+}
+
+void SmoothFollow::OnDisable() {
+    Joystick::Unsubscribe(moves_);
+    moves_ = 0;
+}
+
+void SmoothFollow::LetGoOfHeading(glm::vec2 axis) {
+    if (headingHeldAt < 0 || Time::time() - headingHeldAt < kBlowLands || axis == glm::vec2(0.0f)) return;
+    headingHeldAt = -1;
+    if (pivot && eased_) pivot->SetEulerAngles({0, heading_, 0});
 }
 
 void SmoothFollow::LateUpdate() {
@@ -66,7 +86,7 @@ void SmoothFollow::Follow() {
         easedHeight_ = self.position().y;
         eased_ = true;
     }
-    EaseHeading(target->eulerAngles().y, dt);
+    EaseHeading(headingHeldAt >= 0 ? heading_ : target->eulerAngles().y, dt);
     const glm::vec3 look = LookPoint();
     easedHeight_ = glm::mix(easedHeight_, look.y + height, glm::clamp(heightDamping * dt, 0.0f, 1.0f));
 

@@ -16,6 +16,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Engine.h"
+#include "engine/ui/Joystick.h"
 
 namespace game {
 
@@ -39,7 +40,15 @@ public:
     inline static bool changecam4 = true;
     inline static bool changecam5 = true;
 
+    // A blow that turns the hero to a foe is no turn of the player's: the view keeps its heading,
+    // and once the blow has had time to land the player's next move turns the hero back to it, so
+    // that he walks the way the view looks.
+    static void HoldHeading();
+    inline static double headingHeldAt = -1;  // scaled time of the last hold; -1: none
+
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
     void changetar();
@@ -59,6 +68,8 @@ private:
     static const std::array<ViewSwitch, 5> kViewSwitches;
 
     void TakeRequestedViews();
+    void LetGoOfHeading(glm::vec2 axis);
+    engine::JoystickSubscription moves_ = 0;
     void Follow();
     void EaseHeading(float wanted, float dt);
     float SpringTurn(float delta, float dt);

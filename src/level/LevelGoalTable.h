@@ -2,7 +2,9 @@
 // Where each story level sends the player, step by step, by scene index: the objects (by name)
 // that the on-screen pointer, the minimap and the radar mark while that step is the current one.
 // A step's first name is the thing to deal with; the names after it stand in for it while it is
-// hidden (the room it will show in, or the foes whose fall shows it). A step is over once its thing is
+// hidden (the room it will show in). A thing that shows once enough foes are down says how many
+// (`kills`), which foes (the nearest of them still standing is marked before any room) and what the
+// tips call them. A step is over once its thing is
 //   Struck: the hero has hit the cellmate;
 //   Taken:  seen and then gone (picked up);
 //   Opened: seen and then moved, turned or gone (a door cut or unlocked, a wall broken);
@@ -10,6 +12,7 @@
 //           the hero is marked (until the first comes, the nearest of the points they come from).
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -18,6 +21,16 @@ struct GoalStep {
     enum class Until { Struck, Taken, Opened, Won };
     Until until;
     std::vector<std::string_view> names;
+    int kills = 0;                        // the level's kill count at which the thing shows (0: none)
+    std::vector<std::string_view> foes{};  // the foes to beat for it, by name
+    std::string_view foe = "foe";        // one of them, as the tips call him
+
+    GoalStep ShowsAfter(int count, std::string_view who, std::initializer_list<std::string_view> names) && {
+        kills = count;
+        foe = who;
+        foes.assign(names.begin(), names.end());
+        return std::move(*this);
+    }
 };
 
 struct LevelGoalRow {
@@ -46,13 +59,14 @@ inline const std::vector<LevelGoalRow>& LevelGoalRows() {
         // "Hit your cellmate and distract the guards. And collect the Rod."
         {3, {Hit("Cellmate"), Take("Rod")}},
         // "Break the Cell and kill jail officials to approach Room # 5."
-        {4, {Take("Rod"), Open("Door"), Take("cash", {"Room # 5"})}},
+        {4, {Take("Rod"), Open("Door"), Take("cash", {"Room # 5"}).ShowsAfter(3, "guard", {"Enemy1", "Enemy3", "Enemy4"})}},
         // "Break the Wall of your room. Kill everyone came in your way. You have to get in to Room # 9."
-        {5, {Take("Hammer"), Open("Breakable wall"), Take("Rod", {"Room # 9"}), Open("Door", {"Room # 9"}), Take("cash", {"Room # 9"})}},
+        {5, {Take("Hammer"), Open("Breakable wall"), Take("Rod").ShowsAfter(3, "guard", {"Enemy1", "Enemy3", "Enemy4"}),
+             Open("Door", {"Room # 9"}), Take("cash", {"Room # 9"})}},
         // "Create roit in Cell by hitting your cellmate and get out of it. Go to Room # 10. Kill everybody."
         {6, {Hit("Cellmate"), Take("Key"), Open("Room 10 door"), Take("Cash", {"Room 10 sign"})}},
         // "There is very tight security outside your cell. Somehow reach in Room # 12."
-        {7, {Take("Rod", {"Enemy2", "Enemy5"}), Open("Cell door"), Take("Key", {"Room # 12"}), Open("Room # 12 lock"), Take("cash", {"Room # 12"})}},
+        {7, {Take("Rod").ShowsAfter(2, "cellmate", {"Enemy2", "Enemy5"}), Open("Cell door"), Take("Key", {"Room # 12"}), Open("Room # 12 lock"), Take("cash", {"Room # 12"})}},
         // "Break the wall of your room. Kill prisoners and break the wall of thier Room. To get some cash."
         {8, {Take("Hammer"), Open("Room wall"), Open("Prisoners room wall", {"Prisoners room"}), Take("cash", {"Prisoners room"})}},
         // "Break your Cell and reach in Room # 101. Pass through Gate # 100. Kill all Police Officials and inmates."
@@ -61,7 +75,7 @@ inline const std::vector<LevelGoalRow>& LevelGoalRows() {
         // "You have the Key of your Room. Unlock the door and break into Room # 104. Eliminate every force came in your way."
         {10, {Open("Room 103 door"), Take("Hammer", {"Room # 104"}), Open("Room 104 wall"), Take("cash", {"Room # 104"})}},
         // "Your freedom is just a few steps away. Manage to get into Room # 204."
-        {11, {Take("Rod", {"Enemy1", "Enemy2", "Enemy3"}), Open("Block door"), Take("Key", {"Room # 204"}), Open("Room 204 door"), Take("Hammer", {"Room # 204"})}},
+        {11, {Take("Rod").ShowsAfter(3, "foe", {"Enemy1", "Enemy2", "Enemy3"}), Open("Block door"), Take("Key", {"Room # 204"}), Open("Room 204 door"), Take("Hammer", {"Room # 204"})}},
         // "Break the wall of your Room and Room next to you to reach Main Gate."
         {12, {Open("Room wall"), Open("Next room wall"), Take("Rod", {"Main gate"})}},
         // "There is Big Lock on the Main Gate. The Key is in Room # 199. Go through Gate# 204. Kill Policemen."
@@ -79,7 +93,7 @@ inline const std::vector<LevelGoalRow>& LevelGoalRows() {
         // "Kill any guard or marshal who tries to stop you."
         {20, {Beat({"Enemy", "PoliceMan"})}},
         // "Kill your cellmates. Break the wall of your room and proceed to main gate."
-        {19, {Take("Hammer", {"Inmate", "Inmate (1)", "Inmate (2)", "Inmate (3)"}), Open("Breakable wall"), Take("Key", {"Main gate"}), Open("Main gate")}},
+        {19, {Take("Hammer").ShowsAfter(10, "cellmate", {"Inmate", "Inmate (1)", "Inmate (2)", "Inmate (3)"}), Open("Breakable wall"), Take("Key", {"Main gate"}), Open("Main gate")}},
         // "Your Freedom in front of you. But they'll never let you go. Tell them whose the Boss."
         {21, {Take("Key"), Open("Main gate")}},
         // "Kill all the Guards and Climb the Wall. There is no other Way to Escape."

@@ -9,6 +9,7 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/TextMesh.h"
 #include "hero/HeroController.h"
 
@@ -63,6 +64,12 @@ std::string SignOf(const GameObject& place) {
             if (Ref<TextMesh> text = child->gameObject().GetComponent<TextMesh>()) return text->text;
     return {};
 }
+
+// A beaten foe may lie a while before he is carried off; his character controller is off by then.
+bool Standing(const GameObject& foe) {
+    const Ref<CharacterController> body = foe.GetComponent<CharacterController>();
+    return !body || body->enabled();
+}
 }  // namespace
 
 // What the pointer says the goal is: the thing itself, the thing and the room it will show in (by
@@ -110,28 +117,58 @@ bool LevelGoals::Over(const GoalStep& step, Progress& p) const {
     return p.over;
 }
 
+const GoalStep* LevelGoals::waitingForKills() const {
+    if (!steps_ || now_ >= steps_->size()) return nullptr;
+    const GoalStep& step = (*steps_)[now_];
+    return step.kills > 0 && !progress_[now_].seen ? &step : nullptr;
+}
+
+Ref<GameObject> LevelGoals::Mark(const GoalStep& step) {
+    if (step.until == GoalStep::Until::Won) {  // the nearest foe, else where foes come in
+        const glm::vec3 hero = pointer && pointer->hero ? pointer->hero->position() : transform().position();
+        const Ref<GameObject> foe = NearestTagged(step.names, hero, current_);
+        return foe ? foe : NearestTagged(kFoesComeFrom, hero, current_);
+    }
+    const Scene& scene = *gameObject().scene();
+    if (Ref<GameObject> thing = Shown(scene, step.names.front())) {
+        current_ = step.names.front();
+        return thing;
+    }
+    Ref<GameObject> nearest;
+    if (const Ref<GameObject> hero = GameObject::FindWithTag("Player")) {
+        const glm::vec3 from = hero->transform().position();
+        float best = 0.0f;
+        for (std::string_view name : step.foes) {
+            const Ref<GameObject> foe = Shown(scene, name);
+            if (!foe || !Standing(*foe)) continue;
+            const float d = glm::distance(foe->transform().position(), from);
+            if (nearest && d >= best) continue;
+            nearest = foe;
+            best = d;
+            current_ = name;
+        }
+    }
+    if (nearest) return nearest;
+    for (std::size_t i = 1; i < step.names.size(); ++i)
+        if (Ref<GameObject> place = Shown(scene, step.names[i])) {
+            current_ = step.names[i];
+            return place;
+        }
+    return {};
+}
+
 void LevelGoals::Update() {
     if (!steps_) return;
     // The first step not over marks; a step that a later one overtook (its thing never showed) is passed by.
-    std::size_t now = steps_->size();
+    now_ = steps_->size();
     for (std::size_t i = steps_->size(); i-- > 0;)
-        if (!Over((*steps_)[i], progress_[i])) now = i;
+        if (!Over((*steps_)[i], progress_[i])) now_ = i;
         else break;
     current_ = {};
-    Ref<GameObject> goal;
-    if (now < steps_->size() && (*steps_)[now].until == GoalStep::Until::Won) {
-        const glm::vec3 hero = pointer && pointer->hero ? pointer->hero->position() : transform().position();
-        if (!(goal = NearestTagged((*steps_)[now].names, hero, current_))) goal = NearestTagged(kFoesComeFrom, hero, current_);
-    } else if (now < steps_->size()) {
-        for (std::string_view name : (*steps_)[now].names)
-            if ((goal = Shown(*gameObject().scene(), name))) {
-                current_ = name;
-                break;
-            }
-    }
+    const Ref<GameObject> goal = now_ < steps_->size() ? Mark((*steps_)[now_]) : Ref<GameObject>();
     if (!pointer) return;
     pointer->goal = goal ? Ref<Transform>(&goal->transform()) : Ref<Transform>();
-    pointer->label = goal ? LabelOf((*steps_)[now], *goal) : std::string();
+    pointer->label = goal ? LabelOf((*steps_)[now_], *goal) : std::string();
 }
 
 void LevelGoals::reflect(Reflection<LevelGoals>& r) { r.field("pointer", &LevelGoals::pointer); }

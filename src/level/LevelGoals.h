@@ -23,6 +23,8 @@ public:
 
     // The name of the object marked now, or empty.
     std::string_view current() const { return current_; }
+    // The step under way while its thing waits for kills to show, else nullptr.
+    const GoalStep* waitingForKills() const;
     // The steps of `scene` (none for a scene without a row).
     static const std::vector<GoalStep>& StepsOf(int scene);
     // What the pointer calls `marked` while `step` is the current one.
@@ -39,9 +41,13 @@ private:
     };
     const std::vector<GoalStep>* steps_ = nullptr;
     std::vector<Progress> progress_;
+    std::size_t now_ = 0;  // the step under way (the steps' count once all are over)
     std::string_view current_;
 
     bool Over(const GoalStep& step, Progress& p) const;
+    // What step `now_` marks: its thing, else the nearest of its foes still standing, else the
+    // first of its places that shows; a step won on kills, the nearest foe or where foes come in.
+    engine::Ref<engine::GameObject> Mark(const GoalStep& step);
 };
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/physics/Physics.h"
+#include "combat/heroattack.h"
 #include "hero/HeroController.h"
+#include "level/LevelGoals.h"
 #include "level/LevelGoalTable.h"
 #include "level/TimeController.h"
 
@@ -19,12 +21,14 @@ using enum LevelTips::Goal;
 
 // The cellmate of scenes 3 and 6 must be struck once and never beaten to death: the warning stands
 // first, so that it shows over the later tips from the second blow on.
-constexpr std::array<LevelTips::Tip, 7> kTips = {{
+constexpr std::array<LevelTips::Tip, 9> kTips = {{
     {3, CellmateSpared, "Careful: one more blow kills your cellmate\nand fails the level. Leave him now!"},
     {3, HitTheCellmate, "Tip: punch your cellmate once to start the riot.\nTwo more blows kill him and fail the level."},
     {3, FirstKill, "Tip: the guards are coming. Beat one,\nthen pick up the rod that shows."},
     {6, CellmateSpared, "Careful: one more blow kills your cellmate\nand fails the level. Leave him now!"},
     {6, HitTheCellmate, "Tip: punch your cellmate once to start the riot.\nTwo more blows kill him and fail the level."},
+    {4, TakeTheRod, "Tip: a rod lies at your feet.\nWalk onto it to take it."},
+    {4, CutTheDoor, "Tip: face the cell door close up and cut it\ntwice with the Rod button."},
     {5, TakeTheHammer, "Tip: a hammer lies on the mat by your bunk.\nWalk onto it to take it."},
     {5, BreakTheWall, "Tip: face the cracked wall and strike it\ntwice with the Hammer button."},
 }};
@@ -35,6 +39,11 @@ bool Reached(LevelTips::Goal goal) {
         case FirstKill: return HeroController::KilledEnemyCount > 0;
         case CellmateSpared: return HeroController::lifeenemylevel4 != 1;  // shows while one blow is left
         case TakeTheHammer: return !GameObject::Find("Hammer");  // taken: hidden
+        case TakeTheRod: return !GameObject::Find("Rod");
+        case CutTheDoor: {
+            Ref<GameObject> door = GameObject::Find("Door");
+            return !door || door->GetComponent<Rigidbody>();  // cut: it falls by a body of its own
+        }
         case BreakTheWall: {
             Ref<GameObject> wall = GameObject::Find("Breakable wall");
             return !wall || wall->GetComponent<Rigidbody>();  // broken: it falls by a body of its own
@@ -63,6 +72,9 @@ std::string DoneLine(const GoalStep& step) {
     if (step.names.size() > 1) return std::string(step.names[1]) + " reached";
     return "You have the " + Lowered(thing);
 }
+
+// The set-up's kill count: the roster hero's or the joystick hero's (the other may be a last level's).
+int Kills() { return GameObject::FindObjectOfType<heroattack>() ? heroattack::EnemyCount : HeroController::KilledEnemyCount; }
 }  // namespace
 
 std::string LevelTips::WinLine(int scene) {
@@ -74,14 +86,34 @@ std::string LevelTips::WinLine(int scene) {
 
 void LevelTips::Win() { won_ = WinLine(SceneManager::activeSceneIndex()); }
 
+namespace {
+Ref<LevelTips> SceneTips() {
+    const Ref<GameObject> hud = GameObject::Find("hud");
+    return hud ? hud->GetComponent<LevelTips>() : Ref<LevelTips>();
+}
+}  // namespace
+
 void LevelTips::AnnounceWin() {
-    if (Ref<GameObject> hud = GameObject::Find("hud"))
-        if (Ref<LevelTips> tips = hud->GetComponent<LevelTips>()) tips->Win();
+    if (Ref<LevelTips> tips = SceneTips()) tips->Win();
 }
 
-std::string_view LevelTips::Current(int scene) {
+void LevelTips::Tell(std::string text, double seconds) {
+    if (Ref<LevelTips> tips = SceneTips()) tips->Note(std::move(text), seconds);
+}
+
+std::string LevelTips::KillsTip(const GoalStep& step, int left) {
+    std::string text = "Tip: beat " + std::to_string(left) + " more " + std::string(step.foe) + (left == 1 ? "" : "s") +
+                       ",\nthen the " + Lowered(step.names.front()) + " shows";
+    if (step.names.size() > 1) text += " in " + std::string(step.names[1]);
+    return text + ".";
+}
+
+std::string LevelTips::Current(int scene) {
     for (const Tip& t : kTips)
-        if (t.scene == scene && !Reached(t.until)) return t.text;
+        if (t.scene == scene && !Reached(t.until)) return std::string(t.text);
+    if (const Ref<LevelGoals> goals = GameObject::FindObjectOfType<LevelGoals>())
+        if (const GoalStep* step = goals->waitingForKills(); step && step->kills > Kills())
+            return KillsTip(*step, step->kills - Kills());
     return {};
 }
 
@@ -93,11 +125,11 @@ void LevelTips::Note(std::string text, double seconds) {
 void LevelTips::Update() {
     if (!tip) return;
     const bool played = shownWith && shownWith->activeInHierarchy();
-    const std::string_view now = !won_.empty()                ? (TimeController::isGamePaused ? "" : std::string_view(won_))
-                                 : !played                    ? ""
-                                 : Time::time() < noteUntil_ ? std::string_view(note_)
-                                                              : Current(SceneManager::activeSceneIndex());
-    if (tip->text != now) tip->text = std::string(now);
+    const std::string now = !won_.empty()                ? (TimeController::isGamePaused ? "" : won_)
+                            : !played                    ? ""
+                            : Time::time() < noteUntil_ ? note_
+                                                         : Current(SceneManager::activeSceneIndex());
+    if (tip->text != now) tip->text = now;
     if (tip->gameObject().activeSelf() != !now.empty()) tip->gameObject().SetActive(!now.empty());
 }
 

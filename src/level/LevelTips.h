@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/TextMesh.h"
+#include "level/LevelGoalTable.h"
 
 namespace game {
 
@@ -23,21 +24,26 @@ public:
     void Win();
     // Tells the scene's tips, if it has any, that the level is won.
     static void AnnounceWin();
+    // A note over the scene's tips, if it has any, for `seconds`.
+    static void Tell(std::string text, double seconds = 2.5);
     // "Level complete" and the level's last goal as reached, e.g. "You have the rod".
     static std::string WinLine(int scene);
 
     static void reflect(engine::Reflection<LevelTips>& r);
 
     // What a tip waits for; CellmateSpared is a warning shown while the cellmate can take one blow more.
-    enum class Goal { HitTheCellmate, FirstKill, CellmateSpared, TakeTheHammer, BreakTheWall };
+    enum class Goal { HitTheCellmate, FirstKill, CellmateSpared, TakeTheHammer, BreakTheWall, TakeTheRod, CutTheDoor };
     struct Tip {
         int scene;
         Goal until;
         std::string_view text;
     };
 
-    // The tip to show now in `scene`, or "".
-    static std::string_view Current(int scene);
+    // The tip to show now in `scene`, or "": the scene's own first, then, while the mission's next
+    // thing waits for kills, how many foes are still to beat.
+    static std::string Current(int scene);
+    // "Tip: beat 2 more guards,\nthen the cash shows in Room # 5." (`left` > 0).
+    static std::string KillsTip(const GoalStep& step, int left);
 
 private:
     std::string note_;

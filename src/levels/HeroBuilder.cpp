@@ -59,6 +59,17 @@ json FightButtonObject(const std::string& name, float x, float y, bool red, cons
                             Comp("Button", {{"target", Path("Player")}, {"method", method}, {"shortcut", shortcut}})}));
 }
 
+// The dim stand-in of a fight button, shown in its place while its move hides it.
+json ButtonRestObject(const std::string& name, float x, float y, const char* label) {
+    json look = Obj("look", nullptr,
+                    json::array({Comp("ScreenRect", {{"anchor", {1, 0}}, {"position", {x, y}}, {"size", {100, 100}}}),
+                                 Comp("Image", {{"color", {0.3, 0.3, 0.3, 0.45}}}), Text(label, 0.75, kMiddleCenter, {1, 1, 1, 0.5})}));
+    look["active"] = false;
+    return Obj(name + " rest", nullptr,
+               json::array({Comp("ButtonRest", {{"button", Path("controllers/Btns/" + name)}, {"look", Path("controllers/rests/" + name + " rest/look")}})}),
+               json::array({std::move(look)}));
+}
+
 // The hero's template placement written out in full, so that his children can be changed (a
 // template placement cannot change children).
 json HeroWrittenOut(json placement, const std::filesystem::path& assetFolder) {
@@ -137,16 +148,19 @@ json NoteHeroStart(const Letter&, std::size_t row, std::size_t col, LevelBuild& 
 void BuildJoystickControls(LevelBuild& b) {
     json& btns = b.Need("controllers/Btns");
     btns["children"] = json::array();
+    json rests = json::array();
     for (std::size_t i = 0; i < std::size(kFightButtons); ++i) {
         const auto& [operation, label, shortcut] = kFightButtons[i];
         const float x = -90.0f - 110.0f * static_cast<float>(i % 4), y = 90.0f + 110.0f * static_cast<float>(i / 4);
         json button = FightButtonObject(std::string("btn_") + operation, x, y, i < 4, label, operation, shortcut);
+        if (i < 4) rests.push_back(ButtonRestObject(std::string("btn_") + operation, x, y, label));
         // The tool buttons show when their tool is picked up, or from the start with a tool in hand.
         if (i >= 4 && std::find(b.level.tools.begin(), b.level.tools.end(), operation) == b.level.tools.end())
             button["active"] = false;
         btns["children"].push_back(std::move(button));
     }
     b.Need("controllers/joyStick")["children"] = json::array({Joystick()});
+    b.Need("controllers")["children"].push_back(Obj("rests", nullptr, json::array(), std::move(rests)));
 }
 
 void BuildJoystickHero(LevelBuild& b) {
@@ -184,14 +198,17 @@ void BuildJoystickHero(LevelBuild& b) {
 void BuildRosterControls(LevelBuild& b) {
     json& btns = b.Need("controllers/Btns");
     btns["children"] = json::array();
+    json rests = json::array();
     float x = -90.0f;
     for (const RosterButton& rb : kRosterButtons) {
         json button = FightButtonObject(rb.field, x, 90, rb.shown, rb.label, rb.method, rb.shortcut);
+        if (rb.shown) rests.push_back(ButtonRestObject(rb.field, x, 90, rb.label));
         if (!rb.shown) button["active"] = false;
         btns["children"].push_back(std::move(button));
         x -= 110.0f;
     }
     b.Need("controllers/joyStick")["children"] = json::array({Joystick()});
+    b.Need("controllers")["children"].push_back(Obj("rests", nullptr, json::array(), std::move(rests)));
 }
 
 void BuildRosterHero(LevelBuild& b) {

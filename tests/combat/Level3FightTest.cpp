@@ -60,14 +60,15 @@ TEST(Level3FightTest, NoGuardComesThroughTheCellWall) {
     }
 }
 
-// A punch at a guard in front of the hero lands, straight ahead or a little to one side, at 60
-// and at 12 frames a second.
-TEST(Level3FightTest, APunchLandsOnAGuardInFront) {
+// A punch at a guard in reach lands, straight ahead, a little to one side or behind the hero (he
+// turns to him), at 60 and at 12 frames a second.
+TEST(Level3FightTest, APunchLandsOnAGuardInReachInAnyDirection) {
     struct Case {
         double frameTime;
         float degrees;
     };
-    for (const Case c : {Case{1.0 / 60, 0}, Case{1.0 / 60, 20}, Case{1.0 / 60, -20}, Case{1.0 / 12, 20}}) {
+    for (const Case c : {Case{1.0 / 60, 0}, Case{1.0 / 60, 20}, Case{1.0 / 60, -20}, Case{1.0 / 12, 20}, Case{1.0 / 60, 180},
+                         Case{1.0 / 60, -140}, Case{1.0 / 12, 160}}) {
         SCOPED_TRACE(std::to_string(c.frameTime) + " s a frame, " + std::to_string(c.degrees) + " degrees");
         Level3 game(c.frameTime);
         game.StandGuard("Enemy1", 1.3f, c.degrees);
@@ -78,22 +79,82 @@ TEST(Level3FightTest, APunchLandsOnAGuardInFront) {
     }
 }
 
-// Pausing (P) during a strike hides the hero, which cuts the strike short: the fight buttons
-// come back with the resume, and the next punch lands.
-TEST(Level3FightTest, APauseDuringAStrikeGivesTheFightButtonsBack) {
+// With a guard in front and a nearer one behind, the punch goes to the one in front.
+TEST(Level3FightTest, APunchPrefersTheGuardInFront) {
+    Level3 game;
+    game.StandGuard("Enemy1", 1.5f, 0);
+    game.StandGuard("Enemy3", 1.0f, 180);
+    game.RunFor(0.2);
+    game.Key(KeyCode::J);
+    game.RunFor(1.2);
+    EXPECT_EQ(heroattack::eneCounter1, 1);
+    EXPECT_EQ(heroattack::eneCounter3, 0);
+}
+
+// A punch pressed while the last one is still under way (its button away) is not lost: it comes
+// once the buttons are back, if that is soon; one pressed long before is dropped.
+TEST(Level3FightTest, APunchPressedDuringTheLastOneFollowsIt) {
     Level3 game;
     game.StandGuard("Enemy1", 1.3f, 0);
     game.RunFor(0.2);
     game.Key(KeyCode::J);
+    game.RunFor(0.3);
+    ASSERT_FALSE(game.FightButtonsShown());
+    game.Key(KeyCode::J);
+    game.RunFor(2.5);
+    EXPECT_EQ(heroattack::eneCounter1, 2);
+    EXPECT_TRUE(game.FightButtonsShown());
+    game.Get("controllers/Btns/punchBtn").SetActive(false);  // away for good
+    game.Key(KeyCode::J);
+    game.RunFor(2.0);
+    game.Get("controllers/Btns/punchBtn").SetActive(true);
+    game.RunFor(1.5);
+    EXPECT_EQ(heroattack::eneCounter1, 2);
+}
+
+// A punch that turns the hero to a guard behind him leaves the view where it was; the player's
+// next move turns him back the way the view looks, and he walks that way.
+TEST(Level3FightTest, ABlowsTurnDoesNotSwingTheView) {
+    Level3 game;
+    game.RunFor(2.0);  // the view has settled behind the hero
+    const Transform& view = game.Get("Level camera").transform();
+    const glm::vec3 viewAhead = glm::normalize(glm::vec3(view.forward().x, 0, view.forward().z));
+    game.StandGuard("Enemy1", 1.2f, 180);
+    game.RunFor(0.2);
+    game.Key(KeyCode::J);
+    game.RunFor(1.5);
+    ASSERT_EQ(heroattack::eneCounter1, 1);
+    EXPECT_LT(glm::dot(game.hero().transform().forward(), viewAhead), -0.9f);  // he faces the guard
+    const glm::vec3 nowAhead = glm::normalize(glm::vec3(view.forward().x, 0, view.forward().z));
+    EXPECT_GT(glm::dot(nowAhead, viewAhead), 0.98f);
+    game.sim.KeyDown(KeyCode::W);
+    game.Step(2);
+    game.sim.KeyUp(KeyCode::W);
+    EXPECT_GT(glm::dot(game.hero().transform().forward(), viewAhead), 0.98f);
+}
+
+// Pausing (P) during a strike hides the hero, which cuts the strike short: the fight buttons
+// come back with the resume, and the next punch lands. While a strike has them away, their dim
+// stand-ins show in their place; the pause dialog has the screen without them.
+TEST(Level3FightTest, APauseDuringAStrikeGivesTheFightButtonsBack) {
+    Level3 game;
+    auto resting = [&] { return game.Shown("controllers/rests/punchBtn rest/look") && game.Shown("controllers/rests/kickbtn rest/look"); };
+    game.StandGuard("Enemy1", 1.3f, 0);
+    game.RunFor(0.2);
+    EXPECT_FALSE(resting());
+    game.Key(KeyCode::J);
     game.RunFor(0.2);
     EXPECT_FALSE(game.FightButtonsShown());
+    EXPECT_TRUE(resting());
     game.Key(KeyCode::P);
     game.RunFor(0.5);
     ASSERT_TRUE(game.Shown("dialogs/paused"));
+    EXPECT_FALSE(game.Shown("controllers/rests/punchBtn rest/look"));
     game.Key(KeyCode::P);
     game.RunFor(0.1);
     EXPECT_FALSE(game.Shown("dialogs/paused"));
     EXPECT_TRUE(game.FightButtonsShown());
+    EXPECT_FALSE(resting());
     game.Key(KeyCode::J);
     game.RunFor(1.2);
     EXPECT_EQ(heroattack::eneCounter1, 1);
@@ -118,17 +179,18 @@ TEST(Level3FightTest, APauseWhileTheGuardReelsKeepsTheBlow) {
     EXPECT_TRUE(game.FightButtonsShown());
 }
 
-// The tips say where the hammer lies and what it is for, each until it is done.
-TEST(Level3FightTest, TheTipsLeadToTheHammerThenToTheWall) {
+// The tips say where the hammer lies and what it is for, each until it is done, and then how many
+// guards stand between the hero and the rod.
+TEST(Level3FightTest, TheTipsLeadToTheHammerThenToTheWallThenToTheGuards) {
     namespace bot = testing_support;
     Level3 game;
     auto tip = [&] { return game.Shown("hud/tip") ? game.Get<TextMesh>("hud/tip").text : std::string(); };
     EXPECT_NE(tip().find("a hammer lies"), std::string::npos) << tip();
-    bot::LevelBot player(game.sim, {bot::PickUp("Hammer"), bot::Use("hammerbtn", "Breakable wall"), bot::Wait(0.5)});
+    bot::LevelBot player(game.sim, {bot::PickUp("Hammer"), bot::Use("hammerbtn", "Breakable wall"), bot::Wait(3)});
     while (player.goal() < 1 && Time::time() < 60) player.Step();
     EXPECT_NE(tip().find("cracked wall"), std::string::npos) << tip();
     while (player.goal() < 3 && Time::time() < 60) player.Step();
-    EXPECT_EQ(tip(), "");
+    EXPECT_EQ(tip(), "Tip: beat 3 more guards,\nthen the rod shows.");
 }
 
 // A guard killed before a pause is still carried off after it, and leaves no radar blip at the

@@ -360,4 +360,30 @@ TEST(HeroPickups, TwoGoalsInOneLevelOpenTheSuccessDialogOnce) {
     EXPECT_EQ(level.sim.store().GetInt("myCash"), 500);
 }
 
+// A pause that comes as the level's end begins (before its controls have gone) hides the hero,
+// which ends his sequences: the end begins again with the resume and its dialog still comes.
+TEST(HeroLevelEnd, APauseAsTheEndBeginsStillEndsTheLevel) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "failed");
+        JoystickLevel level;
+        level.Play(3);
+        if (won) {
+            Ref<GameObject> rod = &level.NewThing("Item", "Rod", {0, 0, 1.0f});
+            level.WalkUntil([&] { return !rod; }, 40);
+        } else {
+            HeroController::lifeenemylevel4 = 1;  // the next blow kills the cellmate
+            level.PlaceFoe("Cellmate", {0, 0, 1.0f});
+            level.Press("punchBtn");
+            ASSERT_GE(level.RunUntil([] { return HeroController::lifeenemylevel4 == 0; }, 1), 0);
+        }
+        ASSERT_TRUE(level.controller().IsSequenceRunning(won ? "LevelComplete" : "LevelFail"));
+        level.dialogs().Dia_Paused(true);
+        level.sim.Step(10);
+        level.dialogs().Btn_Resume();
+        level.RunFor(3.5);
+        EXPECT_EQ(level.successShown(), won);
+        EXPECT_EQ(level.failedShown(), !won);
+    }
+}
+
 }  // namespace

@@ -31,6 +31,32 @@ TEST(HeroOneBlowPerStrike, APunchLandsOnceOnTheCellmateStandingOrWalkingIntoHim)
     }
 }
 
+// A punch turns the hero to a foe in reach beside or behind him, and lands; with one ahead and a
+// nearer one behind, it goes to the one ahead.
+TEST(HeroOneBlowPerStrike, APunchTurnsToAFoeInReachInAnyDirectionAheadFirst) {
+    struct Case {
+        float degrees, metres;  // to the hero's right of straight ahead
+    } cases[] = {{60, 1.1f}, {180, 1.0f}, {-120, 1.1f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, " + std::to_string(c.metres) + " m");
+        JoystickLevel level;
+        level.Play(3);
+        const float a = glm::radians(c.degrees);
+        level.PlaceFoe("Cellmate", {std::sin(a) * c.metres, 0, std::cos(a) * c.metres});
+        level.Press("punchBtn");
+        level.FinishMove();
+        EXPECT_EQ(HeroController::lifeenemylevel4, 2);
+    }
+    JoystickLevel level;
+    level.Play(3);
+    GameObject& ahead = level.NewFoe("Enemy", {0, 0, 1.1f});
+    GameObject& behind = level.NewFoe("Enemy", {0, 0, -0.8f});
+    level.Press("punchBtn");
+    level.FinishMove();
+    EXPECT_EQ(ahead.GetComponent<EnemyController>()->enemylifecount, 2);
+    EXPECT_EQ(behind.GetComponent<EnemyController>()->enemylifecount, 3);
+}
+
 // In a crowd a move lands on one body: punches at a guard standing by the cellmate count on the
 // guard alone, so the cellmate's three blows are never used up by blows aimed elsewhere.
 TEST(HeroOneBlowPerStrike, PunchesAtAGuardBesideTheCellmateSpareTheCellmate) {

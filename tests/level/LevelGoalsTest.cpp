@@ -71,6 +71,7 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
     std::vector<std::string> shown;  // each name as it came to be marked
     int foesMarked = 0;
     std::size_t foesBefore = 0;
+    const game::GoalStep* waiting = nullptr;  // the step whose thing waits for kills
     while (!GameObject::Find("dialogs/success") && Time::time() < 300) {
         player.Step();
         const Ref<game::LevelGoals> goals = GameObject::FindObjectOfType<game::LevelGoals>();
@@ -88,6 +89,11 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
             ++foesMarked;
         }
         foesBefore = foes;
+        // The kills the table counts for a thing are the kills that show it.
+        if (waiting && goals->waitingForKills() != waiting) {
+            EXPECT_EQ(player.kills(), waiting->kills) << waiting->names.front() << " showed";
+        }
+        waiting = goals->waitingForKills();
     }
     ASSERT_TRUE(GameObject::Find("dialogs/success")) << "the level was not won";
     if (WonByKills(run.scene)) {

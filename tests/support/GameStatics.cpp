@@ -216,6 +216,7 @@ void KeepGameStatics(StaticKeeper& keep) {
     keep(game::SmoothFollow::changecam3);
     keep(game::SmoothFollow::changecam4);
     keep(game::SmoothFollow::changecam5);
+    keep(game::SmoothFollow::headingHeldAt);
     keep(game::animationsControl::alarmOn);
     keep(game::animationsControl::climb);
     keep(game::animationsControl::roof);

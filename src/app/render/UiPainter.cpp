@@ -178,14 +178,14 @@ void UiPainter::Radars(const std::vector<const engine::Radar*>& radars, const en
     painter_.AppendDisc(centre, radius, {0.05f, 0.2f, 0.1f, 0.7f});
     painter_.AppendRing(centre, radius * 0.5f, radius * 0.52f, {0.3f, 0.9f, 0.4f, 0.35f});
     painter_.AppendDisc(centre, radius * 0.06f, {0.9f, 0.9f, 0.9f, 1.0f});
-    for (const engine::Radar* radar : radars)
-        for (const glm::vec2 blip : radar->blips())
-            if (glm::length(blip) <= 1.0f) painter_.AppendDisc(centre + blip * radius, radius * 0.07f, {0.95f, 0.2f, 0.15f, 1.0f});
-    if (goal && goal->HasGoal()) {  // the goal, on the rim when out of range
+    if (goal && goal->HasGoal()) {  // the goal, on the rim when out of range; under the blips: it may be a foe
         glm::vec2 at = radars.front()->Blip(goal->GoalPosition());
         if (glm::length(at) > 0.9f) at *= 0.9f / glm::length(at);
         GoalMark(centre + at * radius, radius * 0.08f);
     }
+    for (const engine::Radar* radar : radars)
+        for (const glm::vec2 blip : radar->blips())
+            if (glm::length(blip) <= 1.0f) painter_.AppendDisc(centre + blip * radius, radius * 0.07f, {0.95f, 0.2f, 0.15f, 1.0f});
     Flush();
 }
 

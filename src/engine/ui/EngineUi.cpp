@@ -1,6 +1,10 @@
 #include "EngineUi.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
@@ -15,6 +19,8 @@ namespace engine {
 
 void EngineUi::OnSceneUnloaded() {
     for (auto& b : pressed_) b.reset();
+    shortcutButtons_.clear();
+    queued_.reset();
     FocusNavigator::Reset();
     PointerBlockers::Clear();
 }
@@ -97,14 +103,44 @@ void EngineUi::HandleKeyTaps() {
 // A button's shortcut key clicks it, as a tap would, and is consumed; under a blocker only the
 // blocker's buttons.
 void EngineUi::HandleShortcuts(Scene& scene, bool blocked) {
+    ClickQueued(blocked);
     if (!input_->anyKeyDown()) return;
     for (Button* b : scene.FindObjectsOfType<Button>()) {
-        if (b->shortcut.empty() || !b->enabled() || !b->interactable) continue;
+        if (b->shortcut.empty()) continue;
+        if (std::find(shortcutButtons_.begin(), shortcutButtons_.end(), Ref<Button>(b)) == shortcutButtons_.end())
+            shortcutButtons_.push_back(b);
+        if (!b->enabled() || !b->interactable) continue;
         const auto key = KeyFromName(b->shortcut);
         if (!key || !input_->keyDown(*key) || (blocked && !PointerBlockers::Inside(b->gameObject()))) continue;
         input_->ConsumeKey(*key);
         b->Click();
     }
+    if (blocked) return;
+    for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k)
+        if (input_->keyDown(static_cast<KeyCode>(k))) QueueForHidden(static_cast<KeyCode>(k));
+}
+
+// Only a button whose object is switched off (its move hid it) waits for its key.
+void EngineUi::QueueForHidden(KeyCode key) {
+    std::erase_if(shortcutButtons_, [](const Ref<Button>& b) { return !b; });
+    for (const Ref<Button>& b : shortcutButtons_) {
+        if (b->gameObject().activeInHierarchy() || KeyFromName(b->shortcut) != key) continue;
+        queued_ = b;
+        queuedUntil_ = Time::unscaledTime() + kQueueFor;
+        input_->ConsumeKey(key);
+        return;
+    }
+}
+
+void EngineUi::ClickQueued(bool blocked) {
+    if (!queued_) return;
+    if (blocked || Time::unscaledTime() > queuedUntil_) {
+        queued_.reset();
+        return;
+    }
+    if (!queued_->isActiveAndEnabled() || !queued_->interactable) return;
+    const Ref<Button> button = std::exchange(queued_, {});
+    button->Click();
 }
 
 // A press inside a joystick that no drag holds starts its drag; the drag follows that pointer

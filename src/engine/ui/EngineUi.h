@@ -24,12 +24,20 @@ private:
     void FollowKeyLabels(Scene& scene);
     void HandleKeyTaps();
     void HandleShortcuts(Scene& scene, bool blocked);
+    void QueueForHidden(KeyCode key);
+    void ClickQueued(bool blocked);
     void HandleJoysticks(bool blocked);
     void HandlePageMenus(bool blocked, float unscaledDeltaTime);
 
     InputState* input_ = nullptr;
     std::array<Ref<Button>, InputState::kPointers> pressed_;  // the button each pointer holds
     unsigned labelsVersion_ = 0;
+    // A shortcut pressed while its button is away (hidden by its own move under way) clicks it
+    // when it shows again, if that is soon: a quick second punch is not lost.
+    static constexpr double kQueueFor = 1.5;  // real seconds
+    std::vector<Ref<Button>> shortcutButtons_;  // those seen with a shortcut
+    Ref<Button> queued_;
+    double queuedUntil_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Simulation.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/GoalPointer.h"
 #include "engine/ui/Image.h"
@@ -27,18 +28,21 @@ TEST(Overlays, RadarAndMinimapPlaceOthersRelativeToTheHeroHeading) {
         hero->transform().SetEulerAngles({0, 90, 0});  // facing world +x
         radar = &hero->AddComponent<Radar>();
         radar->range = 10;
-        for (glm::vec3 at : {glm::vec3(5, 0, 0), glm::vec3(0, 0, 5), glm::vec3(50, 0, 0)}) {
-            GameObject& e = s.CreateObject("Enemy");
-            e.SetTag("Enemy");
-            e.transform().SetPosition(at);
+        GameObject* last = nullptr;
+        for (glm::vec3 at : {glm::vec3(2.5f, 0, 0), glm::vec3(0, 0, 6.4f), glm::vec3(50, 0, 0), glm::vec3(1, 0, 1)}) {
+            last = &s.CreateObject("Enemy");
+            last->SetTag("Enemy");
+            last->transform().SetPosition(at);
         }
+        last->AddComponent<BoxCollider>().SetEnabled(false);  // he lies beaten
         map = &s.CreateObject("Map").AddComponent<Minimap>();  // no target: follows "Player"
         map->range = 20;
     });
     sim.Step();
-    ASSERT_EQ(radar->blips().size(), 2u);  // the far one is out of range
-    EXPECT_NEAR(glm::distance(radar->blips()[0], glm::vec2(0, 0.5f)), 0, 1e-5f);   // ahead
-    EXPECT_NEAR(glm::distance(radar->blips()[1], glm::vec2(-0.5f, 0)), 0, 1e-5f);  // to the left
+    ASSERT_EQ(radar->blips().size(), 2u);  // the far one is out of range, the beaten one shows none
+    // A quarter of the range ahead shows half way out; 0.64 of it to the left, 0.8 of the way out.
+    EXPECT_NEAR(glm::distance(radar->blips()[0], glm::vec2(0, 0.5f)), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(radar->blips()[1], glm::vec2(-0.8f, 0)), 0, 1e-5f);
     EXPECT_NEAR(glm::distance(map->MapPoint({10, 0, 0}), glm::vec2(0, 0.5f)), 0, 1e-5f);
     radar->SetEnabled(false);
     EXPECT_TRUE(radar->blips().empty());
