@@ -33,6 +33,7 @@
 #include "render/WorldPass.h"
 
 namespace desktop {
+bool CbSkip(const char* what);
 
 namespace {
 
@@ -112,10 +113,11 @@ public:
         DrawScene(scene != nullptr);
         ui_.Begin(width, height);
         if (scene) {
+            if (!CbSkip("ui")) {
             ui_.HurtEdges(HeroHurt());
             DrawScreenElements();
             ui_.Radars(contents_.radars, contents_.goal);
-        }
+        }}
         ui_.Banners();
         ui_.ModalDialogs();
         ui_.FocusRing();
@@ -206,7 +208,8 @@ private:
         glViewport(0, 0, width_, height_);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        const ShaderProgram& post = post_[level_.antiAlias ? 1 : 0];
+        if (CbSkip("present")) return;
+        const ShaderProgram& post = post_[level_.antiAlias && !CbSkip("aa") ? 1 : 0];
         post.Use();
         picture.BindColour(GL_TEXTURE0);
         post.Set("uScene", 0);

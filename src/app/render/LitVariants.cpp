@@ -32,13 +32,15 @@ int LampVariantFor(int lamps) {
     return 8;
 }
 
-LitVariants::LitVariants(std::string vertex) : vertex_(std::move(vertex)) { ok_ = Built(VariantOf(SurfaceKind::Plain, 0), 0).ok(); }
+LitVariants::LitVariants(std::string vertex, std::string stageDefines)
+    : vertex_(std::move(vertex)), stageDefines_(std::move(stageDefines)) { ok_ = Built(VariantOf(SurfaceKind::Plain, 0), 0).ok(); }
 
 const ShaderProgram& LitVariants::Built(int variant, int lamps) const {
     auto [it, added] = programs_.try_emplace({variant, lamps});
     if (added) {
-        const std::string defines = std::string(shaders::kWorldVariants[variant]) + "#define POINT_LIGHTS " + std::to_string(lamps) + "\n";
-        it->second = ShaderProgram(vertex_.c_str(), (defines + shaders::kWorldFragment).c_str());
+        const std::string defines =
+            stageDefines_ + shaders::kWorldVariants[variant] + "#define POINT_LIGHTS " + std::to_string(lamps) + "\n";
+        it->second = ShaderProgram((stageDefines_ + vertex_).c_str(), (defines + shaders::kWorldFragment).c_str());
     }
     return it->second;
 }

@@ -24,8 +24,8 @@ int LampVariantFor(int lamps);
 
 class LitVariants {
 public:
-    // Over the vertex shader body `vertex`.
-    explicit LitVariants(std::string vertex);
+    // Over the vertex shader body `vertex`; `stageDefines` go in front of both stages.
+    explicit LitVariants(std::string vertex, std::string stageDefines = {});
 
     // The variant for `kind` with `shadowTaps` (0 for a view without sun shadows) and `lamps`
     // (a count LampVariantFor gave).
@@ -38,7 +38,7 @@ public:
 private:
     const ShaderProgram& Built(int variant, int lamps) const;
 
-    std::string vertex_;
+    std::string vertex_, stageDefines_;
     mutable std::map<std::pair<int, int>, ShaderProgram> programs_;  // by variant and lamp count
     bool ok_ = false;
 };

@@ -18,18 +18,29 @@ namespace desktop::shaders {
     "layout(location = 6) in vec4 aColor;\n"      \
     "layout(location = 7) in vec4 aParams;\n"
 
-// What every lit vertex shader hands the lit fragment shader, and the matrices it needs.
+// What every lit vertex shader hands the lit fragment shader, and the matrices it needs. A
+// software renderer interpolates every smooth value for every pixel, so what is the same across
+// a face is flat: the texture's tangent frame (one per face of a box-mapped shape) and, without
+// VERTEX_COLOR, the colour (one per instance). The shadow map's coordinate needs no divide (the
+// sun's projection is orthographic), and uShadowFromWorld already maps it into the map's 0 to 1.
+#define CELLBREAK_LIT_VARYINGS(dir)                     \
+    "#ifdef VERTEX_COLOR\n"                           \
+    "#define COLOR_INTERPOLATION smooth\n"            \
+    "#else\n"                                         \
+    "#define COLOR_INTERPOLATION flat\n"              \
+    "#endif\n"                                        \
+    dir " vec3 vWorld;\n"                             \
+    dir " vec3 vNormal;\n"                            \
+    "flat " dir " vec3 vTangent;\n"                   \
+    "flat " dir " vec3 vBitangent;\n"                 \
+    dir " vec2 vUv;\n"                                \
+    dir " vec3 vShadow;\n"                            \
+    "COLOR_INTERPOLATION " dir " vec4 vColor;\n"      \
+    "flat " dir " vec4 vParams;\n"
 #define CELLBREAK_LIT_OUTPUTS                     \
     "uniform mat4 uViewProjection;\n"            \
-    "uniform mat4 uLightViewProjection;\n"       \
-    "out vec3 vWorld;\n"                         \
-    "out vec3 vNormal;\n"                        \
-    "out vec3 vTangent;\n"                       \
-    "out vec3 vBitangent;\n"                     \
-    "out vec2 vUv;\n"                            \
-    "out vec4 vShadow;\n"                        \
-    "out vec4 vColor;\n"                         \
-    "flat out vec4 vParams;\n"
+    "uniform mat4 uShadowFromWorld;\n"           \
+    CELLBREAK_LIT_VARYINGS("out")
 
 // Lit shapes. Textures are box-mapped in the object's own frame at world size, so a door keeps
 // its grain as it swings; the detail texture holds the surface's normal (xy) and roughness (z).
@@ -50,10 +61,10 @@ void main() {
     if (n.x >= n.y && n.x >= n.z) { vUv = p.zy; t = vec3(0.0, 0.0, 1.0); b = vec3(0.0, 1.0, 0.0); }
     else if (n.y >= n.z)          { vUv = p.xz; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 0.0, 1.0); }
     else                          { vUv = p.xy; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 1.0, 0.0); }
-    vTangent = m * t;
-    vBitangent = m * b;
+    vTangent = normalize(m * t);
+    vBitangent = normalize(m * b);
     vWorld = world.xyz;
-    vShadow = uLightViewProjection * world;
+    vShadow = (uShadowFromWorld * world).xyz;
 #ifdef VERTEX_COLOR
     vColor = aColor * aVertexColor;
 #else
@@ -63,7 +74,8 @@ void main() {
     gl_Position = uViewProjection * world;
 }
 )";
-// Put in front of kWorldVertex for the props drawn from model files.
+// Put in front of both stages for what is drawn from model files (props over kWorldVertex,
+// figures over kSkinnedVertex): their colour varies across a face.
 inline constexpr const char* kModelDefines = "#define VERTEX_COLOR\n";
 
 // The lit fragment shader comes in variants chosen by #defines in front of it: software
@@ -83,14 +95,7 @@ inline constexpr const char* kWorldFragment = R"(
 #ifndef POINT_LIGHTS
 #define POINT_LIGHTS 8
 #endif
-in vec3 vWorld;
-in vec3 vNormal;
-in vec3 vTangent;
-in vec3 vBitangent;
-in vec2 vUv;
-in vec4 vShadow;
-in vec4 vColor;
-flat in vec4 vParams;
+)" CELLBREAK_LIT_VARYINGS("in") R"(
 uniform sampler2DArray uAlbedo;
 uniform sampler2DArray uDetail;
 uniform sampler2DShadow uShadowMap;
@@ -132,7 +137,7 @@ float SunShadow(float facing) {
 #if SHADOW_TAPS < 0
     if (uShadows == 0) return 1.0;
 #endif
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec3 p = vShadow;
     // Outside the map (or beyond its far side) is lit: a reference depth of 0 passes every compare.
     bool outside = any(greaterThanEqual(abs(p.xy - 0.5), vec2(0.5))) || p.z >= 1.0;
     p.z -= uShadowTexel * (1.5 + 2.0 * (1.0 - facing));  // slope-scaled bias
@@ -200,7 +205,7 @@ void main() {
         vec3 uvw = vec3(vUv, vParams.z);
         albedo *= texture(uAlbedo, uvw).rgb * 2.0;
         vec3 detail = texture(uDetail, uvw).rgb;
-        n = normalize(n + (detail.x * 2.0 - 1.0) * normalize(vTangent) + (detail.y * 2.0 - 1.0) * normalize(vBitangent));
+        n = normalize(n + (detail.x * 2.0 - 1.0) * vTangent + (detail.y * 2.0 - 1.0) * vBitangent);
         roughness = detail.z;
         // The tops of walls darker than the floor between them, so the plan reads from above.
         if (n.y > 0.7 && vWorld.y > 1.2) albedo = albedo * 0.12 + vec3(0.05, 0.05, 0.06);
@@ -270,7 +275,7 @@ void main() {
     vBitangent = m[1];
     vUv = vec2(0.0);
     vWorld = world.xyz;
-    vShadow = uLightViewProjection * world;
+    vShadow = (uShadowFromWorld * world).xyz;
     vColor = vec4(aColor.rgb, aColor.a * uAlpha);
     vParams = uParams;
     gl_Position = uViewProjection * world;
@@ -429,6 +434,7 @@ void main() {
 )";
 
 #undef CELLBREAK_INSTANCE_INPUTS
+#undef CELLBREAK_LIT_VARYINGS
 #undef CELLBREAK_LIT_OUTPUTS
 
 // Every program the renderer links, for checks that they build in both dialects.

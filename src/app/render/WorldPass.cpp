@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -22,6 +24,11 @@
 #include "render/SurfaceTextures.h"
 
 namespace desktop {
+
+bool CbSkip(const char* what) {
+    static const char* env = std::getenv("CB_SKIP");
+    return env && std::strstr(env, what);
+}
 
 namespace {
 
@@ -287,7 +294,7 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
     const bool shadows = shadowMap_ && view.lit;
     if (shadows) {
         lightViewProjection = shadowMap_->Fit(view.view, view.projection, view.nearPlane, view.farPlane, kShadowReach, kLightDirection);
-        DrawShadows(lightViewProjection);
+        if (!CbSkip("shadowdraw")) DrawShadows(lightViewProjection); else if (!CbSkip("shadowclear")) shadowMap_->BeginDrawing();
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     }
@@ -299,16 +306,17 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
     // Near to far for the depth test to spare the shading of what is hidden: what stands first
     // (the shapes, then the props), then the floors and the ground under them, then the figures,
     // which may blend over the floor as they fade.
-    const int taps = shadows ? quality_.shadowTaps : 0;
-    DrawRuns(casterRuns_, view, lightViewProjection, taps);
+    const int taps = shadows && !CbSkip("shadowsample") ? quality_.shadowTaps : 0;
+    if (CbSkip("lamps")) lampVariant_ = 0;
+    if (!CbSkip("casters")) DrawRuns(casterRuns_, view, lightViewProjection, taps);
     for (int kind = 0; kind < kSurfaceKinds; ++kind) {
-        if (!props_->Has(SurfaceKind(kind))) continue;
+        if (!props_->Has(SurfaceKind(kind)) || CbSkip("props")) continue;
         glEnable(GL_CULL_FACE);
         SetLighting(props_->program(SurfaceKind(kind), taps, lampVariant_), view, lightViewProjection);
         props_->Draw(SurfaceKind(kind));
     }
-    DrawRuns(floorRuns_, view, lightViewProjection, taps);
-    if (figures_->count()) {
+    if (!CbSkip("floors")) DrawRuns(floorRuns_, view, lightViewProjection, taps);
+    if (figures_->count() && !CbSkip("figures")) {
         glEnable(GL_CULL_FACE);
         SetLighting(figures_->program(taps, lampVariant_), view, lightViewProjection);
         figures_->Draw(taps, lampVariant_);
@@ -319,7 +327,7 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
         figures_->DrawHero(view.projection * view.view, taps, lampVariant_);
     }
     glDisable(GL_CULL_FACE);
-    if (view.sky && !skyHidden_) DrawSky(view);  // after the opaque shapes: only the pixels they left open
+    if (view.sky && !skyHidden_ && !CbSkip("sky")) DrawSky(view);  // after the opaque shapes: only the pixels they left open
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -345,7 +353,7 @@ void WorldPass::DrawRuns(const std::vector<Run>& runs, const WorldView& view, co
         bool lit = false;
         for (const Run& run : runs) {
             if (run.kind != SurfaceKind(kind)) continue;
-            if (!lit) SetLighting(lit_.For(SurfaceKind(kind), shadowTaps, lampVariant_), view, lightViewProjection);
+            if (!lit) SetLighting(lit_.For(CbSkip("tex") && kind == 1 ? SurfaceKind::Plain : SurfaceKind(kind), shadowTaps, lampVariant_), view, lightViewProjection);
             lit = true;
             // Quads are seen from both sides.
             if (run.shape == PrimitiveShape::Quad) glDisable(GL_CULL_FACE);
@@ -387,7 +395,9 @@ void WorldPass::DrawShadows(const glm::mat4& lightViewProjection) {
 void WorldPass::SetLighting(const ShaderProgram& program, const WorldView& view, const glm::mat4& lightViewProjection) {
     program.Use();
     program.Set("uViewProjection", view.projection * view.view);
-    program.Set("uLightViewProjection", lightViewProjection);
+    // From the sun's clip space (-1 to 1) to the map's texture coordinates and depth (0 to 1).
+    const glm::mat4 toMap = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)), glm::vec3(0.5f));
+    program.Set("uShadowFromWorld", toMap * lightViewProjection);
     program.Set("uLightDirection", kLightDirection);
     program.Set("uSunColor", kSunColor);
     program.Set("uSkyAmbient", kSkyAmbient);
