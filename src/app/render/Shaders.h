@@ -110,7 +110,7 @@ uniform vec3 uFogColor;         // display colour: the sky at the horizon
 uniform vec2 uFog;              // start and end distance
 uniform float uExposure;
 #if POINT_LIGHTS > 0
-uniform vec4 uPointPosition[POINT_LIGHTS]; // xyz and reach
+uniform vec4 uPointPosition[POINT_LIGHTS]; // xyz and 1 / reach
 uniform vec3 uPointColor[POINT_LIGHTS];
 #endif
 out vec4 fragColor;
@@ -158,14 +158,16 @@ float SunShadow(float facing) {
 #endif
 #endif
 }
+// Each lamp from one reciprocal square root: no square root or divide per lamp and pixel.
 vec3 Lamps(vec3 n, vec3 albedo) {
     vec3 color = vec3(0.0);
 #if POINT_LIGHTS > 0
     for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 l = uPointPosition[i].xyz - vWorld;
-        float d = length(l);
-        float reach = max(1.0 - d / uPointPosition[i].w, 0.0);
-        color += uPointColor[i] * reach * reach * max(dot(n, l / max(d, 1e-4)), 0.0);
+        float d2 = max(dot(l, l), 1e-8);
+        float inverse = inversesqrt(d2);
+        float reach = max(1.0 - d2 * inverse * uPointPosition[i].w, 0.0);
+        color += uPointColor[i] * (reach * reach * max(dot(n, l) * inverse, 0.0));
     }
 #endif
     return albedo * color;
@@ -326,7 +328,8 @@ void main() {
 }
 )";
 
-// The scene picture onto the screen, and the fade to black between scenes. With ANTI_ALIAS
+// The scene picture onto the screen, and the fade to black between scenes. SAME_SIZE: the
+// picture is as large as the screen. With ANTI_ALIAS
 // defined, fast approximate anti-aliasing blends along its edges: four unfiltered neighbours
 // and the centre find the edge, two filtered taps along it blend (a software renderer runs
 // every tap on every pixel, and unfiltered ones cost far less).
@@ -338,9 +341,16 @@ uniform float uBrightness;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
+#ifdef SAME_SIZE
+    // Pixel for pixel: the centre needs no filtering.
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec3 color = texelFetch(uScene, at, 0).rgb;
+#else
+    ivec2 at = ivec2(vUv / uTexel);
     vec3 color = texture(uScene, vUv).rgb;
+#endif
 #ifdef ANTI_ALIAS
-    ivec2 at = ivec2(vUv / uTexel), last = textureSize(uScene, 0) - 1;
+    ivec2 last = textureSize(uScene, 0) - 1;
     float lnw = Luma(texelFetch(uScene, clamp(at + ivec2(-1, -1), ivec2(0), last), 0).rgb);
     float lne = Luma(texelFetch(uScene, clamp(at + ivec2( 1, -1), ivec2(0), last), 0).rgb);
     float lsw = Luma(texelFetch(uScene, clamp(at + ivec2(-1,  1), ivec2(0), last), 0).rgb);
@@ -457,6 +467,8 @@ inline constexpr const char* kWorldVariants[] = {
     "#define SURFACE 1\n#define SHADOW_TAPS 1\n", "#define SURFACE 1\n#define SHADOW_TAPS 4\n",
     "#define SURFACE 2\n",                        "#define SEE_THROUGH\n",
 };
-inline constexpr const char* kPostVariants[] = {"", "#define ANTI_ALIAS\n"};
+// Post: plain or anti-aliased, each scaled or pixel for pixel.
+inline constexpr const char* kPostVariants[] = {"", "#define ANTI_ALIAS\n", "#define SAME_SIZE\n",
+                                                "#define ANTI_ALIAS\n#define SAME_SIZE\n"};
 
 }  // namespace desktop::shaders

@@ -419,7 +419,7 @@ void WorldPass::SetLighting(const ShaderProgram& program, const WorldView& view,
     for (int i = 0; i < lampVariant_; ++i) {
         const std::string index = "[" + std::to_string(i) + "]";
         const PointLight light = i < static_cast<int>(lights_.size()) ? lights_[static_cast<std::size_t>(i)] : PointLight{{0, 0, 0}, 1, {0, 0, 0}};
-        program.Set(("uPointPosition" + index).c_str(), glm::vec4(light.position, light.reach));
+        program.Set(("uPointPosition" + index).c_str(), glm::vec4(light.position, 1.0f / std::max(light.reach, 1e-3f)));
         program.Set(("uPointColor" + index).c_str(), light.color);
     }
 }
