@@ -22,7 +22,6 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <valgrind/callgrind.h>
 #include <epoxy/gl.h>
 
 #include "FreshProcessMemory.h"
@@ -182,15 +181,6 @@ void PlayLevel(int scene) {
         std::exit(1);
     }
     window.engine.RequestLoad(scene);
-    if (const char* cg = std::getenv("CB_CALLGRIND")) {
-        for (int i = 0; i < 60; ++i) window.app.StepFrame(1.0 / 60.0);
-        glFinish();
-        CALLGRIND_START_INSTRUMENTATION;
-        for (int i = 0; i < std::atoi(cg); ++i) { window.app.StepFrame(1.0 / 60.0); glFinish(); }
-        CALLGRIND_STOP_INSTRUMENTATION;
-        CALLGRIND_DUMP_STATS;
-        return;
-    }
     for (int i = 0; i < 180; ++i) window.app.StepFrame(1.0 / 60.0);
     glFinish();
 }
@@ -210,7 +200,6 @@ BENCHMARK(ModelFiles)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--level-run") == 0) {
         PlayLevel(std::atoi(argv[2]));
-        if (std::getenv("CB_CALLGRIND")) std::_Exit(0);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -33,7 +33,6 @@
 #include "render/WorldPass.h"
 
 namespace desktop {
-bool CbSkip(const char* what);
 
 namespace {
 
@@ -113,11 +112,10 @@ public:
         DrawScene(scene != nullptr);
         ui_.Begin(width, height);
         if (scene) {
-            if (!CbSkip("ui")) {
             ui_.HurtEdges(HeroHurt());
             DrawScreenElements();
             ui_.Radars(contents_.radars, contents_.goal);
-        }}
+        }
         ui_.Banners();
         ui_.ModalDialogs();
         ui_.FocusRing();
@@ -208,9 +206,8 @@ private:
         glViewport(0, 0, width_, height_);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        if (CbSkip("present")) return;
         const bool sameSize = picture.width() == width_ && picture.height() == height_;
-        const ShaderProgram& post = post_[(level_.antiAlias && !CbSkip("aa") ? 1 : 0) + (sameSize ? 2 : 0)];
+        const ShaderProgram& post = post_[(level_.antiAlias ? 1 : 0) + (sameSize ? 2 : 0)];
         post.Use();
         picture.BindColour(GL_TEXTURE0);
         post.Set("uScene", 0);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -24,11 +22,6 @@
 #include "render/SurfaceTextures.h"
 
 namespace desktop {
-
-bool CbSkip(const char* what) {
-    static const char* env = std::getenv("CB_SKIP");
-    return env && std::strstr(env, what);
-}
 
 namespace {
 
@@ -294,7 +287,7 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
     const bool shadows = shadowMap_ && view.lit;
     if (shadows) {
         lightViewProjection = shadowMap_->Fit(view.view, view.projection, view.nearPlane, view.farPlane, kShadowReach, kLightDirection);
-        if (!CbSkip("shadowdraw")) DrawShadows(lightViewProjection); else if (!CbSkip("shadowclear")) shadowMap_->BeginDrawing();
+        DrawShadows(lightViewProjection);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     }
@@ -306,17 +299,16 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
     // Near to far for the depth test to spare the shading of what is hidden: what stands first
     // (the shapes, then the props), then the floors and the ground under them, then the figures,
     // which may blend over the floor as they fade.
-    const int taps = shadows && !CbSkip("shadowsample") ? quality_.shadowTaps : 0;
-    if (CbSkip("lamps")) lampVariant_ = 0;
-    if (!CbSkip("casters")) DrawRuns(casterRuns_, view, lightViewProjection, taps);
+    const int taps = shadows ? quality_.shadowTaps : 0;
+    DrawRuns(casterRuns_, view, lightViewProjection, taps);
     for (int kind = 0; kind < kSurfaceKinds; ++kind) {
-        if (!props_->Has(SurfaceKind(kind)) || CbSkip("props")) continue;
+        if (!props_->Has(SurfaceKind(kind))) continue;
         glEnable(GL_CULL_FACE);
         SetLighting(props_->program(SurfaceKind(kind), taps, lampVariant_), view, lightViewProjection);
         props_->Draw(SurfaceKind(kind));
     }
-    if (!CbSkip("floors")) DrawRuns(floorRuns_, view, lightViewProjection, taps);
-    if (figures_->count() && !CbSkip("figures")) {
+    DrawRuns(floorRuns_, view, lightViewProjection, taps);
+    if (figures_->count()) {
         glEnable(GL_CULL_FACE);
         SetLighting(figures_->program(taps, lampVariant_), view, lightViewProjection);
         figures_->Draw(taps, lampVariant_);
@@ -327,7 +319,7 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
         figures_->DrawHero(view.projection * view.view, taps, lampVariant_);
     }
     glDisable(GL_CULL_FACE);
-    if (view.sky && !skyHidden_ && !CbSkip("sky")) DrawSky(view);  // after the opaque shapes: only the pixels they left open
+    if (view.sky && !skyHidden_) DrawSky(view);  // after the opaque shapes: only the pixels they left open
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -353,7 +345,7 @@ void WorldPass::DrawRuns(const std::vector<Run>& runs, const WorldView& view, co
         bool lit = false;
         for (const Run& run : runs) {
             if (run.kind != SurfaceKind(kind)) continue;
-            if (!lit) SetLighting(lit_.For(CbSkip("tex") && kind == 1 ? SurfaceKind::Plain : SurfaceKind(kind), shadowTaps, lampVariant_), view, lightViewProjection);
+            if (!lit) SetLighting(lit_.For(SurfaceKind(kind), shadowTaps, lampVariant_), view, lightViewProjection);
             lit = true;
             // Quads are seen from both sides.
             if (run.shape == PrimitiveShape::Quad) glDisable(GL_CULL_FACE);
