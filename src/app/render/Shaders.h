@@ -107,7 +107,7 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColor;         // display colour: the sky at the horizon
-uniform vec2 uFog;              // start and end distance
+uniform vec2 uFog;              // start distance, 1 / (end - start)
 uniform float uExposure;
 #if POINT_LIGHTS > 0
 uniform vec4 uPointPosition[POINT_LIGHTS]; // xyz and 1 / reach
@@ -126,7 +126,7 @@ vec3 ToSrgb(vec3 c) {
     return clamp(0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * s3, 0.0, 1.0);
 }
 vec3 Display(vec3 color, float distance) {
-    float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    float fog = clamp((distance - uFog.x) * uFog.y, 0.0, 1.0);
     return mix(ToSrgb(ToneMap(color)), uFogColor, fog * fog);
 }
 float ShadowTap(vec3 p) { return texture(uShadowMap, p); }
@@ -216,8 +216,9 @@ void main() {
 #endif
 #endif
     vec3 toEye = uEye - vWorld;
-    float distance = length(toEye);
-    vec3 v = toEye / max(distance, 1e-4);
+    float eye2 = max(dot(toEye, toEye), 1e-8), inverse = inversesqrt(eye2);
+    float distance = eye2 * inverse;
+    vec3 v = toEye * inverse;
     float facing = max(dot(n, -uLightDirection), 0.0);
     vec3 halfway = normalize(v - uLightDirection);
     float shininess = mix(80.0, 6.0, roughness);

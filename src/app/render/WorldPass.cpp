@@ -397,7 +397,8 @@ void WorldPass::SetLighting(const ShaderProgram& program, const WorldView& view,
     program.Set("uEye", view.eye);
     program.Set("uFogColor", view.background);
     const float fogEnd = std::min(view.farPlane, 120.0f);
-    program.Set("uFog", view.fog ? glm::vec2(fogEnd * 0.3f, fogEnd) : glm::vec2(1e5f, 2e5f));
+    const glm::vec2 fog = view.fog ? glm::vec2(fogEnd * 0.3f, fogEnd) : glm::vec2(1e5f, 2e5f);  // start, end
+    program.Set("uFog", glm::vec2(fog.x, 1.0f / std::max(fog.y - fog.x, 1e-3f)));
     program.Set("uExposure", 0.8f);
     const bool shadows = shadowMap_ && view.lit;
     program.Set("uShadows", shadows ? quality_.shadowTaps : 0);
