@@ -26,11 +26,7 @@ SurfaceKind KindOf(const Instance& instance) {
     return instance.params.z >= 0.0f ? SurfaceKind::Textured : SurfaceKind::Plain;
 }
 
-int LampVariantFor(int lamps) {
-    for (int count : {0, 1, 2, 4})
-        if (lamps <= count) return count;
-    return 8;
-}
+int LampVariantFor(int lamps) { return std::clamp(lamps, 0, kMostLamps); }
 
 LitVariants::LitVariants(std::string vertex, std::string stageDefines)
     : vertex_(std::move(vertex)), stageDefines_(std::move(stageDefines)) { ok_ = Built(VariantOf(SurfaceKind::Plain, 0), 0).ok(); }
