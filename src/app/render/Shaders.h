@@ -43,12 +43,14 @@ namespace desktop::shaders {
     CELLBREAK_LIT_VARYINGS("out")
 
 // Lit shapes. Textures are box-mapped in the object's own frame at world size, so a door keeps
-// its grain as it swings; the detail texture holds the surface's normal (xy) and roughness (z).
+// its grain as it swings; a surface's texel holds its brightness (x), normal (yz) and roughness
+// (w), and its tint goes into the instance's colour.
 // With VERTEX_COLOR (props from model files) the model's vertex colours tint the instance's colour.
 inline constexpr const char* kWorldVertex = CELLBREAK_INSTANCE_INPUTS CELLBREAK_LIT_OUTPUTS R"(
 #ifdef VERTEX_COLOR
 layout(location = 8) in vec4 aVertexColor;
 #endif
+uniform vec3 uSurfaceTint[16];  // by surface layer
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -70,6 +72,7 @@ void main() {
 #else
     vColor = aColor;
 #endif
+    if (aParams.z >= 0.0) vColor.rgb *= uSurfaceTint[int(aParams.z + 0.5)];  // the texture's hue
     vParams = aParams;
     gl_Position = uViewProjection * world;
 }
@@ -96,8 +99,7 @@ inline constexpr const char* kWorldFragment = R"(
 #define POINT_LIGHTS 8
 #endif
 )" CELLBREAK_LIT_VARYINGS("in") R"(
-uniform sampler2DArray uAlbedo;
-uniform sampler2DArray uDetail;
+uniform sampler2DArray uSurface;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;           // 0 none, 1 one filtered tap, 4 four of them (SHADOW_TAPS -1)
 uniform float uShadowTexel;
@@ -177,7 +179,7 @@ vec4 Emissive() { return vec4(mix(vColor.rgb, vec3(1.0), vParams.y), vColor.a); 
 void main() {
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 albedo = vColor.rgb;
-    if (vParams.z >= 0.0) albedo *= texture(uAlbedo, vec3(vUv, vParams.z)).rgb * 2.0;
+    if (vParams.z >= 0.0) albedo *= texture(uSurface, vec3(vUv, vParams.z)).x * 2.0;
     vec3 toEye = uEye - vWorld;
     float facing = max(dot(n, -uLightDirection), 0.0);
     vec3 color = albedo * (mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * facing);
@@ -204,11 +206,10 @@ void main() {
 #if SURFACE < 0
     if (vParams.z >= 0.0) {
 #endif
-        vec3 uvw = vec3(vUv, vParams.z);
-        albedo *= texture(uAlbedo, uvw).rgb * 2.0;
-        vec3 detail = texture(uDetail, uvw).rgb;
-        n = normalize(n + (detail.x * 2.0 - 1.0) * vTangent + (detail.y * 2.0 - 1.0) * vBitangent);
-        roughness = detail.z;
+        vec4 surface = texture(uSurface, vec3(vUv, vParams.z));
+        albedo *= surface.x * 2.0;
+        n = normalize(n + (surface.y * 2.0 - 1.0) * vTangent + (surface.z * 2.0 - 1.0) * vBitangent);
+        roughness = surface.w;
         // The tops of walls darker than the floor between them, so the plan reads from above.
         if (n.y > 0.7 && vWorld.y > 1.2) albedo = albedo * 0.12 + vec3(0.05, 0.05, 0.06);
 #if SURFACE < 0

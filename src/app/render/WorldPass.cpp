@@ -403,9 +403,10 @@ void WorldPass::SetLighting(const ShaderProgram& program, const WorldView& view,
     const bool shadows = shadowMap_ && view.lit;
     program.Set("uShadows", shadows ? quality_.shadowTaps : 0);
     program.Set("uShadowTexel", shadows ? 1.0f / shadowMap_->size() : 0.0f);
-    surfaces_.Bind(GL_TEXTURE1, GL_TEXTURE2);
-    program.Set("uAlbedo", 1);
-    program.Set("uDetail", 2);
+    surfaces_.Bind(GL_TEXTURE1);
+    program.Set("uSurface", 1);
+    const std::vector<glm::vec3>& tints = surfaces_.tints();
+    glUniform3fv(program.Uniform("uSurfaceTint"), static_cast<GLsizei>(std::min<std::size_t>(tints.size(), 16)), &tints.front().x);
     if (shadows) shadowMap_->Bind(GL_TEXTURE3);
     program.Set("uShadowMap", 3);
     // The variant's lamps past this view's own are given no colour.
