@@ -72,7 +72,8 @@ void main() {
 #else
     vColor = aColor;
 #endif
-    if (aParams.z >= 0.0) vColor.rgb *= uSurfaceTint[int(aParams.z + 0.5)];  // the texture's hue
+    bool emissive = aParams.x > 1.5 && aParams.x < 2.5;  // shown in its own colour, untextured
+    if (aParams.z >= 0.0 && !emissive) vColor.rgb *= uSurfaceTint[int(aParams.z + 0.5)];  // the texture's hue
     vParams = aParams;
     gl_Position = uViewProjection * world;
 }
