@@ -2,7 +2,8 @@
 // plus drawing it on an offscreen window (Mesa's software renderer when no GPU is there), at
 // 1280 × 720 and 1920 × 1080. Per level it reports the median frame, the draw calls of a frame
 // and the process's resident memory (RENDER_BENCH_GLES=1 draws on an OpenGL ES 3.0 context); BM_LevelLoad times opening the window and making the
-// renderer (its textures) up to the first drawn frame of a level. `cpu_ms` is the CPU time of
+// renderer (its textures) up to the first drawn frame of a level, BM_SceneChange a level's load and
+// first frame in a running game, from the main menu. `cpu_ms` is the CPU time of
 // the threads that make a frame (this one and the software renderer's) per frame: at 60 frames a second,
 // 16.7 ms of it is one core. Before the benchmarks each story level runs once more in a fresh
 // process of its own (`render_bench --level-run N`: a window, the level and 3 s of its frames)
@@ -28,6 +29,7 @@
 #include "core/BuildOrder.h"
 #include "desktop/DesktopApp.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/scene/AssetFolder.h"
 #include "render/FigureModels.h"
 #include "render/ModelFile.h"
@@ -36,6 +38,7 @@
 namespace {
 
 constexpr int kFirstStoryLevel = 3, kLastStoryLevel = 22;
+constexpr double kMenuFadeOutSeconds = 0.2;  // the renderer's fade from the last scene's picture
 
 // CPU time (s) of the threads that make frames: this one (the game and the GL calls) and the
 // software renderer's own ("llvmpipe-N"); the music rendered ahead on other threads is left out.
@@ -149,6 +152,37 @@ void LevelLoad(benchmark::State& state) {
     state.SetLabel("window, renderer and scene " + std::to_string(scene));
 }
 
+// A level entered from the main menu in a running game, whose window, context and renderer are
+// made once when it starts: the frame that shows the loading card and makes the scene, and the
+// first frame that draws the level. The menu's last picture fading out between them (a fifth of
+// a second of cheap frames) is not counted. Each time in a fresh window (a software renderer keeps
+// the shader variants a window has used), the menu drawn for a while first.
+void SceneChange(benchmark::State& state) {
+    const int scene = static_cast<int>(state.range(0));
+    const auto timed = [](Window& window) {
+        const auto start = std::chrono::steady_clock::now();
+        window.app.StepFrame(1.0 / 60.0);
+        glFinish();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        Window window(1280, 720);
+        if (!window.error.empty()) {
+            state.SkipWithError(window.error.c_str());
+            return;
+        }
+        window.engine.RequestLoad(0);
+        for (int i = 0; i < 30; ++i) window.app.StepFrame(1.0 / 60.0);
+        glFinish();
+        window.engine.RequestLoad(scene);
+        double seconds = timed(window);
+        while (engine::Time::unscaledTime() < kMenuFadeOutSeconds) window.app.StepFrame(1.0 / 60.0);
+        seconds += timed(window);
+        state.SetIterationTime(seconds);
+    }
+    state.SetLabel("main menu to scene " + std::to_string(scene) + ", its first frame drawn");
+}
+
 // Reading every model file the renderer reads when it starts (the figures', the props' and the
 // pickups'), on the CPU: the share of a level's load the models take.
 void ModelFiles(benchmark::State& state) {
@@ -193,6 +227,7 @@ BENCHMARK(DesktopFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(120);
 BENCHMARK(LevelLoad)->Arg(3)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SceneChange)->Arg(3)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ModelFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

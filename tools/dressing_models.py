@@ -1,5 +1,5 @@
 """The models of the level dressing that make_models.py writes besides its own: the stores, the
-kitchen, the stairs, the roof and the climbing wall, and the bonus yard's fans, flag, targets,
+kitchen, the stairs, the roof and the climbing wall with its climbing point, and the bonus yard's fans, flag, targets,
 crate and launcher head.
 
 Each model fills the box of the shapes the level builds for its prop (see tools/README.md), so
@@ -264,6 +264,23 @@ def holds():
     return p
 
 
+def climb_point():
+    """Where the climb starts, as a place and not a thing: a green zone 1.9 across painted over the
+    floor and the crash mat (lit, to read from afar) and three white chevrons pointing at the wall
+    (+Z), its middle at the origin."""
+    body, glow = Parts(), Parts()
+    green, white, y = rgb(0x2ED060), rgb(0xF4FFF4), 0.135
+    body.box((0, y - 0.01, 0), (1.9, 0.01, 1.9), rgb(0x1E5A30))
+    for side in (-1, 1):
+        glow.box((side * 0.89, y, 0), (0.12, 0.012, 1.9), green)
+        glow.box((0, y, side * 0.89), (1.9, 0.012, 0.12), green)
+    for k in range(3):
+        z = -0.5 + 0.45 * k
+        for side in (-1, 1):
+            glow.box((side * 0.19, y + 0.002, z), (0.5, 0.012, 0.12), white, (0, side * 40, 0))
+    return body, glow
+
+
 def fan():
     """A wall fan's blades as the fan turns about y: a hub and two pitched blades, 2.4 across."""
     p = Parts()
@@ -332,4 +349,6 @@ def dressing_models():
     models["Crate"] = single("Crate", place(Parts(), crate(1.0), (0, 0.5, 0)))
     body, glow = stove()
     models["Stove"] = single("Stove", body, glow)
+    body, glow = climb_point()
+    models["ClimbPoint"] = single("ClimbPoint", body, glow)
     return models

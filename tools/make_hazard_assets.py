@@ -56,11 +56,12 @@ def walker_template(name, member, material, **fields):
     ], children=figure(material))
 
 
+# A wheel's own z is its axle, for the tyre's spin turns it about its own z: a disc 0.8 across.
 def wheels(first, member="tyrerotate", enabled=True):
     out = []
     for i, (x, z) in enumerate([(-0.9, 1.2), (0.9, 1.2), (-0.9, -1.2), (0.9, -1.2)]):
-        out.append(obj(f"Wheel{first + i}", pos=[x, 0.4, z], rot=[0, 0, 90], scale=[0.8, 0.2, 0.8],
-                       components=[comp("MeshRenderer", shape=CYLINDER, material="Grey"), comp(member, enabled=enabled)]))
+        out.append(obj(f"Wheel{first + i}", pos=[x, 0.4, z], rot=[0, 90, 0], scale=[0.8, 0.8, 0.3],
+                       components=[comp("MeshRenderer", shape=SPHERE, material="Grey"), comp(member, enabled=enabled)]))
     return out
 
 
@@ -126,10 +127,10 @@ TEMPLATES = {
         comp("charterstopbike", speed=4.0, frontoffSets=[0, 0.6, 0]),
     ], children=[
         shape(BOX, "Yellow", [0, 0.6, 0], [0.3, 0.5, 1.5], name="Frame"),
-        obj("FrontWheel", pos=[0, 0.35, 0.7], rot=[0, 0, 90], scale=[0.7, 0.1, 0.7],
-            components=[comp("MeshRenderer", shape=CYLINDER, material="Grey"), comp("tyrerotate1")]),
-        obj("BackWheel", pos=[0, 0.35, -0.7], rot=[0, 0, 90], scale=[0.7, 0.1, 0.7],
-            components=[comp("MeshRenderer", shape=CYLINDER, material="Grey"), comp("tyrerotate1")]),
+        obj("FrontWheel", pos=[0, 0.35, 0.7], rot=[0, 90, 0], scale=[0.7, 0.7, 0.15],
+            components=[comp("MeshRenderer", shape=SPHERE, material="Grey"), comp("tyrerotate1")]),
+        obj("BackWheel", pos=[0, 0.35, -0.7], rot=[0, 90, 0], scale=[0.7, 0.7, 0.15],
+            components=[comp("MeshRenderer", shape=SPHERE, material="Grey"), comp("tyrerotate1")]),
     ]),
     "Zombie": walker_template("Zombie", "CharterScript", "Prison"),
     "Zombie5": walker_template("Zombie5", "charterscript5", "Prison"),

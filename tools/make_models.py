@@ -848,10 +848,10 @@ def floodlight():
 
 
 def fence():
+    """A tile of fence, 2 long: its post in the middle, so that tiles in a row share no posts."""
     p = Parts()
     wire = rgb(0x9EA6AE)
-    for x in (-0.97, 0.97):
-        p.prism((x, 1.3, 0), 0.05, 2.6, GREY)
+    p.prism((0, 1.3, 0), 0.05, 2.6, GREY)
     for y in (0.1, 2.4):
         p.prism((0, y, 0), 0.03, 2.0, GREY, axis="x")
     for k in range(13):                                               # the mesh you see through
@@ -954,9 +954,25 @@ def police_car():
     return p, g
 
 
+def wheel(radius, width, segments):
+    """A wheel about its own middle, its axle along z as the game's wheels turn: the tyre, the
+    steel hub and a dark cross on the hub, so that its turning shows."""
+    w = Parts()
+    w.prism((0, 0, 0), radius, width, BLACK, axis="z", segments=segments)
+    w.prism((0, 0, 0), radius * 0.53, width + 0.01, STEEL2, axis="z", segments=8)
+    for size in ((radius * 0.9, radius * 0.14), (radius * 0.14, radius * 0.9)):
+        w.box((0, 0, 0), size + (width + 0.02,), DARK)
+    return w
+
+
+# The car's wheels, as the car templates name and place them (the file's x is the game's -x).
+CAR_WHEELS = [(f"Wheel{i + 1}", (-x, 0.4, z)) for i, (x, z) in enumerate([(-0.9, 1.2), (0.9, 1.2), (-0.9, -1.2), (0.9, -1.2)])]
+BIKE_WHEELS = [("FrontWheel", (0, 0.35, 0.7)), ("BackWheel", (0, 0.35, -0.7))]
+
+
 def car():
-    """A car as the car templates stand: nose to +Z, wheels at x ±0.9, z ±1.2, 0.4 high; the
-    body is white, for the car's paint to colour it."""
+    """A car as the car templates stand: nose to +Z, its wheels (turning nodes) at x ±0.9,
+    z ±1.2, 0.4 high; the body is white, for the car's paint to colour it."""
     p, g = Parts(), Parts()
     p.box((0, 0.75, 0), (1.9, 0.5, 4.0), WHITE)
     p.box((0, 0.56, 0), (1.96, 0.14, 3.3), rgb(0xB8B8B8))
@@ -964,10 +980,6 @@ def car():
     p.box((0, 1.16, -0.25), (1.72, 0.3, 2.02), GLASS)
     p.box((0, 1.14, 0.8), (1.6, 0.34, 0.06), GLASS, (40, 0, 0))        # windscreen
     p.box((0, 1.4, -0.25), (1.6, 0.04, 1.9), WHITE)
-    for x in (-0.9, 0.9):
-        for z in (-1.2, 1.2):
-            p.prism((x, 0.4, z), 0.38, 0.26, BLACK, axis="x", segments=10)
-            p.prism((x * 1.02, 0.4, z), 0.2, 0.26, STEEL2, axis="x", segments=8)
     p.box((0, 0.55, 2.02), (1.8, 0.16, 0.06), DARK)
     p.box((0, 0.55, -2.02), (1.8, 0.16, 0.06), DARK)
     for x in (-0.65, 0.65):
@@ -977,11 +989,9 @@ def car():
 
 
 def bike():
-    """A motorbike as the bike template stands: nose to +Z, wheels 0.35 round at z ±0.7."""
+    """A motorbike as the bike template stands: nose to +Z, its wheels (turning nodes) 0.35 round
+    at z ±0.7."""
     p, g = Parts(), Parts()
-    for z in (-0.7, 0.7):
-        p.prism((0, 0.35, z), 0.34, 0.12, BLACK, axis="x", segments=12)
-        p.prism((0, 0.35, z), 0.16, 0.14, STEEL2, axis="x", segments=8)
     p.box((0, 0.62, 0.1), (0.3, 0.3, 0.7), YELLOW)                     # tank and body
     p.box((0, 0.8, -0.35), (0.26, 0.1, 0.6), DARK)                     # seat
     p.box((0, 0.45, 0.0), (0.22, 0.2, 0.5), GREY)                      # engine
@@ -1080,9 +1090,12 @@ def prop_models():
     models["FilingCabinet"] = single("FilingCabinet", cabinet())
     for name, make in (("CeilingLamp", ceiling_lamp), ("WallLamp", wall_lamp), ("Floodlight", floodlight),
                        ("WatchTower", watch_tower), ("GatePost", gate_post), ("Searchlight", searchlight),
-                       ("PoliceCar", police_car), ("Car", car), ("Bike", bike)):
+                       ("PoliceCar", police_car)):
         body, glow = make()
         models[name] = single(name, body, glow)
+    for name, make, wheels, size in (("Car", car, CAR_WHEELS, (0.38, 0.26, 10)), ("Bike", bike, BIKE_WHEELS, (0.34, 0.12, 12))):
+        body, glow = make()
+        models[name] = single(name, body, glow, [(n, at, wheel(*size)) for n, at in wheels])
     models["Fence"] = single("Fence", fence())
     models["BarbedWire"] = single("BarbedWire", barbed_wire())
     models["Helicopter"] = helicopter()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/ads/HouseAdProvider.h"
 
 namespace game {
 
@@ -22,6 +23,10 @@ std::vector<std::string> StoryLevelTitles();
 // The story level (1 to 20) the player is to win next: the highest one open, or the one a win being
 // shown opens.
 int NextLevelToWin();
+
+// What the banner offers now (engine/ads/HouseAdProvider.h): the level to win next, and in a story
+// level the one after the level being played ("Next: Level 2").
+engine::HouseAdDesc::BannerOffer BannerOffer();
 
 // Makes the engine's advert layer serve house adverts of the story levels.
 void UseHouseAdverts(engine::Engine& engine);

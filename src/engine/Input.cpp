@@ -1,5 +1,6 @@
 #include "engine/Input.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Engine.h"
@@ -72,8 +73,13 @@ void InputState::BeginFrame() {
         if (i > 0 && !p.held) slotUsed_[i] = false;
     }
     pointers_[0].position = pendingPosition_;
-    for (std::size_t i = 0; i < queued_; ++i) {
-        const Event& e = queue_[i];
+    std::size_t applied = 0;
+    for (; applied < queued_; ++applied) {
+        const Event& e = queue_[applied];
+        // A key pressed again in the same frame (two quick presses, a burst of key events) is a
+        // second press: it and what came after it wait for the next frame, in order, so the focus
+        // moves twice rather than once.
+        if (e.kind == Kind::Key && e.down && !keyHeld_[e.code] && (keyDown_[e.code] || keyUp_[e.code])) break;
         if (e.kind == Kind::Finger) {
             ApplyFinger(e);
             continue;
@@ -93,6 +99,8 @@ void InputState::BeginFrame() {
         if (!e.down && *held) *up = true;
         *held = e.down;
     }
+    if (applied > 0) std::copy(queue_.begin() + static_cast<std::ptrdiff_t>(applied), queue_.begin() + static_cast<std::ptrdiff_t>(queued_), queue_.begin());
+    queued_ -= applied;
     Pointer& mouse = pointers_[0];
     mouse.down = down_[0];
     mouse.held = held_[0];
@@ -103,7 +111,6 @@ void InputState::BeginFrame() {
         keyConsumed_[k] = true;
         keySwallowed_[k] = false;
     }
-    queued_ = 0;
 }
 
 namespace {

@@ -72,13 +72,15 @@ std::string_view FailureReason::Headline(int scene) {
 // The level's last step is what it asked for: a thing to take or a door, wall or gate to open.
 std::string FailureReason::TimeRanOut(int scene) {
     const std::vector<GoalStep>& steps = LevelGoals::StepsOf(scene);
-    if (steps.empty() || steps.back().names.empty()) return "Time ran out. Beat the guards faster.";
+    if (steps.empty() || steps.back().names.empty() || steps.back().until == GoalStep::Until::Won)
+        return "Time ran out. Beat the guards faster.";
     const GoalStep& goal = steps.back();
     const std::string thing = "the " + Lowered(goal.names.front());
     switch (goal.until) {
         case GoalStep::Until::Taken: return "Time ran out before you reached " + thing + ". Go for it sooner.";
         case GoalStep::Until::Opened: return "Time ran out before you got through " + thing + ". Go for it sooner.";
-        case GoalStep::Until::Struck: break;
+        case GoalStep::Until::Struck:
+        case GoalStep::Until::Won: break;
     }
     return "Time ran out. Be quicker next time.";
 }

@@ -11,6 +11,8 @@
 #include "core/Tap.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemySpawner2.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/Music.h"
@@ -43,6 +45,14 @@ void GameDialogs::Start() {
 
 void GameDialogs::Update() {
     if (Tap(Cam, hit)) OnTapped(hit.gameObject().name());
+    BackKeyOnMissionDialog();
+}
+
+// Before "play" the countdown (and its back-key rule) is off: on the mission dialog the phone's
+// back key leads to the level selection as it does in play.
+void GameDialogs::BackKeyOnMissionDialog() {
+    if (MD && MD->activeInHierarchy() && Input::GetKeyUp(KeyCode::Backspace) && Application::isAndroid())
+        SceneManager::LoadScene(scenes::kLevelSelection);
 }
 
 void GameDialogs::ShowSavedCash() { tmcash->text = std::to_string(SavedProgress::Get(SavedKeys::myCash)); }
@@ -135,13 +145,14 @@ void GameDialogs::Btn_Next() {
 }
 
 void GameDialogs::OnTapped(std::string_view objectName) {
-    static constexpr std::array<TapAction, 6> kTapActions = {{
+    static constexpr std::array<TapAction, 7> kTapActions = {{
         {"Button_resume", &GameDialogs::TapResume},
         {"Button_restart", &GameDialogs::TapRestart},
         {"Button_main", &GameDialogs::TapMain},
         {"Button_next", &GameDialogs::TapNext},
         {"play", &GameDialogs::StartLevel},
         {"home", &GameDialogs::TapHome},
+        {"Button_back", &GameDialogs::TapBack},
     }};
     for (const TapAction& action : kTapActions)
         if (objectName == action.name) (this->*action.act)();
@@ -174,6 +185,12 @@ void GameDialogs::TapNext() {
 void GameDialogs::TapHome() {
     SetVolume(1);
     SceneManager::LoadScene(0);
+}
+
+// The mission dialog's way back: the level selection, with the sound on.
+void GameDialogs::TapBack() {
+    SetVolume(1);
+    SceneManager::LoadScene(scenes::kLevelSelection);
 }
 
 void GameDialogs::StartLevel() {

@@ -55,6 +55,8 @@ private:
     void TapNext();
     void StartLevel();
     void TapHome();
+    void TapBack();
+    void BackKeyOnMissionDialog();
     void CommonStartSteps();
     void SwitchMinimapOn();
 };

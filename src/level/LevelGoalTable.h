@@ -5,8 +5,9 @@
 // hidden (the room it will show in, or the foes whose fall shows it). A step is over once its thing is
 //   Struck: the hero has hit the cellmate;
 //   Taken:  seen and then gone (picked up);
-//   Opened: seen and then moved, turned or gone (a door cut or unlocked, a wall broken).
-// Levels won by kills alone (scene 20) have no row: the radar shows the foes.
+//   Opened: seen and then moved, turned or gone (a door cut or unlocked, a wall broken);
+//   Won:    never (a level won by kills alone): its names are the foes' tags, and the foe nearest
+//           the hero is marked (until the first comes, the nearest of the points they come from).
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@
 namespace game {
 
 struct GoalStep {
-    enum class Until { Struck, Taken, Opened };
+    enum class Until { Struck, Taken, Opened, Won };
     Until until;
     std::vector<std::string_view> names;
 };
@@ -36,6 +37,7 @@ inline GoalStep Open(std::string_view what, std::initializer_list<std::string_vi
     step.until = GoalStep::Until::Opened;
     return step;
 }
+inline GoalStep Beat(std::initializer_list<std::string_view> tags) { return {GoalStep::Until::Won, tags}; }
 }  // namespace goals
 
 inline const std::vector<LevelGoalRow>& LevelGoalRows() {
@@ -74,6 +76,8 @@ inline const std::vector<LevelGoalRow>& LevelGoalRows() {
         {17, {Take("Cash", {"Second floor"})}},
         // "Kill marshals and enter room # 1000 using the rod."
         {18, {Take("Rod", {"Room 1000"}), Open("Room 1000 door")}},
+        // "Kill any guard or marshal who tries to stop you."
+        {20, {Beat({"Enemy", "PoliceMan"})}},
         // "Kill your cellmates. Break the wall of your room and proceed to main gate."
         {19, {Take("Hammer", {"Inmate", "Inmate (1)", "Inmate (2)", "Inmate (3)"}), Open("Breakable wall"), Take("Key", {"Main gate"}), Open("Main gate")}},
         // "Your Freedom in front of you. But they'll never let you go. Tell them whose the Boss."

@@ -2,6 +2,7 @@
 // Follows the story level's mission step by step (the table in LevelGoalTable.h) and hands the
 // current step's goal object to the on-screen pointer, which the minimap and the radar mark too.
 // It only looks objects up by name: it adds nothing the level's rules could find.
+#include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -24,6 +25,8 @@ public:
     std::string_view current() const { return current_; }
     // The steps of `scene` (none for a scene without a row).
     static const std::vector<GoalStep>& StepsOf(int scene);
+    // What the pointer calls `marked` while `step` is the current one.
+    static std::string LabelOf(const GoalStep& step, const engine::GameObject& marked);
 
     static void reflect(engine::Reflection<LevelGoals>& r);
 

@@ -54,6 +54,7 @@ std::string Lowered(std::string_view text) {
 // What the last step of a level's goals looks like once done.
 std::string DoneLine(const GoalStep& step) {
     const std::string_view thing = step.names.front();
+    if (step.until == GoalStep::Until::Won) return "Every foe beaten";
     if (step.until == GoalStep::Until::Struck) return std::string(thing) + " struck";
     if (step.until == GoalStep::Until::Opened) {
         const bool wall = Lowered(thing).find("wall") != std::string::npos;

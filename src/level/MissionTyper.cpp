@@ -1,8 +1,23 @@
 #include "level/MissionTyper.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Time.h"
+
 namespace game {
 
 using namespace engine;
+
+namespace {
+// The letters due after waiting `waited` seconds at one per `interval`: one at a frame rate above
+// the pace; more when a frame is longer than a letter (a slow machine, a menu's low idle rate), so
+// the text keeps its pace in seconds rather than one letter a frame.
+int LettersDue(float interval, double waited) {
+    if (interval <= 0) return 1;
+    return std::max(1, static_cast<int>(std::floor(waited / interval + 1e-4)));
+}
+}  // namespace
 
 void MissionTyper::StartMissionMessage(float showtime, std::string str) {
     StopAllSequences();
@@ -19,9 +34,10 @@ void MissionTyper::StartMissionMessage() {
 
 Sequence MissionTyper::TypeMissionOne(float interval, std::string st) {
     if (isMissionTyping) co_return;
+    const double waitFrom = Time::time();
     co_await Wait(interval);
     audioSource->PlayOneShot(clip);
-    missionOne(st);
+    for (int due = LettersDue(interval, Time::time() - waitFrom); due > 0 && !isMissionTyping; --due) missionOne(st);
     StartSequence("TypeMissionOne", TypeMissionOne(interval, st));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The letter-by-letter typing that Missions, dialoge1 and dialoge2 share. Each letter is one typing
 // sequence that waits the letter interval (scaled time), plays the typing sound once, appends one
-// letter to the 3D text and starts the next. The typed text is appended to whatever the text
+// letter to the 3D text and starts the next; a frame longer than the interval appends every letter
+// that is due by then. The typed text is appended to whatever the text
 // already shows; typing never clears it.
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "level/Missions.h"
 
 #include "engine/Input.h"
+#include "engine/ui/Focusable.h"
 #include "level/MissionTexts.h"
 
 namespace game {
@@ -15,10 +16,16 @@ void Missions::Start() {
 }
 
 void Missions::Update() {
-    if (isMissionTyping || mission1.empty()) return;
+    if (!isMissionTyping && !mission1.empty() && CompletePressed()) CompleteTyping();
+}
+
+// After the typing sequences of the frame, so the buttons are stops from the next frame on.
+void Missions::LateUpdate() { LetButtonsTakeFocus(isMissionTyping || mission1.empty()); }
+
+bool Missions::CompletePressed() const {
     bool tapped = false;
     for (const Pointer& p : Input::pointers()) tapped = tapped || (p.down && !p.consumed);
-    if (tapped || Input::GetKeyDown(KeyCode::Space)) CompleteTyping();
+    return tapped || Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return);
 }
 
 void Missions::CompleteTyping() {
@@ -27,6 +34,13 @@ void Missions::CompleteTyping() {
     if (typed < mission1.size()) missionTextMesh->text += mission1.substr(typed);
     l = static_cast<int>(mission1.size());
     isMissionTyping = true;
+}
+
+// A button gone from the scene is skipped: the focus is only a help.
+void Missions::LetButtonsTakeFocus(bool take) {
+    for (const Ref<GameObject>& button : buttons)
+        if (button)
+            if (auto focusable = button->GetComponent<Focusable>()) focusable->SetEnabled(take);
 }
 
 REGISTER_COMPONENT(Missions)

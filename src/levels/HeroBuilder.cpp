@@ -72,6 +72,7 @@ json HeroWrittenOut(json placement, const std::filesystem::path& assetFolder) {
     if (!hero.is_object()) throw LevelFileError(file.string() + ": the hero's template is not a scene object");
     RenamePaths(hero, hero.value("name", ""), placement["name"]);
     for (const char* key : {"name", "active", "position"}) hero[key] = placement[key];
+    if (placement.contains("rotation")) hero["rotation"] = placement["rotation"];
     if (!hero["components"].is_array()) hero["components"] = json::array();
     for (json& mine : placement["components"]) {
         auto same = std::find_if(hero["components"].begin(), hero["components"].end(),
@@ -121,6 +122,11 @@ float HeadingOf(const json& object) {
     return rotation.is_array() && rotation.size() == 3 ? rotation[1].get<float>() : 0.0f;
 }
 
+// The way the hero faces at the start, and the level camera with him ([hero] facing).
+void FaceTheHero(const LevelBuild& b, json& player) {
+    if (b.level.heroFacing != 0.0f) player["rotation"] = {0, b.level.heroFacing, 0};
+}
+
 }  // namespace
 
 json NoteHeroStart(const Letter&, std::size_t row, std::size_t col, LevelBuild& b) {
@@ -153,6 +159,7 @@ void BuildJoystickHero(LevelBuild& b) {
     json& player = b.Need("Player");
     player = {{"template", "JoystickHero"}, {"name", "Player"},  {"active", false},
               {"position", b.heroAt},       {"components", json::array({Comp("HeroController", fields)})}};
+    FaceTheHero(b, player);
     if (!b.level.tools.empty()) player = HeroWithTools(b, std::move(player), kJoystickToolsHeld);
     // His radar shows the foes of both kinds around him, as the roster hero's does.
     if (player.contains("template")) player = HeroWrittenOut(std::move(player), b.assetFolder);
@@ -200,6 +207,7 @@ void BuildRosterHero(LevelBuild& b) {
     }
     b.Need("Player") = {{"template", "RosterHero"}, {"name", "Player"}, {"active", false}, {"position", b.heroAt},
                         {"components", json::array({Comp("heroattack", fields), Comp("animationsControl", control)})}};
+    FaceTheHero(b, b.Need("Player"));
     json cam4 = Obj("cam4"), wallbreak = Obj("wallbreak", {0, 1, 0});
     cam4["active"] = wallbreak["active"] = false;
     b.AddObject(std::move(cam4));

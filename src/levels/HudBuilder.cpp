@@ -12,12 +12,14 @@ const std::map<std::string, std::string> kDialogTitles = {
 
 const std::map<std::string, std::string> kButtonLabels = {
     {"Button_next", "Next"}, {"Button_restart", "Restart"}, {"Button_main", "Menu"}, {"Button_resume", "Resume"},
-    {"home", "Home"},        {"play", "Play"},              {"Button_pause", "Pause"}};
+    {"home", "Home"},        {"play", "Play"},              {"Button_pause", "Pause"},
+    {"Button_back", "Back"}};
 
-// The dialogs' keys: Escape leaves (from the pause dialog too: the second Escape), P resumes, and a
-// fight key starts the level from its mission dialog (Return presses the focused button).
+// The dialogs' keys: Escape leaves (from the pause dialog too: the second Escape; from the mission
+// dialog back to the level selection), P resumes, and a fight key starts the level from its mission
+// dialog (Return presses the focused button).
 const std::map<std::string, std::string> kButtonKeys = {
-    {"Button_main", "Escape"}, {"home", "Escape"}, {"Button_resume", "P"}, {"play", "J K"}};
+    {"Button_main", "Escape"}, {"home", "Escape"}, {"Button_resume", "P"}, {"play", "J K"}, {"Button_back", "Escape"}};
 
 void DressButtons(json& object) {
     if (!object.contains("children")) return;
@@ -66,6 +68,9 @@ void DressDialogs(LevelBuild& b) {
                                  json::array({Comp("ScreenRect", {{"position", {0, -105}}, {"size", {240, 30}}}),
                                               Comp("Image", {{"color", {0.1, 0.1, 0.12, 0.85}}}),
                                               Text("Esc: leave the level", 0.6, kMiddleCenter)})));
+        // The mission dialog's way back to the level selection, in its lower left corner (below
+        // "play", which keeps the focus first).
+        if (name == "MD") AddChild(dialog, Obj("Button_back", {-3.0, -1.6, 0}));
         // The pause dialog opens the options screen over the paused level.
         if (name == "paused")
             AddChild(dialog, Obj("Button_options", nullptr,
@@ -120,9 +125,11 @@ void BuildIntro(LevelBuild& b) {
                                   Comp("LevelStart", {{"Md", Path("dialogs/MD")}, {"fake", Path("intro/fake")},
                                                       {"skipbtn", Path("intro/skip")}, {"levelStartTime", b.level.intro}}),
                                   Comp("Missions", {{"clip", "typing"}, {"missionTextMesh", Path("dialogs/MD/missionText")},
-                                                    {"audioSource", Path("intro")}})}),
+                                                    {"audioSource", Path("intro")},
+                                                    {"buttons", json::array({Path("dialogs/MD/play"), Path("dialogs/MD/Button_back")})}})}),
                      json::array({Obj("fake", {0, 1, 0}, json::array({Text("Get ready", 1.0, kMiddleCenter, {1, 0.9, 0.3, 1})})),
                                   Obj("skip", {9, -4, 0})}));
+    if (b.level.typing) Component(intro, "Missions")["fields"]["letterInterval"] = *b.level.typing;
     b.AddObject(std::move(intro));
 }
 

@@ -38,7 +38,8 @@ json PlacePickup(const Letter& l, std::size_t row, std::size_t col, LevelBuild& 
 
 // A lamp hangs under the ceiling; a note lies flat on the floor. A marker with a label is a room's or
 // a gate's name, painted on the floor at its first tile on a light plate with a dark rim, to be read
-// from the south; its other tiles only mark the place and show nothing.
+// looking the way the hero first faces (north, unless the file turns him); its other tiles only mark
+// the place and show nothing.
 json PlaceMarker(const Letter& l, std::size_t row, std::size_t col, LevelBuild& b) {
     const std::string name = b.Unique(l.name);
     json o = Obj(name,
@@ -52,6 +53,7 @@ json PlaceMarker(const Letter& l, std::size_t row, std::size_t col, LevelBuild& 
         json words = Obj("label", {0, 0.06, 0}, json::array({Text(l.label, kTextSize, kMiddleCenter, {0.12, 0.1, 0.08, 1})}));
         words["rotation"] = {90, 0, 0};
         o["children"].push_back(std::move(words));
+        if (b.level.heroFacing != 0.0f) o["rotation"] = {0, b.level.heroFacing, 0};
         return o;
     }
     o["children"] = json::array({Look("look", {0, 0, 0}, l.shape == kQuad ? json{0.8, 0.02, 0.6} : json{0.5, 0.5, 0.5},

@@ -3,6 +3,7 @@
 // piece with the place in the file it came from, for the builders to turn into scene objects.
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ inline const std::vector<std::string> kItemComponents = {"Items", "RodItem", "Ke
 struct Level {
     std::string file;  // as errors name it
     float intro = 2.0f, tile = 2.0f, wallHeight = 3.0f;
+    std::optional<float> typing;  // seconds per letter of the mission text; unset: the game's pace
     std::string frame = "scenes/LevelFrame.json";
     float cameraDistance = 8.0f, cameraHeight = 7.0f;
     nlohmann::json sky = {0.12, 0.13, 0.16, 1};  // [camera] sky: what the level camera shows where nothing stands
@@ -91,6 +93,7 @@ struct Level {
         {"hammer", "Hammer"},  {"wallbreak", "Breakable wall"}, {"notes", "Notes"}, {"spotlightred", "Red light"}};
     std::map<std::string, SourcePos> heroRefsAt;  // the references the file names itself
     std::vector<std::string> tools;  // fight buttons of the tools the hero holds from the start
+    float heroFacing = 0.0f;         // [hero] facing: degrees about the vertical (0: north, 90: east)
     std::map<char, Letter> legend;
     std::vector<std::string> plan;
     SourcePos planAt;          // the plan's first row, first column

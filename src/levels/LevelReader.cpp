@@ -26,9 +26,10 @@ void ReadSetup(const TomlFields& r, const toml::table& t, Level& level) {
 }
 
 void ReadLevelTable(const TomlFields& r, const toml::table& t, Level& level) {
-    r.Only(t, {"intro", "tile", "wall_height", "frame", "setup"}, "[level]");
+    r.Only(t, {"intro", "typing", "tile", "wall_height", "frame", "setup"}, "[level]");
     ReadSetup(r, t, level);
     level.intro = static_cast<float>(r.Number(t, "intro", level.intro, 0, 60));
+    if (t.contains("typing")) level.typing = static_cast<float>(r.Number(t, "typing", 0.03, 0.005, 0.5));
     level.tile = static_cast<float>(r.Number(t, "tile", level.tile, 0.5, 10));
     level.wallHeight = static_cast<float>(r.Number(t, "wall_height", level.wallHeight, 0.5, 20));
     level.frame = r.String(t, "frame", level.frame);
@@ -165,6 +166,8 @@ void ReadHero(const TomlFields& r, const toml::table& t, Level& level) {
         const std::string field(key.str());
         if (field == "tools") {
             level.tools = ReadNames(r, node, {"Rod", "WallBreak", "Key"}, "\"tools\" names Rod, WallBreak or Key");
+        } else if (field == "facing") {
+            level.heroFacing = static_cast<float>(r.Number(t, "facing", level.heroFacing, -360, 360));
         } else if (!level.heroRefs.count(field)) {
             r.Error(&node, "unknown hero reference \"" + field + "\" (door, newmaindoor, loc, rod, hammer, wallbreak, notes, spotlightred)");
         } else if (!node.is_string()) {

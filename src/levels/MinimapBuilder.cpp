@@ -11,7 +11,7 @@ void BuildMinimap(LevelBuild& b) {
 
 void BuildGoalPointer(LevelBuild& b) {
     b.AddObject(Obj("goal pointer", nullptr,
-                    json::array({Comp("ScreenRect", {{"anchor", {0, 0}}, {"size", {76, 64}}}),
+                    json::array({Comp("ScreenRect", {{"anchor", {0, 0}}, {"size", {168, 96}}}),
                                  Comp("Image", {{"color", {0.05, 0.08, 0.1, 0.7}}}, false),
                                  Text("", 0.3, kMiddleCenter, {0.55, 1, 0.65, 1}),
                                  Comp("GoalPointer", {{"camera", Path("Level camera")}, {"hero", Path("Player")},

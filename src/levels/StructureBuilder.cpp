@@ -19,10 +19,12 @@ json TaggedDoor(const Letter& l, double r, double c, LevelBuild& b) {
 }
 
 // The roster's tools act on a plain solid door: the rod's fall gives it a body of its own, the
-// key turns it in place.
+// key turns it in place. Its collider keeps a few centimetres clear of the jambs, so that the
+// rod's push topples it rather than leaving it wedged upright in its doorway.
 json RosterDoor(const Letter& l, double r, double c, LevelBuild& b) {
+    const double clear = 1.0 - 0.12 / b.level.tile;
     json o = Obj(b.Unique(l.name), b.grid.Position(r, c, b.level.wallHeight / 2),
-                 json::array({Comp("BoxCollider"), Comp("NavMeshObstacle"), Mesh(kBox, MaterialOr(l, "Steel"))}));
+                 json::array({Comp("BoxCollider", {{"size", {clear, 1, 1}}}), Comp("NavMeshObstacle"), Mesh(kBox, MaterialOr(l, "Steel"))}));
     o["scale"] = {b.level.tile, b.level.wallHeight, 0.3};
     if (b.grid.AlongZ(static_cast<std::size_t>(r), static_cast<std::size_t>(c))) o["rotation"] = {0, 90, 0};
     return o;

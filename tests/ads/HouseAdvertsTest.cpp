@@ -42,6 +42,7 @@ TEST(HouseAdverts, TheBannerOffersAStoryLevelByItsTitle) {
     const std::vector<std::string> titles = StoryLevelTitles();
     ASSERT_EQ(titles.size(), 20u);
     EXPECT_EQ(titles[19].rfind("Level 20: ", 0), 0u);
+    EXPECT_EQ(titles[3], "Level 4: Create riot in Cell by hitting");  // the mission's slip is not repeated
     for (const std::string& title : titles) {
         EXPECT_EQ(title.find('\n'), std::string::npos) << title;
         EXPECT_LE(title.size(), 42u) << title;  // "Level 20: " and a short mission
@@ -75,6 +76,41 @@ TEST(HouseAdverts, AdvertsOfferTheLevelToWinNext) {
     }
     for (int level = 1; level <= 20; ++level)
         EXPECT_TRUE(std::filesystem::exists(DefaultAssetFolder() / "pictures" / ("level" + std::to_string(level) + ".png"))) << level;
+}
+
+// The banner loads once, at the main menu, and follows the progress from then on. In a story level
+// it offers the level after the one being played, plainly as what comes next, never that level's
+// own title (it would read as the mission).
+TEST(HouseAdverts, TheBannerFollowsProgressAndInALevelOffersTheNextOne) {
+    testkit::Game game;
+    UseHouseAdverts(game.sim.engine());
+    auto strip = [] { return HouseAdProvider::Find()->banners().begin()->second; };
+    game.Load(scenes::kMainMenu);
+    game.sim.Advance(1.0);
+    ASSERT_EQ(HouseAdProvider::Find()->banners().size(), 1u);
+    EXPECT_EQ(strip().text, StoryLevelTitles()[0]);
+
+    game.Load(scenes::kFirstStoryLevel);
+    game.Step();
+    EXPECT_EQ(strip().text, "Next: Level 2");
+    EXPECT_EQ(strip().picture, "level2");
+    game.sim.store().SetInt("LevelOpen", 2);  // level 1 won
+    game.Load(scenes::kFirstStoryLevel + 1);
+    game.Step();
+    EXPECT_EQ(strip().text, "Next: Level 3");
+    game.Load(scenes::kLevelSelection);
+    game.Step();
+    EXPECT_EQ(strip().text, StoryLevelTitles()[1]);
+    EXPECT_EQ(strip().picture, "level2");
+    game.sim.store().SetInt("LevelOpen", 9);
+    game.Load(scenes::kFirstStoryLevel + 2);  // level 3, replayed
+    game.Step();
+    EXPECT_EQ(strip().text, "Next: Level 9");
+    game.sim.store().SetInt("LevelOpen", 20);
+    game.Load(scenes::kFirstStoryLevel + 19);  // the last level offers the one before it
+    game.Step();
+    EXPECT_EQ(strip().text, "Play again: Level 19");
+    EXPECT_EQ(HouseAdProvider::Find()->banners().size(), 1u);
 }
 
 // In a level the card comes over the result dialog: its header says it is an advert and what it

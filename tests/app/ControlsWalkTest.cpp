@@ -1,7 +1,8 @@
 // A player's walk through the shipped menus by keyboard alone and by game controller alone: from
-// the main menu to level 1, won, and back to the main menu. The menus and dialogs are driven only by
-// the focus keys (arrows, Return, Escape, P) or the pad buttons the desktop turns into them; the
-// level itself is played by the autoplay bot, which walks by the stick and presses the fight buttons.
+// the main menu to level 1 (back out of its mission dialog and in again), won, and back to the
+// main menu. The menus and dialogs are driven only by the focus keys (arrows, Return, Escape, P)
+// or the pad buttons the desktop turns into them; the level itself is played by the autoplay bot,
+// which walks by the stick and presses the fight buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "hero/HeroController.h"
 #include "support/Game.h"
 #include "support/LevelFixture.h"
+#include "level/Missions.h"
 #include "level/TimeController.h"
 #include "support/LevelBot.h"
 #include "support/StoryPlans.h"
@@ -55,6 +57,12 @@ protected:
     }
     void StepUntil(const std::string& shown, double seconds) {
         RunUntil([&] { return Shown(shown); }, seconds);
+    }
+    // The mission dialog with its text in full, when Return presses "play" (before, it completes the text).
+    void StepUntilPlayable() {
+        StepUntil("dialogs/MD/play", 10);
+        RunUntil([&] { return Get<Missions>("intro").isMissionTyping; }, 5);
+        Step();  // the dialog's buttons are stops of the focus again
     }
     // The focused stop is the object at `path` (its ring is around it).
     bool FocusOn(const std::string& path) {
@@ -100,9 +108,23 @@ TEST_P(ControlsWalk, FromTheMainMenuThroughAWonLevelOneAndBackByKeysAlone) {
     Do(Move::Press);
     ASSERT_EQ(sceneIndex(), scenes::kFirstStoryLevel);
 
-    // The mission dialog's "play" is the one stop: the press starts the level.
-    StepUntil("dialogs/MD/play", 10);
+    // The mission dialog: once its text shows in full "play" has the focus, "Back" stands to its
+    // lower left, and back (Escape, the pad's B) leads to the level selection.
+    StepUntilPlayable();
     ASSERT_TRUE(Shown("dialogs/MD/play"));
+    EXPECT_TRUE(FocusOn("dialogs/MD/play"));
+    Do(Move::Left);
+    EXPECT_TRUE(FocusOn("dialogs/MD/Button_back"));
+    Do(Move::Up);
+    EXPECT_TRUE(FocusOn("dialogs/MD/play"));
+    Do(Move::Back, 3);
+    ASSERT_EQ(sceneIndex(), scenes::kLevelSelection);
+    EXPECT_TRUE(FocusOnButton("Canvas/level1"));
+    Do(Move::Press);
+    ASSERT_EQ(sceneIndex(), scenes::kFirstStoryLevel);
+
+    // The press on "play" starts the level.
+    StepUntilPlayable();
     Do(Move::Press, 10);
     EXPECT_FALSE(Shown("dialogs/MD"));
     ASSERT_TRUE(Shown("Player"));
@@ -142,7 +164,7 @@ TEST_P(ControlsWalk, FromTheMainMenuThroughAWonLevelOneAndBackByKeysAlone) {
 TEST_P(ControlsWalk, BackInALevelPausesFirstAndLeavesOnTheSecond) {
     sim.LoadScene(scenes::kFirstStoryLevel);
     sim.Step();
-    StepUntil("dialogs/MD/play", 10);
+    StepUntilPlayable();
     Do(Move::Press, 10);
     ASSERT_TRUE(Shown("Player"));
     Do(Move::Back);
@@ -153,7 +175,7 @@ TEST_P(ControlsWalk, BackInALevelPausesFirstAndLeavesOnTheSecond) {
 
     sim.LoadScene(scenes::kFirstStoryLevel);
     sim.Step();
-    StepUntil("dialogs/MD/play", 10);
+    StepUntilPlayable();
     Do(Move::Press, 10);
     sim.KeyDown(KeyCode::Backspace);
     sim.Step();

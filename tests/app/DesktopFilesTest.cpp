@@ -1,6 +1,8 @@
 // The desktop program's own files: recorded input scripts, the settings file and the cache files.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -152,10 +154,12 @@ TEST(CacheFileTest, AFileReadsBackOnlyWholeAndUnderItsOwnKey) {
     const auto folder = std::filesystem::temp_directory_path() / "cellbreak-cache-file-test";
     std::filesystem::remove_all(folder);
     const std::string key = "font DejaVuSans.ttf 48", contents(3000, 'x');
-    const auto file = CacheFileFor(folder, "font", key);
+    const CacheShelf shelf{folder, "font", "recipe 1"};
+    const auto file = CacheFileFor(shelf, key);
     EXPECT_EQ(file.parent_path(), folder);
-    EXPECT_NE(CacheFileFor(folder, "font", key + " "), file);
-    EXPECT_TRUE(CacheFileFor({}, "font", key).empty());
+    EXPECT_NE(CacheFileFor(shelf, key + " "), file);
+    EXPECT_NE(CacheFileFor({folder, "font", "recipe 2"}, key), file);
+    EXPECT_TRUE(CacheFileFor({{}, "font", "recipe 1"}, key).empty());
     EXPECT_FALSE(ReadCacheFile(file, key)) << "nothing written yet";
 
     WriteCacheFile(file, key, contents);
@@ -174,6 +178,37 @@ TEST(CacheFileTest, AFileReadsBackOnlyWholeAndUnderItsOwnKey) {
         f.put('y');
     }));
     EXPECT_FALSE(spoilt([&] { std::ofstream(file, std::ios::app) << "more"; }));
+    std::filesystem::remove_all(folder);
+}
+
+// A new version's file pushes out the kind's files of every version but the one used last before
+// it; a file read counts as used. Other kinds stay, and so does a file still being written.
+TEST(CacheFileTest, WritingANewVersionRemovesAllButTheVersionUsedLastBeforeIt) {
+    const auto folder = std::filesystem::temp_directory_path() / "cellbreak-cache-prune-test";
+    std::filesystem::remove_all(folder);
+    const auto hoursAgo = [](int hours) { return std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours); };
+    const auto put = [](const std::filesystem::path& file, std::filesystem::file_time_type when) {
+        WriteCacheFile(file, "key", "contents");
+        if (!std::filesystem::exists(file)) std::ofstream(file) << "left over";
+        std::filesystem::last_write_time(file, when);
+        return file;
+    };
+    const CacheShelf v1{folder, "font", "1"}, v2{folder, "font", "2"}, v3{folder, "font", "3"};
+    const auto v1a = put(CacheFileFor(v1, "a"), hoursAgo(5)), v1b = put(CacheFileFor(v1, "b"), hoursAgo(5));
+    const auto v2a = put(CacheFileFor(v2, "a"), hoursAgo(3));
+    const auto older = put(folder / "font-0360d91c0eacfbb7.bin", hoursAgo(4));  // named as older builds named them
+    const auto otherKind = put(CacheFileFor({folder, "surfaces", "1"}, "a"), hoursAgo(9));
+    const auto abandoned = put(folder / (CacheFileFor(v1, "c").filename().string() + ".77.part"), hoursAgo(2));
+    const auto writing = put(folder / (CacheFileFor(v3, "a").filename().string() + ".78.part"), hoursAgo(0));
+    ASSERT_TRUE(ReadCacheFile(v1a, "key")) << "v1 is now the version used last";
+
+    const auto v3a = put(CacheFileFor(v3, "a"), hoursAgo(0));
+    PruneCacheShelf(v3);
+    for (const auto& [file, kept] : std::vector<std::pair<std::filesystem::path, bool>>{
+             {v3a, true}, {v1a, true}, {v1b, true}, {v2a, false}, {older, false}, {otherKind, true}, {abandoned, false},
+             {writing, true}}) {
+        EXPECT_EQ(std::filesystem::exists(file), kept) << file.filename();
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -113,6 +114,22 @@ TEST(FigureModelTest, EveryPropModelHasTheNodesTheGameUses) {
         }
         if (file.find("Lamp") != std::string_view::npos || file == "Floodlight" || file == "GatePost") {
             EXPECT_TRUE(hasNodeStarting(*load.model, desktop::kGlowNode));
+        }
+    }
+    // The vehicles' wheels turn about their own z as they drive: each wheel node of the model is a
+    // wheel of each template drawn with it, turned so that its own z runs across the vehicle.
+    const std::pair<const char*, const char*> vehicles[] = {
+        {"TrafficCar", "Car"}, {"YardCar", "Car"}, {"ParkedCar", "Car"}, {"DrivableCar", "Car"}, {"Bike", "Bike"}};
+    for (const auto& [name, model] : vehicles) {
+        SCOPED_TRACE(name);
+        std::ifstream file(std::string("assets/templates/") + name + ".json");
+        const nlohmann::json vehicle = nlohmann::json::parse(file);
+        ASSERT_FALSE(desktop::MovingNodesOf(model).empty());
+        for (std::string_view node : desktop::MovingNodesOf(model)) {
+            const auto& parts = vehicle.at("children");
+            const auto wheel = std::find_if(parts.begin(), parts.end(), [&](const nlohmann::json& p) { return p.value("name", "") == node; });
+            ASSERT_NE(wheel, parts.end()) << node;
+            EXPECT_EQ(wheel->at("rotation"), nlohmann::json({0, 90, 0})) << node;
         }
     }
     EXPECT_EQ(desktop::MovingNodesOf("Helicopter").front(), "Fighter");

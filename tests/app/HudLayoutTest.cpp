@@ -1,7 +1,7 @@
 // The HUD of a playing level, the level's dialogs, the options list and the menus at the screen
 // sizes players have, from 800 x 600 to 21:9: every text, icon, button and on-screen control lies
-// whole on the screen and none overlaps another, the banner advert included. Texts are measured
-// with the desktop renderer's own font.
+// whole on the screen and none overlaps another, the banner advert and a program notice included.
+// Texts are measured with the desktop renderer's own font.
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -42,6 +42,7 @@
 #include "support/LevelFixture.h"
 #include "level/TimeController.h"
 #include "render/FontAtlas.h"
+#include "render/UiPainter.h"
 #include "app/GlChild.h"
 #include "support/LevelBot.h"
 
@@ -261,13 +262,17 @@ TEST_P(HudLayoutTest, EveryElementIsWholeOnTheScreenAndClearOfTheOthers) {
         sim.LoadScene(at.scene);
         game::KavrelDemoScript::RequestBanner();  // as the main menu leaves it
         std::string found = Reach(sim, at.moment);
+        // In play a screenshot's notice shows too, clear of the HUD.
+        const std::string notice = at.moment == Moment::Playing ? "Screenshot saved: cellbreak-1767000000000.png" : "";
         auto renderer = desktop::MakeGlRenderer();
-        renderer->Draw(sim.engine(), size.width, size.height, false, "");
+        renderer->Draw(sim.engine(), size.width, size.height, false, notice);
         const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height) + "-scene" +
                                  std::to_string(at.scene) + "-" + kMomentNames[static_cast<int>(at.moment)];
         bot::ReadPixels(size.width, size.height).Save((folder / (name + ".png")).string());
         desktop::FontAtlas font(*desktop::FontAtlas::FindFont(), 48.0f);
-        found += Faults(HudBoxes(sim.scene(), font, at.moment == Moment::Menu, at.moment == Moment::Yard), {size.width, size.height});
+        std::vector<Box> boxes = HudBoxes(sim.scene(), font, at.moment == Moment::Menu, at.moment == Moment::Yard);
+        if (!notice.empty()) boxes.push_back(RectBox("the notice", desktop::UiPainter::NoticeRect()));
+        found += Faults(boxes, {size.width, size.height});
         game::KavrelDemoScript::bannerView.reset();
         game::KavrelDemoScript::interstitial.reset();
         return found;

@@ -110,6 +110,33 @@ TEST(RenderPartsTest, AFastMachineKeepsTheHighQualityDespiteAFewSlowFrames) {
     EXPECT_TRUE(verdict->final);
 }
 
+// A quality whose first frames all cost several budgets is left after a handful of them; frames
+// nearer the budget, or one fast frame among them, wait for the whole sample.
+TEST(RenderPartsTest, AQualityFarOverTheBudgetIsLeftAfterAFewFrames) {
+    const desktop::FrameCost farOver{9.0, 100.0}, over{9.0, 30.0}, fast{5.0, 5.0};
+    struct Case {
+        const char* frames;
+        std::vector<desktop::FrameCost> costs;  // repeated
+        int framesToVerdict;
+    } cases[] = {
+        {"all far over", {farOver}, desktop::QualityProbe::kQuickFrames},
+        {"over, not far", {over}, desktop::QualityProbe::kSampleFrames},
+        {"one fast frame among them", {farOver, farOver, fast}, desktop::QualityProbe::kSampleFrames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        desktop::QualityProbe probe;
+        for (int i = 0; i < desktop::QualityProbe::kSettleFrames; ++i) EXPECT_FALSE(probe.Add(farOver));
+        int frames = 0;
+        std::optional<desktop::QualityProbe::Verdict> verdict;
+        while (!verdict && frames < 100) verdict = probe.Add(c.costs[frames++ % c.costs.size()]);
+        ASSERT_TRUE(verdict);
+        EXPECT_EQ(frames, c.framesToVerdict);
+        EXPECT_EQ(verdict->quality, RenderQuality::Medium);
+        EXPECT_FALSE(verdict->final);
+    }
+}
+
 // A software renderer draws quickly on the clock but on many cores: the probe steps down, measuring
 // each quality in turn, until the CPU time fits (or the lowest is reached).
 TEST(RenderPartsTest, TheQualityStepsDownUntilTheFramesCpuTimeFits) {

@@ -72,6 +72,35 @@ TEST(Input, DownAndUpHoldForTheFrameTheyHappenedIn) {
     EXPECT_THAT(w->seen, ::testing::ElementsAre("down", "held", "held", "up", "back"));
 }
 
+// Two presses of a key that come before one frame (a quick double press, a burst of key events)
+// are two presses, a frame apart; what came after the second waits with it, in order.
+TEST(Input, ASecondPressOfAKeyInOneFrameIsThePressOfTheNextFrame) {
+    InputState input;
+    for (const KeyCode k : {KeyCode::Right, KeyCode::Right, KeyCode::Return})
+        for (const bool down : {true, false}) input.QueueKey(k, down);
+    struct Frame {
+        bool right, returned;
+    } frames[] = {{true, false}, {true, true}, {false, false}};
+    for (const Frame& f : frames) {
+        input.BeginFrame();
+        EXPECT_EQ(input.keyDown(KeyCode::Right), f.right);
+        EXPECT_EQ(input.keyUp(KeyCode::Right), f.right);
+        EXPECT_EQ(input.keyDown(KeyCode::Return), f.returned);
+        EXPECT_FALSE(input.keyHeld(KeyCode::Right));
+    }
+    // A key held from before and pressed again in one frame: its release now, the new press next.
+    input.QueueKey(KeyCode::J, true);
+    input.BeginFrame();
+    input.QueueKey(KeyCode::J, false);
+    input.QueueKey(KeyCode::J, true);
+    input.BeginFrame();
+    EXPECT_TRUE(input.keyUp(KeyCode::J));
+    EXPECT_FALSE(input.keyHeld(KeyCode::J));
+    input.BeginFrame();
+    EXPECT_TRUE(input.keyDown(KeyCode::J));
+    EXPECT_TRUE(input.keyHeld(KeyCode::J));
+}
+
 TEST(Input, AConsumedKeyReadsAsNeitherDownNorUpForTheRestOfItsFrame) {
     struct Case {
         const char* what;

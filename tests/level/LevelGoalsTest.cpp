@@ -6,11 +6,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Simulation.h"
 #include "engine/Time.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/GoalPointer.h"
 #include "level/LevelGoals.h"
 #include "level/LevelTips.h"
 #include "support/Game.h"
@@ -39,6 +41,25 @@ std::vector<std::string> GoalsOfPlan(const bot::StoryRun& run) {
     return goals;
 }
 
+bool WonByKills(int scene) {
+    const auto& steps = game::LevelGoals::StepsOf(scene);
+    return steps.size() == 1 && steps.front().until == game::GoalStep::Until::Won;
+}
+
+std::size_t FoeCount() {
+    return GameObject::FindGameObjectsWithTag("Enemy").size() + GameObject::FindGameObjectsWithTag("PoliceMan").size();
+}
+
+// The foe the hero is to beat next: the nearest one.
+Ref<GameObject> NearestFoe(glm::vec3 hero) {
+    Ref<GameObject> nearest;
+    for (const char* tag : {"Enemy", "PoliceMan"})
+        for (const Ref<GameObject>& foe : GameObject::FindGameObjectsWithTag(tag))
+            if (!nearest || glm::length(foe->transform().position() - hero) < glm::length(nearest->transform().position() - hero))
+                nearest = foe;
+    return nearest;
+}
+
 class LevelGoalsTest : public ::testing::TestWithParam<bot::StoryRun> {};
 
 TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWins) {
@@ -48,6 +69,8 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
     sim.LoadScene(run.scene);
     bot::LevelBot player(sim, run.plan);
     std::vector<std::string> shown;  // each name as it came to be marked
+    int foesMarked = 0;
+    std::size_t foesBefore = 0;
     while (!GameObject::Find("dialogs/success") && Time::time() < 300) {
         player.Step();
         const Ref<game::LevelGoals> goals = GameObject::FindObjectOfType<game::LevelGoals>();
@@ -56,13 +79,22 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
         if (!now.empty() && (shown.empty() || shown.back() != now)) {
             shown.push_back(now);
         }
+        // The foe marked is the nearest one, in each frame in which no foe came or went after
+        // the marker chose (one that came in is seen from the next frame on).
+        const std::size_t foes = FoeCount();
+        if (WonByKills(run.scene) && (now == "Enemy" || now == "PoliceMan") && foes == foesBefore) {
+            const glm::vec3 hero = goals->pointer->hero->position();
+            EXPECT_LE(glm::length(goals->pointer->goal->position() - hero), glm::length(NearestFoe(hero)->transform().position() - hero) + 0.5f);
+            ++foesMarked;
+        }
+        foesBefore = foes;
     }
     ASSERT_TRUE(GameObject::Find("dialogs/success")) << "the level was not won";
-    const std::vector<std::string> expected = GoalsOfPlan(run);
-    if (game::LevelGoals::StepsOf(run.scene).empty()) {
-        EXPECT_TRUE(shown.empty());
+    if (WonByKills(run.scene)) {
+        EXPECT_GT(foesMarked, 0) << "no foe was ever marked";
         return;
     }
+    const std::vector<std::string> expected = GoalsOfPlan(run);
     ASSERT_FALSE(expected.empty());
     std::string seen;
     for (const std::string& n : shown) seen += n + "; ";
@@ -83,7 +115,6 @@ TEST_P(LevelGoalsTest, TheMarkerShowsEachGoalOfTheMissionInTurnUpToTheOneThatWin
 // level is played there is always something marked.
 TEST_P(LevelGoalsTest, SomethingIsMarkedFromTheMomentTheLevelIsPlayed) {
     const bot::StoryRun& run = GetParam();
-    if (game::LevelGoals::StepsOf(run.scene).empty()) GTEST_SKIP() << "won by kills alone";
     testkit::Game game;
     Simulation& sim = game.sim;
     sim.LoadScene(run.scene);
@@ -93,6 +124,25 @@ TEST_P(LevelGoalsTest, SomethingIsMarkedFromTheMomentTheLevelIsPlayed) {
     const Ref<game::LevelGoals> goals = GameObject::FindObjectOfType<game::LevelGoals>();
     ASSERT_TRUE(goals);
     EXPECT_FALSE(goals->current().empty()) << "nothing marked at the start";
+}
+
+// The pointer says what it points at: the thing, the room it will show in, a foe, the place the
+// foes come in by; a numbered door as the missions number it.
+TEST(LevelGoalsLabelTest, ThePointerNamesWhatItPointsAtWhenTheLevelIsPlayed) {
+    const std::map<int, std::string> labels = {
+        {5, "Hammer"},           {6, "Cellmate"},          {7, "Foe"}, {13, "Rod: Gate # 204"},
+        {14, "Room # 111 door"}, {18, "Rod: Room # 1000"}, {20, "Foes come"}, {22, "Climb here"}};
+    for (const auto& [scene, label] : labels) {
+        SCOPED_TRACE(scene);
+        testkit::Game game;
+        game.sim.LoadScene(scene);
+        bot::LevelBot player(game.sim, {bot::Wait()});
+        while ((!player.played() || Time::time() - player.playedAt() < 0.2) && Time::time() < 40) player.Step();
+        const Ref<game::LevelGoals> goals = GameObject::FindObjectOfType<game::LevelGoals>();
+        ASSERT_TRUE(goals && goals->pointer);
+        EXPECT_EQ(goals->pointer->label, label);
+        EXPECT_EQ(game.Get<engine::TextMesh>("goal pointer").text.substr(0, label.size() + 1), label + "\n");
+    }
 }
 
 std::vector<bot::StoryRun> Wins() {

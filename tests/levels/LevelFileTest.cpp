@@ -124,6 +124,19 @@ TEST(LevelFileTest, AHeroMayStartWithToolsInHand) {
     }
 }
 
+// A hero may start facing any way; the level camera starts behind him, whichever hero it is.
+TEST(LevelFileTest, TheHeroStartsFacingTheWayTheFileSays) {
+    for (const char* setup : {"joystick", "roster"}) {
+        SCOPED_TRACE(setup);
+        const std::string text = std::string("[hero]\nfacing = 180\n[level]\nsetup = \"") + setup + "\"\n";
+        const std::string small = kSmallLevel;
+        const json scene = ExpandLevelText(text + small.substr(small.find("[legend]")), "facing.toml", kAssets);
+        const json& hero = *FindRoot(scene, "Player");
+        EXPECT_EQ(hero["rotation"], json({0, 180, 0}));
+        EXPECT_GT(FindRoot(scene, "Level camera")->at("position")[2].get<float>(), hero["position"][2].get<float>());
+    }
+}
+
 // A hero reference may name an object of [[objects]]: a hidden group that the level's reveal shows.
 TEST(LevelFileTest, AHeroReferenceMayNameAnAddedObject) {
     const std::string text = std::string("[hero]\nrod = \"Tower\"\n") + kSmallLevel +
@@ -175,6 +188,7 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         {"[spawners.EnemySpawner]\nenemies = [\"Ninja\"]\n" + plan, "bad.toml:2:12: \"enemies\" names a template"},
         {"[hero]\nsword = \"Sword\"\n" + plan, "bad.toml:2:9: unknown hero reference \"sword\""},
         {"[hero]\ntools = [\"Sword\"]\n" + plan, "bad.toml:2:10: \"tools\" names Rod, WallBreak or Key"},
+        {"[hero]\nfacing = 400\n" + plan, "bad.toml:2:10: \"facing\" must be from -360 to 360"},
         {"[legend]\n\"=\" = { thickness = 0 }\n" + plan, "bad.toml:2:21: \"thickness\" must be from 0.05 to 10"},
         {"[legend]\n\"D\" = { hinged = true }\n" + plan, "bad.toml:2:7: legend \"D\": only a tagged door of the roster set-up may be hinged"},
         {"[legend]\n\"D\" = { label = \"Room # 5\" }\n" + plan, "bad.toml:2:7: legend \"D\": only a marker carries a \"label\""},
@@ -194,6 +208,7 @@ TEST(LevelFileTest, BadLevelFilesNameTheLineAndTheFault) {
         // Not a number passes no range; neither does an infinity.
         {"[level]\ntile = nan\n" + plan, "bad.toml:2:8: \"tile\" must be from 0.5 to 10"},
         {"[level]\nintro = nan\n" + plan, "bad.toml:2:9: \"intro\" must be from 0 to 60"},
+        {"[level]\ntyping = 0\n" + plan, "bad.toml:2:10: \"typing\" must be from 0.005 to 0.5"},
         {"[level]\nwall_height = -nan\n" + plan, "bad.toml:2:15: \"wall_height\" must be from 0.5 to 20"},
         {"[camera]\ndistance = inf\n" + plan, "bad.toml:2:12: \"distance\" must be from 0 to 100"},
         {"[camera]\nsky = [0, nan, 0]\n" + plan, "bad.toml:2:11: \"sky\" is a colour"},
@@ -532,6 +547,47 @@ TEST(LevelFileTest, ACellDoorShutsItsDoorwayUntilItSwingsOpen) {
         sim.Step(2);
         const glm::vec3 swung = door->transform().GetChild(0)->position();
         EXPECT_GT(glm::distance(glm::vec3(swung.x, 0, swung.z), (c.from + c.to) / 2.0f), 1.2f) << swung.x << ", " << swung.z;
+    }
+}
+
+// The rod's blow (a body and one push of 50 along the hero's forward) topples a roster door out
+// of its doorway whether he strikes square on or aslant, and then the way through is open; a door
+// wedged upright against its jambs kept the room beyond shut.
+TEST(LevelFileTest, ARosterDoorTheRodStrikesFallsOutOfItsDoorway) {
+    const std::string text = ExpandLevelText(R"([level]
+setup = "roster"
+[plan]
+rows = '''
+#######
+#.....#
+#.....#
+###D###
+#.....#
+#..H..#
+#######
+'''
+)", "door.toml", kAssets).dump();
+    for (float aslant : {0.0f, 25.0f, -25.0f}) {
+        SCOPED_TRACE(aslant);
+        testkit::Game game;
+        Simulation& sim = game.sim;
+        sim.AddScene(4, "door", [text](Scene& s) { BuildSceneFromText(s, text, "door.toml"); });
+        sim.LoadScene(4);
+        Ref<GameObject> door = GameObject::Find("Door");
+        ASSERT_TRUE(door);
+        const glm::vec3 shut = door->transform().position();
+        const float a = glm::radians(aslant);
+        door->AddComponent<Rigidbody>().AddForce(glm::vec3(std::sin(a), 0, std::cos(a)) * 50.0f);
+        sim.Step(180);
+        const float upright = glm::dot(door->transform().up(), glm::vec3(0, 1, 0));
+        EXPECT_LT(upright, 0.5f) << "still standing, " << glm::distance(door->transform().position(), shut) << " from where it stood";
+
+        GameObject& walker = sim.scene().CreateObject("walker");
+        auto& agent = walker.AddComponent<NavMeshAgent>();
+        agent.Warp({0, 0, -4});
+        agent.SetDestination({0, 0, 4});
+        sim.Step(600);
+        EXPECT_LT(glm::distance(walker.transform().position(), glm::vec3(0, 0, 4)), 1.0f) << "the way is still shut";
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PageMenu.h"
 #include "engine/ui/ScreenRect.h"
 #include "level/GameDialogs.h"
@@ -251,6 +252,27 @@ TEST_F(StoryPagesProgress, ATapOnALockedEntrySaysWhichWinOpensIt) {
 
     TapEntry(15);
     EXPECT_EQ(says(), "Win Level 14 to open Level 15");
+}
+
+// The focus keys (and the pad) reach a locked entry as they reach an open one, and Return on it
+// shows its note as a tap does.
+TEST_F(StoryPagesProgress, TheFocusKeysReachALockedEntryAndReturnShowsItsNote) {
+    OpenPages();
+    Key(KeyCode::Right);  // shows the focus on level 1
+    Key(KeyCode::Right);
+    const auto ring = FocusNavigator::ring();
+    ASSERT_TRUE(ring);
+    EXPECT_LT(glm::distance(ring->centre, Entry(2)->GetComponent<ScreenRect>()->centerPixels()), 2.0f);
+    Key(KeyCode::Return);
+    Step();
+    EXPECT_TRUE(Get("Canvas/lockNote/note").activeInHierarchy());
+    EXPECT_EQ(Get("Canvas/lockNote/note").GetComponent<TextMesh>()->text, "Win Level 1 to open Level 2");
+    EXPECT_TRUE(Get("Canvas/grid").activeInHierarchy());
+    EXPECT_FALSE(Entry(2)->GetComponent<Button>()->interactable);
+    // The entries of the pages not shown are no stops: the focus ends at the page's last entry.
+    for (int k = 0; k < 5; ++k) Key(KeyCode::Right);
+    ASSERT_TRUE(FocusNavigator::ring());
+    EXPECT_LT(glm::distance(FocusNavigator::ring()->centre, Entry(5)->GetComponent<ScreenRect>()->centerPixels()), 2.0f);
 }
 
 }  // namespace

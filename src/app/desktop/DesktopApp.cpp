@@ -82,6 +82,17 @@ glm::vec2 PadStick() {
     return {0.0f, 0.0f};
 }
 
+// A software renderer reads its thread count once, when it starts: the quality's count, unless the
+// user set one (LP_NUM_THREADS is Mesa's own variable; other drivers ignore it).
+void ChooseSoftwareThreads(const std::string& quality) {
+    static bool chosenHere = false;
+    if (std::getenv("LP_NUM_THREADS") && !chosenHere) return;
+    const int threads = LevelOf(QualityNamed(quality).value_or(kSoftwareQuality)).softwareThreads;
+    if (threads > 0) setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+    else unsetenv("LP_NUM_THREADS");
+    chosenHere = true;
+}
+
 std::filesystem::path ScreenshotFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
@@ -113,6 +124,7 @@ std::string DesktopApp::Open() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The game is landscape; a phone keeps it so (either way up).
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    ChooseSoftwareThreads(settings_.quality);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
         return std::string("cannot start SDL: ") + SDL_GetError();
     SetSharedGlAttributes();
@@ -211,6 +223,7 @@ double DesktopApp::FrameRate() const {
 }
 
 bool DesktopApp::StepFrame(double frameSeconds) {
+    const FrameStart start{std::chrono::steady_clock::now(), FrameCpuSeconds()};
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     if (!running_) return false;
@@ -236,9 +249,15 @@ bool DesktopApp::StepFrame(double frameSeconds) {
         const bool stale = !idle || look == 0 || look != lastLook_ || mustDraw_ || lastInputAt_ >= lastDrawAt_ ||
                            now - lastDrawAt_ > kIdleRedrawSeconds;
         if (stale || lastFrame) {
+            const bool probing = qualityProbe_ && !idle && engine::SceneManager::activeSceneIndex() >= kFirstStoryScene;
             DrawFrame();
             if (lastFrame && !options_.screenshotFile.empty()) SaveScreenshot(options_.screenshotFile, false);
+            // The time to make the frame, on the clock: its drawing done (glFinish), short of the
+            // swap, which may wait for the display.
+            if (probing) glFinish();
+            const auto made = std::chrono::steady_clock::now();
             SDL_GL_SwapWindow(window_);
+            if (probing) ProbeQuality(start, made);
             lastDrawAt_ = now;
             lastLook_ = look;
             mustDraw_ = false;
@@ -260,24 +279,24 @@ void DesktopApp::FollowDisplay() {
 
 // The program's CPU time (every thread: a software renderer's too), less the sound made ahead on
 // the audio worker, which runs whatever the picture's quality.
-double DesktopApp::DrawingCpuSeconds() const {
+double DesktopApp::FrameCpuSeconds() const {
     const double process = double(std::clock()) / CLOCKS_PER_SEC;
     return audioOutput_ ? process - audioOutput_->workerCpuSeconds() : process;
 }
 
 void DesktopApp::DrawFrame() {
-    const bool probing = qualityProbe_ && engine::SceneManager::activeSceneIndex() >= kFirstStoryScene;
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = DrawingCpuSeconds();
     // A level file that does not build stays on screen until a save builds again.
     const bool reloadFailed = options_.watcher && !options_.watcher->message().empty();
     const std::string& notice = portrait() ? kTurnSideways : reloadFailed ? options_.watcher->message() : notice_;
     renderer_->Draw(engine_, width_, height_, suspended(), notice);
-    if (!probing) return;
-    glFinish();  // the frame's whole cost, not only its submission
+}
+
+// A whole frame's cost (events, the game's frame, drawing, the swap) to the quality probe: its
+// time on the clock up to `made`, and the CPU time of every thread of the program.
+void DesktopApp::ProbeQuality(const FrameStart& start, std::chrono::steady_clock::time_point made) {
     FrameCost cost;
-    cost.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    cost.cpuMs = (DrawingCpuSeconds() - cpuStart) * 1000.0;
+    cost.wallMs = std::chrono::duration<double, std::milli>(made - start.at).count();
+    cost.cpuMs = (FrameCpuSeconds() - start.cpuSeconds) * 1000.0;
     const auto verdict = qualityProbe_->Add(cost);
     if (!verdict) return;
     renderer_->SetQuality(verdict->quality);
@@ -521,9 +540,10 @@ void DesktopApp::SaveScreenshot(const std::filesystem::path& file, bool announce
     stbi_flip_vertically_on_write(1);
     const bool written = stbi_write_png(target.string().c_str(), width_, height_, 4, pixels.data(), width_ * 4) != 0;
     const std::string message = written ? "Screenshot saved to " + target.string() : "Cannot save a screenshot to " + target.string();
-    if (announce) {
-        notice_ = message;
+    if (announce) {  // the screen shows the file's name only; the log and stderr have the whole path
+        notice_ = written ? "Screenshot saved: " + target.filename().string() : "Cannot save a screenshot";
         noticeUntil_ = engine_.realtimeSinceStartup() + 3.0;
+        engine::Debug::Log(message);
     }
     if (!written) std::fprintf(stderr, "%s\n", message.c_str());
 }

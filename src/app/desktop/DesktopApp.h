@@ -3,6 +3,7 @@
 // the engine measured frame times, the mouse as the touch pointer, keyboard and game controllers,
 // and the program's own pause when the window loses focus or a pad goes away. It is the options
 // screen's way to the settings file (engine/platform/ProgramSettings.h).
+#include <chrono>
 #include <cstdint>
 #include <algorithm>
 #include <filesystem>
@@ -108,7 +109,12 @@ private:
     void RememberWindowSize();
     void SaveScreenshot(const std::filesystem::path& file, bool announce);
     void DrawFrame();
-    double DrawingCpuSeconds() const;
+    double FrameCpuSeconds() const;
+    struct FrameStart {
+        std::chrono::steady_clock::time_point at;
+        double cpuSeconds;
+    };
+    void ProbeQuality(const FrameStart& start, std::chrono::steady_clock::time_point made);
     // A scripted run (--frames, --input) never stops for the focus; nor does a program that has not
     // drawn its first frame yet.
     // In the background it is always suspended (the engine runs no frame then).

@@ -19,11 +19,14 @@ std::optional<QualityProbe::Verdict> QualityProbe::Add(FrameCost cost) {
         return std::nullopt;
     }
     samples_.push_back(cost);
-    if (static_cast<int>(samples_.size()) < kSampleFrames) return std::nullopt;
+    allFarOver_ = allFarOver_ && (cost.wallMs > kFarOver * kFrameBudget.wallMs || cost.cpuMs > kFarOver * kFrameBudget.cpuMs);
+    const bool hopeless = allFarOver_ && static_cast<int>(samples_.size()) == kQuickFrames && quality_ != RenderQuality::Low;
+    if (!hopeless && static_cast<int>(samples_.size()) < kSampleFrames) return std::nullopt;
     std::vector<double> wall, cpu;
     for (const FrameCost& sample : samples_) wall.push_back(sample.wallMs), cpu.push_back(sample.cpuMs);
     samples_.clear();
-    const bool fits = Median(wall) <= kFrameBudget.wallMs && Median(cpu) <= kFrameBudget.cpuMs;
+    allFarOver_ = true;
+    const bool fits = !hopeless && Median(wall) <= kFrameBudget.wallMs && Median(cpu) <= kFrameBudget.cpuMs;
     if (fits || quality_ == RenderQuality::Low) return Verdict{quality_, true};
     quality_ = quality_ == RenderQuality::High ? RenderQuality::Medium : RenderQuality::Low;
     settle_ = kResettleFrames;

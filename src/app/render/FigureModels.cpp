@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <iterator>
 
 #include "engine/GameObject.h"
@@ -34,16 +35,27 @@ bool FigureModels::IsStandIn(std::string_view objectName) {
 
 const ModelFile* FigureModels::Find(std::string_view role) {
     if (const auto it = models_.find(role); it != models_.end()) return it->second.get();
-    const std::filesystem::path file = folder_ / (std::string(role) + ".glb");
-    std::unique_ptr<ModelFile> model;
+    return models_.emplace(std::string(role), Read(role)).first->second.get();
+}
+
+void FigureModels::ReadAll(std::span<const std::string_view> names) {
+    std::map<std::string_view, std::future<std::unique_ptr<ModelFile>>> reading;
+    for (std::string_view name : names)
+        if (!models_.contains(name) && !reading.contains(name))
+            reading.emplace(name, std::async(std::launch::async, [this, name] { return Read(name); }));
+    for (auto& [name, model] : reading) models_.emplace(std::string(name), model.get());
+}
+
+std::unique_ptr<ModelFile> FigureModels::Read(std::string_view name) const {
+    const std::filesystem::path file = folder_ / (std::string(name) + ".glb");
     if (!std::filesystem::exists(file)) {
         std::fprintf(stderr, "%s: no such model; drawing it from its own parts\n", file.string().c_str());
     } else if (ModelLoad load = ModelFile::Load(file.string()); load.model) {
-        model = std::make_unique<ModelFile>(std::move(*load.model));
+        return std::make_unique<ModelFile>(std::move(*load.model));
     } else {
         std::fprintf(stderr, "%s; drawing it from its own parts\n", load.error.c_str());
     }
-    return models_.emplace(std::string(role), std::move(model)).first->second.get();
+    return nullptr;
 }
 
 }  // namespace desktop

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ public:
     // The model `<folder>/<name>.glb` (a role's, a prop's), read on first use; nothing when it is
     // missing or broken.
     const ModelFile* Find(std::string_view role);
+    // Reads the models of `names` not read yet, side by side on worker threads (a level's load
+    // waits for them all).
+    void ReadAll(std::span<const std::string_view> names);
     // The model file's name for a figure: "hero", "guard", "police", "cellmate", "soldier",
     // "zombie" or "girl", or the look its level casts it in (FigureCasting.h).
     static std::string_view RoleOf(const engine::GameObject& figure);
@@ -36,6 +40,8 @@ public:
     static constexpr std::string_view kRoles[] = {"hero", "guard", "police", "cellmate", "soldier", "zombie", "girl", "gangster", "marshal"};
 
 private:
+    std::unique_ptr<ModelFile> Read(std::string_view name) const;
+
     std::filesystem::path folder_;
     std::map<std::string, std::unique_ptr<ModelFile>, std::less<>> models_;  // empty: reported, not there
 };

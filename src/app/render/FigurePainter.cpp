@@ -57,6 +57,7 @@ FigurePainter::FigurePainter(std::filesystem::path folder)
       shadow_(shaders::kSkinnedShadowVertex, shaders::kShadowFragment),
       silhouette_(shaders::kSkinnedShadowVertex, shaders::kSilhouetteFragment) {
     // Read every model now, with the level, rather than when a figure first shows.
+    models_.ReadAll(FigureModels::kRoles);
     for (std::string_view role : FigureModels::kRoles)
         if (const ModelFile* model = models_.Find(role)) MeshFor(*model);
 }

@@ -25,6 +25,12 @@ int NextCodePoint(std::string_view text, std::size_t& i) {
     return '?';
 }
 
+// Atlases baked by this build's recipe.
+const CacheShelf& FontShelf() {
+    static const CacheShelf shelf{UserCacheFolder(), "font", __DATE__ " " __TIME__};
+    return shelf;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> FontAtlas::FindFont(std::string_view preferred) {
@@ -45,11 +51,12 @@ std::optional<std::filesystem::path> FontAtlas::FindFont(std::string_view prefer
 
 FontAtlas::FontAtlas(const std::filesystem::path& fontFile, float pixelHeight) : pixelHeight_(pixelHeight) {
     const std::string key = CacheKey(fontFile, pixelHeight);
-    const std::filesystem::path cache = CacheFileFor(UserCacheFolder(), "font", key);
+    const std::filesystem::path cache = CacheFileFor(FontShelf(), key);
     std::vector<unsigned char> pixels;
     if (!ReadBaked(ReadCacheFile(cache, key), pixels)) {
         if (!Bake(fontFile, pixels)) return;
         WriteCacheFile(cache, key, Baked(pixels));
+        PruneCacheShelf(FontShelf());
     }
     Upload(pixels);
 }
@@ -60,7 +67,7 @@ std::string FontAtlas::CacheKey(const std::filesystem::path& fontFile, float pix
     const auto size = std::filesystem::file_size(fontFile, error);
     const auto changed = std::filesystem::last_write_time(fontFile, error).time_since_epoch().count();
     return "font " + fontFile.string() + " " + std::to_string(size) + " " + std::to_string(changed) + " " +
-           std::to_string(pixelHeight) + " " + std::to_string(atlasSize_) + " " __DATE__ " " __TIME__;
+           std::to_string(pixelHeight) + " " + std::to_string(atlasSize_);
 }
 
 std::string FontAtlas::Baked(const std::vector<unsigned char>& pixels) const {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "render/CacheFile.h"
+
 namespace desktop {
 
 struct ProgramBinary {
@@ -18,9 +20,11 @@ struct ProgramBinary {
 
 class ProgramCache {
 public:
-    // Files in `folder`; with an empty folder nothing is kept.
-    explicit ProgramCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    // The renderer's: "programs" in the user's cache folder. Tests may point it elsewhere.
+    // Files in `folder`, of the programs of the shader sources of `version`; with an empty folder
+    // nothing is kept. Writing a program removes those of older versions.
+    explicit ProgramCache(std::filesystem::path folder, std::string version = "") : shelf_{std::move(folder), "program", std::move(version)} {}
+    // The renderer's: "programs" in the user's cache folder, versioned by all the renderer's shader
+    // sources. Tests may point it elsewhere.
     static ProgramCache& Shared();
 
     // The binary kept for the program of `source` built by `driver`; nothing when no file is
@@ -31,7 +35,7 @@ public:
     std::filesystem::path FileFor(std::string_view driver, std::string_view source) const;
 
 private:
-    std::filesystem::path folder_;
+    CacheShelf shelf_;
 };
 
 }  // namespace desktop

@@ -72,6 +72,7 @@ constexpr PropModel kTable[] = {
     {"Roof vent", "", "RoofVent", kStretch, kShiny},
     {"Roof hatch", "", "RoofHatch", kStretch, kShiny},
     {"Climbing holds", "", "ClimbingHolds", kStretch},
+    {"DP", "", "ClimbPoint", kAsMade},  // where the climb starts: a lit zone at the climbing wall's foot
     // Vehicles and machines.
     {"Police car", "", "PoliceCar", kStretch, kShiny},
     {"Car", "", "Car", kAsMade, kShiny, MaterialSurface::None, true},
@@ -115,6 +116,8 @@ struct MovingNodes {
 constexpr MovingNodes kMoving[] = {
     {"BreakableWall", {"piece0", "piece1", "piece2"}},
     {"Helicopter", {"Fighter", "Rotor", "BigFan", "TailFan"}},
+    {"Car", {"Wheel1", "Wheel2", "Wheel3", "Wheel4"}},
+    {"Bike", {"FrontWheel", "BackWheel"}},
 };
 
 // The first row of each name.

@@ -1,8 +1,10 @@
 #include "render/PropPainter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -109,6 +111,9 @@ PropPainter::PropPainter(std::filesystem::path folder)
     : files_(std::move(folder)),
       lit_(shaders::kWorldVertex, shaders::kModelDefines) {
     // Read every model now, with the level, rather than when a prop first shows.
+    std::vector<std::string_view> names(std::begin(kPickups), std::end(kPickups));
+    for (const PropModel& row : PropModelTable()) names.push_back(row.model);
+    if (lit_.ok()) files_.ReadAll(names);
     for (const PropModel& row : PropModelTable()) ModelFor(row.model);
     for (std::string_view pickup : kPickups) ModelFor(pickup);
 }

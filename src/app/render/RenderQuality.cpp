@@ -4,11 +4,11 @@ namespace desktop {
 
 QualityLevel LevelOf(RenderQuality quality) {
     switch (quality) {
-        case RenderQuality::Low: return {0, 1, false, 0.5f, 150, 2};
-        case RenderQuality::Medium: return {1024, 1, true, 0.8f, 400, 4};
+        case RenderQuality::Low: return {0, 1, false, 0.5f, 150, 2, 2};
+        case RenderQuality::Medium: return {1024, 1, true, 0.8f, 400, 4, 4};
         case RenderQuality::High: break;
     }
-    return {2048, 1, true, 1.0f, 1200, 8};
+    return {2048, 1, true, 1.0f, 1200, 8, 0};
 }
 
 std::string_view QualityName(RenderQuality quality) {

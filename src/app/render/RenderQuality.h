@@ -17,9 +17,16 @@ struct QualityLevel {
     float resolutionScale;  // of the window's size, for the scene (the UI is always sharp)
     int maxParticles;
     int maxPointLights;
+    // Rasteriser threads of a software renderer (Mesa's), 0 for its own count (one a core). For a
+    // small picture few threads draw nearly as fast and spend far less CPU waiting for each other.
+    int softwareThreads;
 };
 
 QualityLevel LevelOf(RenderQuality quality);
+
+// A first run, whose quality is still to be measured, starts a software renderer with this
+// quality's threads (they are fixed once it starts): there the measuring ends at it.
+inline constexpr RenderQuality kSoftwareQuality = RenderQuality::Low;
 
 std::string_view QualityName(RenderQuality quality);
 std::optional<RenderQuality> QualityNamed(std::string_view name);

@@ -6,16 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
-
-#include <unistd.h>
 
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb/stb_perlin.h>
 
+#include "render/CacheFile.h"
 #include "render/UserCache.h"
 
 namespace desktop {
@@ -177,47 +176,35 @@ std::function<Texel(float, float)> TexelsOf(MaterialSurface surface) {
 }
 
 // Made images are kept in the user's cache folder, so later starts read them in a few
-// milliseconds. The file is named by this source file's build time: new recipes, a new file.
-std::filesystem::path CacheFile(int size) {
-    const std::filesystem::path folder = UserCacheFolder();
-    if (folder.empty()) return {};
-    std::string stamp = std::string(__DATE__ "-" __TIME__) + "-" + std::to_string(size);
-    std::replace_if(stamp.begin(), stamp.end(), [](char c) { return c == ' ' || c == ':'; }, '-');
-    return folder / ("surfaces-" + stamp + ".bin");
+// milliseconds. Their version is this source file's build time: new recipes, new files.
+const CacheShelf& SurfaceShelf() {
+    static const CacheShelf shelf{UserCacheFolder(), "surfaces", __DATE__ " " __TIME__};
+    return shelf;
 }
+std::string CacheKey(int size, int kinds) { return "surfaces " + std::to_string(size) + " " + std::to_string(kinds); }
 
-// Every kind's images from the cache file; empty when it is missing, short or of another size.
-std::vector<SurfaceImage> ReadCache(const std::filesystem::path& file, int size, int kinds) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
+// Every kind's images from the cache; empty when it holds none of this size.
+std::vector<SurfaceImage> ReadCache(const std::optional<std::string>& contents, int size, int kinds) {
     const std::size_t bytes = static_cast<std::size_t>(size) * size * 4;
+    if (!contents || contents->size() != bytes * 2 * static_cast<std::size_t>(kinds)) return {};
     std::vector<SurfaceImage> images(kinds);
+    const auto* at = reinterpret_cast<const std::uint8_t*>(contents->data());
     for (SurfaceImage& image : images) {
         image.size = size;
-        image.albedo.resize(bytes);
-        image.detail.resize(bytes);
-        in.read(reinterpret_cast<char*>(image.albedo.data()), static_cast<std::streamsize>(bytes));
-        in.read(reinterpret_cast<char*>(image.detail.data()), static_cast<std::streamsize>(bytes));
+        image.albedo.assign(at, at + bytes);
+        image.detail.assign(at + bytes, at + 2 * bytes);
+        at += 2 * bytes;
     }
-    if (!in || in.peek() != std::char_traits<char>::eof()) return {};
     return images;
 }
 
-// Written whole to a temporary file, then renamed: a start that reads it never sees half a file.
-// A cache that cannot be written only costs the next start the making.
-void WriteCache(const std::filesystem::path& file, const std::vector<SurfaceImage>& images) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    const std::filesystem::path partial = file.string() + "." + std::to_string(getpid()) + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        for (const SurfaceImage& image : images) {
-            out.write(reinterpret_cast<const char*>(image.albedo.data()), static_cast<std::streamsize>(image.albedo.size()));
-            out.write(reinterpret_cast<const char*>(image.detail.data()), static_cast<std::streamsize>(image.detail.size()));
-        }
-        if (!out) return;
+std::string Cached(const std::vector<SurfaceImage>& images) {
+    std::string contents;
+    for (const SurfaceImage& image : images) {
+        contents.append(reinterpret_cast<const char*>(image.albedo.data()), image.albedo.size());
+        contents.append(reinterpret_cast<const char*>(image.detail.data()), image.detail.size());
     }
-    std::filesystem::rename(partial, file, error);
+    return contents;
 }
 
 std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -307,14 +294,16 @@ SurfaceImage MakeSurfaceImage(MaterialSurface surface, int size) {
 SurfaceTextures::SurfaceTextures(int size) {
     const int kinds = engine::kMaterialSurfaceCount - 1;
     static_assert(engine::kMaterialSurfaceCount - 1 <= 16, "the lit vertex shader's uSurfaceTint holds 16 layers");
-    const std::filesystem::path cache = CacheFile(size);
-    std::vector<SurfaceImage> images = cache.empty() ? std::vector<SurfaceImage>{} : ReadCache(cache, size, kinds);
+    const std::string key = CacheKey(size, kinds);
+    const std::filesystem::path cache = CacheFileFor(SurfaceShelf(), key);
+    std::vector<SurfaceImage> images = ReadCache(ReadCacheFile(cache, key), size, kinds);
     if (images.empty()) {
         std::vector<std::future<SurfaceImage>> making;
         for (int kind = 1; kind <= kinds; ++kind)
             making.push_back(std::async(std::launch::async, MakeSurfaceImage, static_cast<MaterialSurface>(kind), size));
         for (auto& image : making) images.push_back(image.get());
-        if (!cache.empty()) WriteCache(cache, images);
+        WriteCacheFile(cache, key, Cached(images));
+        PruneCacheShelf(SurfaceShelf());
     }
     packed_ = UploadArray(images);
     for (const SurfaceImage& image : images) tints_.push_back(TintOf(image));

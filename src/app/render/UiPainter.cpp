@@ -102,13 +102,14 @@ void UiPainter::Joystick(const engine::Joystick& joystick, glm::vec2 centre, glm
     painter_.AppendDisc(centre + joystick.axis() * radius * 0.6f, radius * 0.38f, {1.0f, 1.0f, 1.0f, 0.55f});
 }
 
-// An arrow with a shaft in the top of the pointer's box turned towards the goal, the distance under
-// it. The shaft makes its way plain at a glance: a bare chevron reads as pointing either way.
+// An arrow with a shaft in the top of the pointer's box turned towards the goal, what the goal is
+// and its distance under it. The shaft makes its way plain at a glance: a bare chevron reads as
+// pointing either way.
 void UiPainter::Pointer(const engine::GoalPointer& pointer, glm::vec2 centre, glm::vec2 size) {
     if (!pointer.pointing()) return;
     const glm::vec2 d = pointer.direction(), side{-d.y, d.x};
-    const float r = std::min(size.x, size.y) * 0.3f;
-    const glm::vec2 c = centre + glm::vec2(0, size.y * 0.15f);
+    const float r = std::min(size.x, size.y) * 0.26f;
+    const glm::vec2 c = centre + glm::vec2(0, size.y * 0.2f);
     auto arrow = [&](float grow, glm::vec4 colour) {
         const float head = r * 0.62f + grow, shaft = r * 0.24f + grow, neck = -r * 0.05f;
         const glm::vec2 tip = c + d * (r + grow * 1.6f), back = c - d * (r * 0.85f + grow), base = c + d * neck;
@@ -120,10 +121,18 @@ void UiPainter::Pointer(const engine::GoalPointer& pointer, glm::vec2 centre, gl
     const auto text = pointer.GetComponent<engine::TextMesh>();
     const FontAtlas* font = painter_.font();
     if (!text || text->text.empty() || !font) return;
-    float scale = size.y * 0.26f / font->pixelHeight();
-    scale = std::min(scale, size.x * 0.9f / std::max(1.0f, font->Measure(text->text)));
-    const float width = font->Measure(text->text) * scale;
-    painter_.AppendText(text->text, {centre.x - width * 0.5f, centre.y - size.y * 0.4f}, scale, text->color, kSceneOutline);
+    // The distance at the foot of the box, what the goal is (when the game names it) over it.
+    const std::size_t split = text->text.rfind('\n');
+    const std::string distance = split == std::string::npos ? text->text : text->text.substr(split + 1);
+    const float line = size.y * 0.18f;
+    auto write = [&](const std::string& words, float y) {
+        float scale = line / font->pixelHeight();
+        scale = std::min(scale, size.x * 0.92f / std::max(1.0f, font->Measure(words)));
+        const float width = font->Measure(words) * scale;
+        painter_.AppendText(words, {centre.x - width * 0.5f, y}, scale, text->color, kSceneOutline);
+    };
+    write(distance, centre.y - size.y * 0.45f);
+    if (split != std::string::npos) write(text->text.substr(0, split), centre.y - size.y * 0.45f + line * 1.1f);
 }
 
 // A goal's mark on a map: a diamond with a dark rim.
@@ -315,9 +324,25 @@ void UiPainter::SuspendedOverlay() {
     Flush();
 }
 
+// Under the HUD's top row and its tip line, between the health bar and the pause button: nothing
+// the player needs stands there, and the fight buttons and the joystick stay clear.
+engine::UiRect UiPainter::NoticeRect() {
+    constexpr float kWidth = 400.0f, kHeight = 30.0f, kTop = 112.0f;  // reference units; kTop from the top edge
+    return {(engine::UiRect::kReference.x - kWidth) * 0.5f, engine::UiRect::kReference.y - kTop - kHeight, kWidth, kHeight};
+}
+
+// A longer notice (a save or level file fault) widens its strip to keep a readable size.
 void UiPainter::Notice(const std::string& notice) {
-    painter_.AppendRect({0, 0}, {float(width_), 40.0f}, {0.0f, 0.0f, 0.0f, 0.55f});
-    CentredText(notice, {width_ * 0.5f, 12.0f}, 0.45f);
+    engine::UiRect r = NoticeRect();
+    if (const FontAtlas* font = painter_.font()) {
+        const float textHeight = ToPixels({0, r.height * 0.6f}).y;
+        const float needed = font->Measure(notice) * textHeight / font->pixelHeight() / ToPixels({1, 0}).x + r.height;
+        const float wide = std::min(std::max(r.width, needed), engine::UiRect::kReference.x - 40.0f);
+        r.x -= (wide - r.width) * 0.5f;
+        r.width = wide;
+    }
+    AppendUiRect(r, {0.0f, 0.0f, 0.0f, 0.65f});
+    UiText(notice, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}, r.height * 0.6f, r.width * 0.94f, {1, 1, 1, 1}, kSceneOutline);
     Flush();
 }
 

@@ -47,6 +47,8 @@ public:
     void FocusRing();
     void SuspendedOverlay();
     void Notice(const std::string& notice);
+    // Where a notice stands (reference units): a short strip at the top middle, under the HUD.
+    static engine::UiRect NoticeRect();
     // A card with the words "Loading..." over the last scene's picture while the next scene is
     // made, then fading out with that picture (`opacity` 1 to 0).
     void Loading(float opacity = 1.0f);

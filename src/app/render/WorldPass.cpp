@@ -313,11 +313,6 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
         SetLighting(figures_->program(taps, lampVariant_), view, lightViewProjection);
         figures_->Draw(taps, lampVariant_);
     }
-    if (figures_->hasHero()) {
-        glEnable(GL_CULL_FACE);
-        SetLighting(figures_->program(taps, lampVariant_), view, lightViewProjection);
-        figures_->DrawHero(view.projection * view.view, taps, lampVariant_);
-    }
     glDisable(GL_CULL_FACE);
     if (view.sky && !skyHidden_) DrawSky(view);  // after the opaque shapes: only the pixels they left open
     glEnable(GL_BLEND);
@@ -328,6 +323,19 @@ void WorldPass::Draw(const FrameContents& contents, const WorldView& view, glm::
     if (props_->HasSeeThrough()) {
         SetLighting(props_->seeThroughProgram(), view, lightViewProjection);
         props_->DrawSeeThrough();
+    }
+    // The hero after what is see-through: a wall faded because it stands between him and the
+    // camera must not veil him (the silhouette still shows him behind what is solid).
+    if (figures_->hasHero()) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        SetLighting(figures_->program(taps, lampVariant_), view, lightViewProjection);
+        figures_->DrawHero(view.projection * view.view, taps, lampVariant_);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
     }
     const glm::mat4 viewProjection = view.projection * view.view;
     for (const PictureSprite& sprite : pictureSprites_) painter_.DrawPicture(sprite.texture, viewProjection * sprite.model, sprite.tint);

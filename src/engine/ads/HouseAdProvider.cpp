@@ -50,6 +50,18 @@ void HouseAdProvider::Update(double realtime) {
         Post(r.id, AdEvent::Loaded);
         it = pending_.erase(it);
     }
+    FollowBannerOffer();
+}
+
+void HouseAdProvider::FollowBannerOffer() {
+    if (!desc_.banner || banners_.empty()) return;
+    const HouseAdDesc::BannerOffer offer = desc_.banner();
+    Card card = CardAt(offer.card);
+    if (!offer.words.empty()) card.text = offer.words;
+    for (auto& [id, strip] : banners_) {
+        strip.text = card.text;
+        strip.picture = card.picture;
+    }
 }
 
 void HouseAdProvider::Show(AdId id) {

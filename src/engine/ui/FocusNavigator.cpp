@@ -89,6 +89,18 @@ std::optional<Stop> ButtonStop(Button& b) {
     return stop;
 }
 
+// An on-screen button (it has a ScreenRect) that takes no press now but is marked Focusable (a
+// locked entry, whose press says why): a stop at its rect, pressed by a tap there.
+std::optional<Stop> LockedButtonStop(Button& b) {
+    auto rect = b.GetComponent<ScreenRect>();
+    if (!OnScreen(rect->centerPixels())) return std::nullopt;
+    Stop stop;
+    stop.object = &b.gameObject();
+    stop.centre = rect->centerPixels();
+    stop.size = rect->sizePixels();
+    return stop;
+}
+
 // The stops of the scene: its active Buttons and Focusable objects.
 std::vector<Stop> SceneStops(Scene& scene) {
     std::vector<Stop> stops;
@@ -99,7 +111,10 @@ std::vector<Stop> SceneStops(Scene& scene) {
         auto button = object->GetComponent<Button>();
         auto focusable = object->GetComponent<Focusable>();
         std::optional<Stop> stop = button ? ButtonStop(*button) : std::nullopt;
-        if (!stop && focusable && focusable->enabled() && camera) stop = FocusableStop(*focusable, *camera);
+        // A marked on-screen button is where its rect is (off the screen on a page not shown).
+        const bool marked = focusable && focusable->enabled(), hasRect = button && button->GetComponent<ScreenRect>();
+        if (!stop && marked && hasRect) stop = LockedButtonStop(*button);
+        else if (!stop && marked && camera) stop = FocusableStop(*focusable, *camera);
         if (stop) stops.push_back(*stop);
     }
     return stops;

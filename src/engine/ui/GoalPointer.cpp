@@ -71,7 +71,8 @@ void GoalPointer::LateUpdate() {
     if (auto text = GetComponent<TextMesh>()) {
         const glm::vec3 from = hero ? hero->position() : eye->transform().position();
         const float metres = glm::length(glm::vec2(target.x - from.x, target.z - from.z));
-        text->text = std::to_string(static_cast<int>(std::lround(metres))) + " m";
+        const std::string distance = std::to_string(static_cast<int>(std::lround(metres))) + " m";
+        text->text = label.empty() ? distance : label + "\n" + distance;
     }
     Show(true);
 }

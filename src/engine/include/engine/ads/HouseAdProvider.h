@@ -37,6 +37,14 @@ struct HouseAdDesc {
     std::function<std::size_t()> pick;
     // What a shown card comes over ("Level failed"), asked as it is shown; "" or unset for nothing.
     std::function<std::string()> cameOver;
+    // What a loaded banner shows, asked again each frame so it follows the player's progress: the
+    // card's place in `cards`, and words standing in for the card's text ("" for the text itself).
+    // Unset: the card it loaded with.
+    struct BannerOffer {
+        std::size_t card = 0;
+        std::string words;
+    };
+    std::function<BannerOffer()> banner;
 };
 
 class HouseAdProvider : public AdProvider {
@@ -77,6 +85,7 @@ private:
     };
     Card NextCard();
     Card CardAt(std::size_t at) const;
+    void FollowBannerOffer();
     const std::string* ShownCardField(const ModalDialog& dialog, const std::map<AdId, std::string>& field) const;
 
     HouseAdDesc desc_;

@@ -1,7 +1,9 @@
 #pragma once
 // The keyboard and pad focus of menus and dialogs. Its stops are the on-screen Buttons that take a
-// press now, the scene objects marked Focusable (seen through the main camera), or, while a modal
-// dialog shows, that dialog's buttons only; under a pointer blocker only the blocker's own stops.
+// press now, those that take none but are marked Focusable (a locked entry: Return taps it where it
+// shows, so its note can say why), the scene objects marked Focusable (seen through the main
+// camera), or, while a modal dialog shows, that dialog's buttons only; under a pointer blocker only
+// the blocker's own stops.
 // The arrow keys (and the pad's d-pad and stick, which the desktop turns into them) move the focus
 // to the nearest stop in that direction on the screen; Return (the pad's A) presses the focused
 // stop, or the first one when nothing has the focus yet: a Button is clicked, a Focusable object is

@@ -5,7 +5,10 @@
 // It shows how far the goal is. It never stands
 // over the hero. The game sets `goal` (empty: nothing to point at); after all other components
 // the pointer places the ScreenRect of its own object, shows its Image only while it points and
-// writes the distance into its TextMesh. The minimap and the radar mark the same goal.
+// writes the label and, under it, the distance into its TextMesh. The minimap and the radar mark
+// the same goal.
+#include <string>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -22,6 +25,7 @@ class Transform;
 class GoalPointer : public Behaviour {
 public:
     Ref<Transform> goal;
+    std::string label;                // what the goal is ("Rod", "Room # 9"): the game sets it; shown over the distance
     Ref<Camera> camera;               // the camera the player looks through
     Ref<Transform> hero;              // distances are his; the pointer keeps off him
     Ref<GameObject> shownWith;        // the pointer shows only while this object shows (the level is played)
