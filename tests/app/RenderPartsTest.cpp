@@ -43,6 +43,27 @@ TEST(RenderPartsTest, EverySurfaceTilesSeamlesslyAndKeepsItsMaterialsColour) {
     }
 }
 
+// The GPU's one texel a pixel: brightness times the surface's tint gives back its colour texture
+// (close, but for the hue changes within it), and the normal and roughness come through as made.
+TEST(RenderPartsTest, PackedSurfacesKeepColourNormalAndRoughness) {
+    constexpr int kSize = 64;
+    for (int kind = 1; kind < engine::kMaterialSurfaceCount; ++kind) {
+        SCOPED_TRACE(kind);
+        const desktop::SurfaceImage image = desktop::MakeSurfaceImage(static_cast<MaterialSurface>(kind), kSize);
+        const std::vector<std::uint8_t> packed = desktop::PackedTexels(image);
+        const glm::vec3 tint = desktop::TintOf(image);
+        ASSERT_EQ(packed.size(), image.albedo.size());
+        double colourError = 0;
+        for (std::size_t i = 0; i < packed.size(); i += 4) {
+            for (int c = 0; c < 3; ++c) colourError += std::abs(packed[i] * tint[c] - image.albedo[i + c]) / (packed.size() / 4 * 3);
+            ASSERT_EQ(packed[i + 1], image.detail[i + 0]);
+            ASSERT_EQ(packed[i + 2], image.detail[i + 1]);
+            ASSERT_EQ(packed[i + 3], image.detail[i + 2]);
+        }
+        EXPECT_LT(colourError, 3.0);  // of 255
+    }
+}
+
 TEST(RenderPartsTest, ThingsAreKnownByTheirNamesNumberedOrNot) {
     struct Case {
         const char* name;

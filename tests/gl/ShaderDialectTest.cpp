@@ -59,10 +59,13 @@ void ExpectEveryProgramBuilds(desktop::GlslDialect expected) {
     };
     const auto lamps = {"#define POINT_LIGHTS 0\n", "#define POINT_LIGHTS 1\n", "#define POINT_LIGHTS 8\n"};
     // The shapes, the props from model files and the figures each draw with the world variants.
-    const std::string modelVertex = std::string(desktop::shaders::kModelDefines) + desktop::shaders::kWorldVertex;
+    // Models carry their defines into both stages (their colour is interpolated in both).
+    const std::string model = desktop::shaders::kModelDefines;
+    const std::string modelVertex = model + desktop::shaders::kWorldVertex, skinnedVertex = model + desktop::shaders::kSkinnedVertex;
+    const std::string modelFragment = model + desktop::shaders::kWorldFragment;
     expectVariants("world", desktop::shaders::kWorldVariants, desktop::shaders::kWorldVertex, desktop::shaders::kWorldFragment, lamps);
-    expectVariants("model", desktop::shaders::kWorldVariants, modelVertex.c_str(), desktop::shaders::kWorldFragment, lamps);
-    expectVariants("skinned", desktop::shaders::kWorldVariants, desktop::shaders::kSkinnedVertex, desktop::shaders::kWorldFragment, lamps);
+    expectVariants("model", desktop::shaders::kWorldVariants, modelVertex.c_str(), modelFragment.c_str(), lamps);
+    expectVariants("skinned", desktop::shaders::kWorldVariants, skinnedVertex.c_str(), modelFragment.c_str(), lamps);
     expectVariants("post", desktop::shaders::kPostVariants, desktop::shaders::kFullScreenVertex, desktop::shaders::kPostFragment);
 }
 

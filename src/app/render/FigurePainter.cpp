@@ -53,7 +53,7 @@ struct FigurePainter::Mesh {
 
 FigurePainter::FigurePainter(std::filesystem::path folder)
     : models_(std::move(folder)),
-      lit_(shaders::kSkinnedVertex),
+      lit_(shaders::kSkinnedVertex, shaders::kModelDefines),
       shadow_(shaders::kSkinnedShadowVertex, shaders::kShadowFragment),
       silhouette_(shaders::kSkinnedShadowVertex, shaders::kSilhouetteFragment) {
     // Read every model now, with the level, rather than when a figure first shows.

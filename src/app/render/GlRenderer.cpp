@@ -206,7 +206,8 @@ private:
         glViewport(0, 0, width_, height_);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        const ShaderProgram& post = post_[level_.antiAlias ? 1 : 0];
+        const bool sameSize = picture.width() == width_ && picture.height() == height_;
+        const ShaderProgram& post = post_[(level_.antiAlias ? 1 : 0) + (sameSize ? 2 : 0)];
         post.Use();
         picture.BindColour(GL_TEXTURE0);
         post.Set("uScene", 0);
@@ -347,7 +348,7 @@ private:
     BatchPainter painter_;
     WorldPass world_;
     UiPainter ui_;
-    std::vector<ShaderProgram> post_;  // the variants of shaders::kPostVariants: plain, anti-aliased
+    std::vector<ShaderProgram> post_;  // the variants of shaders::kPostVariants
     // Two scene pictures: one drawn into, the other kept from the last scene while it fades out.
     SceneTarget targets_[2];
     int drawing_ = 0, kept_ = 1;

@@ -26,19 +26,17 @@ SurfaceKind KindOf(const Instance& instance) {
     return instance.params.z >= 0.0f ? SurfaceKind::Textured : SurfaceKind::Plain;
 }
 
-int LampVariantFor(int lamps) {
-    for (int count : {0, 1, 2, 4})
-        if (lamps <= count) return count;
-    return 8;
-}
+int LampVariantFor(int lamps) { return std::clamp(lamps, 0, kMostLamps); }
 
-LitVariants::LitVariants(std::string vertex) : vertex_(std::move(vertex)) { ok_ = Built(VariantOf(SurfaceKind::Plain, 0), 0).ok(); }
+LitVariants::LitVariants(std::string vertex, std::string stageDefines)
+    : vertex_(std::move(vertex)), stageDefines_(std::move(stageDefines)) { ok_ = Built(VariantOf(SurfaceKind::Plain, 0), 0).ok(); }
 
 const ShaderProgram& LitVariants::Built(int variant, int lamps) const {
     auto [it, added] = programs_.try_emplace({variant, lamps});
     if (added) {
-        const std::string defines = std::string(shaders::kWorldVariants[variant]) + "#define POINT_LIGHTS " + std::to_string(lamps) + "\n";
-        it->second = ShaderProgram(vertex_.c_str(), (defines + shaders::kWorldFragment).c_str());
+        const std::string defines =
+            stageDefines_ + shaders::kWorldVariants[variant] + "#define POINT_LIGHTS " + std::to_string(lamps) + "\n";
+        it->second = ShaderProgram((stageDefines_ + vertex_).c_str(), (defines + shaders::kWorldFragment).c_str());
     }
     return it->second;
 }

@@ -2,7 +2,8 @@
 // The lit fragment shader's variants (shaders::kWorldVariants, with a lamp count) over one vertex
 // shader. A software renderer runs both sides of every branch and every turn of a loop, so each
 // run of shapes is drawn by the variant that holds only what it needs: its surface kind, the
-// quality's shadow taps and as many lamps as light the view. A variant is built when first asked for.
+// quality's shadow taps and as many lamps as light the view. A variant is built when first asked
+// for (and kept in the program cache).
 #include <map>
 #include <string>
 #include <utility>
@@ -18,14 +19,15 @@ inline constexpr int kSurfaceKinds = 3;
 // The kind of an instance: emissive by its look, textured when it has a surface layer.
 SurfaceKind KindOf(const Instance& instance);
 
-// The lamp count of the variant that lights `lamps` lamps: the next of 0, 1, 2, 4 and 8 (the
-// lamps it has beyond them are given no colour). More than 8 get 8.
+// The lamp count of the variant that lights `lamps` lamps: just as many (each lamp costs every
+// pixel of the run), up to kMostLamps.
+inline constexpr int kMostLamps = 8;
 int LampVariantFor(int lamps);
 
 class LitVariants {
 public:
-    // Over the vertex shader body `vertex`.
-    explicit LitVariants(std::string vertex);
+    // Over the vertex shader body `vertex`; `stageDefines` go in front of both stages.
+    explicit LitVariants(std::string vertex, std::string stageDefines = {});
 
     // The variant for `kind` with `shadowTaps` (0 for a view without sun shadows) and `lamps`
     // (a count LampVariantFor gave).
@@ -38,7 +40,7 @@ public:
 private:
     const ShaderProgram& Built(int variant, int lamps) const;
 
-    std::string vertex_;
+    std::string vertex_, stageDefines_;
     mutable std::map<std::pair<int, int>, ShaderProgram> programs_;  // by variant and lamp count
     bool ok_ = false;
 };

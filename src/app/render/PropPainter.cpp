@@ -109,7 +109,7 @@ PieceKey KeyOf(const ModelFile& file, int node, std::span<const std::string_view
 
 PropPainter::PropPainter(std::filesystem::path folder)
     : files_(std::move(folder)),
-      lit_(std::string(shaders::kModelDefines) + shaders::kWorldVertex) {
+      lit_(shaders::kWorldVertex, shaders::kModelDefines) {
     // Read every model now, with the level, rather than when a prop first shows.
     std::vector<std::string_view> names(std::begin(kPickups), std::end(kPickups));
     for (const PropModel& row : PropModelTable()) names.push_back(row.model);

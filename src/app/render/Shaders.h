@@ -18,26 +18,39 @@ namespace desktop::shaders {
     "layout(location = 6) in vec4 aColor;\n"      \
     "layout(location = 7) in vec4 aParams;\n"
 
-// What every lit vertex shader hands the lit fragment shader, and the matrices it needs.
+// What every lit vertex shader hands the lit fragment shader, and the matrices it needs. A
+// software renderer interpolates every smooth value for every pixel, so what is the same across
+// a face is flat: the texture's tangent frame (one per face of a box-mapped shape) and, without
+// VERTEX_COLOR, the colour (one per instance). The shadow map's coordinate needs no divide (the
+// sun's projection is orthographic), and uShadowFromWorld already maps it into the map's 0 to 1.
+#define CELLBREAK_LIT_VARYINGS(dir)                     \
+    "#ifdef VERTEX_COLOR\n"                           \
+    "#define COLOR_INTERPOLATION smooth\n"            \
+    "#else\n"                                         \
+    "#define COLOR_INTERPOLATION flat\n"              \
+    "#endif\n"                                        \
+    dir " vec3 vWorld;\n"                             \
+    dir " vec3 vNormal;\n"                            \
+    "flat " dir " vec3 vTangent;\n"                   \
+    "flat " dir " vec3 vBitangent;\n"                 \
+    dir " vec2 vUv;\n"                                \
+    dir " vec3 vShadow;\n"                            \
+    "COLOR_INTERPOLATION " dir " vec4 vColor;\n"      \
+    "flat " dir " vec4 vParams;\n"
 #define CELLBREAK_LIT_OUTPUTS                     \
     "uniform mat4 uViewProjection;\n"            \
-    "uniform mat4 uLightViewProjection;\n"       \
-    "out vec3 vWorld;\n"                         \
-    "out vec3 vNormal;\n"                        \
-    "out vec3 vTangent;\n"                       \
-    "out vec3 vBitangent;\n"                     \
-    "out vec2 vUv;\n"                            \
-    "out vec4 vShadow;\n"                        \
-    "out vec4 vColor;\n"                         \
-    "flat out vec4 vParams;\n"
+    "uniform mat4 uShadowFromWorld;\n"           \
+    CELLBREAK_LIT_VARYINGS("out")
 
 // Lit shapes. Textures are box-mapped in the object's own frame at world size, so a door keeps
-// its grain as it swings; the detail texture holds the surface's normal (xy) and roughness (z).
+// its grain as it swings; a surface's texel holds its brightness (x), normal (yz) and roughness
+// (w), and its tint goes into the instance's colour.
 // With VERTEX_COLOR (props from model files) the model's vertex colours tint the instance's colour.
 inline constexpr const char* kWorldVertex = CELLBREAK_INSTANCE_INPUTS CELLBREAK_LIT_OUTPUTS R"(
 #ifdef VERTEX_COLOR
 layout(location = 8) in vec4 aVertexColor;
 #endif
+uniform vec3 uSurfaceTint[16];  // by surface layer
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -50,20 +63,23 @@ void main() {
     if (n.x >= n.y && n.x >= n.z) { vUv = p.zy; t = vec3(0.0, 0.0, 1.0); b = vec3(0.0, 1.0, 0.0); }
     else if (n.y >= n.z)          { vUv = p.xz; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 0.0, 1.0); }
     else                          { vUv = p.xy; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 1.0, 0.0); }
-    vTangent = m * t;
-    vBitangent = m * b;
+    vTangent = normalize(m * t);
+    vBitangent = normalize(m * b);
     vWorld = world.xyz;
-    vShadow = uLightViewProjection * world;
+    vShadow = (uShadowFromWorld * world).xyz;
 #ifdef VERTEX_COLOR
     vColor = aColor * aVertexColor;
 #else
     vColor = aColor;
 #endif
+    bool emissive = aParams.x > 1.5 && aParams.x < 2.5;  // shown in its own colour, untextured
+    if (aParams.z >= 0.0 && !emissive) vColor.rgb *= uSurfaceTint[int(aParams.z + 0.5)];  // the texture's hue
     vParams = aParams;
     gl_Position = uViewProjection * world;
 }
 )";
-// Put in front of kWorldVertex for the props drawn from model files.
+// Put in front of both stages for what is drawn from model files (props over kWorldVertex,
+// figures over kSkinnedVertex): their colour varies across a face.
 inline constexpr const char* kModelDefines = "#define VERTEX_COLOR\n";
 
 // The lit fragment shader comes in variants chosen by #defines in front of it: software
@@ -83,16 +99,8 @@ inline constexpr const char* kWorldFragment = R"(
 #ifndef POINT_LIGHTS
 #define POINT_LIGHTS 8
 #endif
-in vec3 vWorld;
-in vec3 vNormal;
-in vec3 vTangent;
-in vec3 vBitangent;
-in vec2 vUv;
-in vec4 vShadow;
-in vec4 vColor;
-flat in vec4 vParams;
-uniform sampler2DArray uAlbedo;
-uniform sampler2DArray uDetail;
+)" CELLBREAK_LIT_VARYINGS("in") R"(
+uniform sampler2DArray uSurface;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;           // 0 none, 1 one filtered tap, 4 four of them (SHADOW_TAPS -1)
 uniform float uShadowTexel;
@@ -102,10 +110,10 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColor;         // display colour: the sky at the horizon
-uniform vec2 uFog;              // start and end distance
+uniform vec2 uFog;              // start distance, 1 / (end - start)
 uniform float uExposure;
 #if POINT_LIGHTS > 0
-uniform vec4 uPointPosition[POINT_LIGHTS]; // xyz and reach
+uniform vec4 uPointPosition[POINT_LIGHTS]; // xyz and 1 / reach
 uniform vec3 uPointColor[POINT_LIGHTS];
 #endif
 out vec4 fragColor;
@@ -121,7 +129,7 @@ vec3 ToSrgb(vec3 c) {
     return clamp(0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * s3, 0.0, 1.0);
 }
 vec3 Display(vec3 color, float distance) {
-    float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    float fog = clamp((distance - uFog.x) * uFog.y, 0.0, 1.0);
     return mix(ToSrgb(ToneMap(color)), uFogColor, fog * fog);
 }
 float ShadowTap(vec3 p) { return texture(uShadowMap, p); }
@@ -132,7 +140,7 @@ float SunShadow(float facing) {
 #if SHADOW_TAPS < 0
     if (uShadows == 0) return 1.0;
 #endif
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec3 p = vShadow;
     // Outside the map (or beyond its far side) is lit: a reference depth of 0 passes every compare.
     bool outside = any(greaterThanEqual(abs(p.xy - 0.5), vec2(0.5))) || p.z >= 1.0;
     p.z -= uShadowTexel * (1.5 + 2.0 * (1.0 - facing));  // slope-scaled bias
@@ -153,14 +161,16 @@ float SunShadow(float facing) {
 #endif
 #endif
 }
+// Each lamp from one reciprocal square root: no square root or divide per lamp and pixel.
 vec3 Lamps(vec3 n, vec3 albedo) {
     vec3 color = vec3(0.0);
 #if POINT_LIGHTS > 0
     for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 l = uPointPosition[i].xyz - vWorld;
-        float d = length(l);
-        float reach = max(1.0 - d / uPointPosition[i].w, 0.0);
-        color += uPointColor[i] * reach * reach * max(dot(n, l / max(d, 1e-4)), 0.0);
+        float d2 = max(dot(l, l), 1e-8);
+        float inverse = inversesqrt(d2);
+        float reach = max(1.0 - d2 * inverse * uPointPosition[i].w, 0.0);
+        color += uPointColor[i] * (reach * reach * max(dot(n, l) * inverse, 0.0));
     }
 #endif
     return albedo * color;
@@ -170,7 +180,7 @@ vec4 Emissive() { return vec4(mix(vColor.rgb, vec3(1.0), vParams.y), vColor.a); 
 void main() {
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 albedo = vColor.rgb;
-    if (vParams.z >= 0.0) albedo *= texture(uAlbedo, vec3(vUv, vParams.z)).rgb * 2.0;
+    if (vParams.z >= 0.0) albedo *= texture(uSurface, vec3(vUv, vParams.z)).x * 2.0;
     vec3 toEye = uEye - vWorld;
     float facing = max(dot(n, -uLightDirection), 0.0);
     vec3 color = albedo * (mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * facing);
@@ -197,11 +207,10 @@ void main() {
 #if SURFACE < 0
     if (vParams.z >= 0.0) {
 #endif
-        vec3 uvw = vec3(vUv, vParams.z);
-        albedo *= texture(uAlbedo, uvw).rgb * 2.0;
-        vec3 detail = texture(uDetail, uvw).rgb;
-        n = normalize(n + (detail.x * 2.0 - 1.0) * normalize(vTangent) + (detail.y * 2.0 - 1.0) * normalize(vBitangent));
-        roughness = detail.z;
+        vec4 surface = texture(uSurface, vec3(vUv, vParams.z));
+        albedo *= surface.x * 2.0;
+        n = normalize(n + (surface.y * 2.0 - 1.0) * vTangent + (surface.z * 2.0 - 1.0) * vBitangent);
+        roughness = surface.w;
         // The tops of walls darker than the floor between them, so the plan reads from above.
         if (n.y > 0.7 && vWorld.y > 1.2) albedo = albedo * 0.12 + vec3(0.05, 0.05, 0.06);
 #if SURFACE < 0
@@ -209,8 +218,9 @@ void main() {
 #endif
 #endif
     vec3 toEye = uEye - vWorld;
-    float distance = length(toEye);
-    vec3 v = toEye / max(distance, 1e-4);
+    float eye2 = max(dot(toEye, toEye), 1e-8), inverse = inversesqrt(eye2);
+    float distance = eye2 * inverse;
+    vec3 v = toEye * inverse;
     float facing = max(dot(n, -uLightDirection), 0.0);
     vec3 halfway = normalize(v - uLightDirection);
     float shininess = mix(80.0, 6.0, roughness);
@@ -270,7 +280,7 @@ void main() {
     vBitangent = m[1];
     vUv = vec2(0.0);
     vWorld = world.xyz;
-    vShadow = uLightViewProjection * world;
+    vShadow = (uShadowFromWorld * world).xyz;
     vColor = vec4(aColor.rgb, aColor.a * uAlpha);
     vParams = uParams;
     gl_Position = uViewProjection * world;
@@ -321,7 +331,8 @@ void main() {
 }
 )";
 
-// The scene picture onto the screen, and the fade to black between scenes. With ANTI_ALIAS
+// The scene picture onto the screen, and the fade to black between scenes. SAME_SIZE: the
+// picture is as large as the screen. With ANTI_ALIAS
 // defined, fast approximate anti-aliasing blends along its edges: four unfiltered neighbours
 // and the centre find the edge, two filtered taps along it blend (a software renderer runs
 // every tap on every pixel, and unfiltered ones cost far less).
@@ -333,9 +344,16 @@ uniform float uBrightness;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
+#ifdef SAME_SIZE
+    // Pixel for pixel: the centre needs no filtering.
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec3 color = texelFetch(uScene, at, 0).rgb;
+#else
+    ivec2 at = ivec2(vUv / uTexel);
     vec3 color = texture(uScene, vUv).rgb;
+#endif
 #ifdef ANTI_ALIAS
-    ivec2 at = ivec2(vUv / uTexel), last = textureSize(uScene, 0) - 1;
+    ivec2 last = textureSize(uScene, 0) - 1;
     float lnw = Luma(texelFetch(uScene, clamp(at + ivec2(-1, -1), ivec2(0), last), 0).rgb);
     float lne = Luma(texelFetch(uScene, clamp(at + ivec2( 1, -1), ivec2(0), last), 0).rgb);
     float lsw = Luma(texelFetch(uScene, clamp(at + ivec2(-1,  1), ivec2(0), last), 0).rgb);
@@ -429,6 +447,7 @@ void main() {
 )";
 
 #undef CELLBREAK_INSTANCE_INPUTS
+#undef CELLBREAK_LIT_VARYINGS
 #undef CELLBREAK_LIT_OUTPUTS
 
 // Every program the renderer links, for checks that they build in both dialects.
@@ -451,6 +470,8 @@ inline constexpr const char* kWorldVariants[] = {
     "#define SURFACE 1\n#define SHADOW_TAPS 1\n", "#define SURFACE 1\n#define SHADOW_TAPS 4\n",
     "#define SURFACE 2\n",                        "#define SEE_THROUGH\n",
 };
-inline constexpr const char* kPostVariants[] = {"", "#define ANTI_ALIAS\n"};
+// Post: plain or anti-aliased, each scaled or pixel for pixel.
+inline constexpr const char* kPostVariants[] = {"", "#define ANTI_ALIAS\n", "#define SAME_SIZE\n",
+                                                "#define ANTI_ALIAS\n#define SAME_SIZE\n"};
 
 }  // namespace desktop::shaders

@@ -225,14 +225,14 @@ std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& image, int s
 
 // Every layer with its mip levels made here: a software renderer makes mipmaps by drawing, which
 // costs far more than these few box filters.
-GLuint UploadArray(const std::vector<SurfaceImage>& images, bool albedo) {
+GLuint UploadArray(const std::vector<SurfaceImage>& images) {
     const int size = images.front().size, layers = static_cast<int>(images.size());
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     std::vector<std::vector<std::uint8_t>> level;
-    for (const SurfaceImage& image : images) level.push_back(albedo ? image.albedo : image.detail);
+    for (const SurfaceImage& image : images) level.push_back(PackedTexels(image));
     int levels = 0;
     for (int edge = size; edge >= 1; edge /= 2, ++levels) {
         std::vector<std::uint8_t> stack;
@@ -293,6 +293,7 @@ SurfaceImage MakeSurfaceImage(MaterialSurface surface, int size) {
 
 SurfaceTextures::SurfaceTextures(int size) {
     const int kinds = engine::kMaterialSurfaceCount - 1;
+    static_assert(engine::kMaterialSurfaceCount - 1 <= 16, "the lit vertex shader's uSurfaceTint holds 16 layers");
     const std::string key = CacheKey(size, kinds);
     const std::filesystem::path cache = CacheFileFor(SurfaceShelf(), key);
     std::vector<SurfaceImage> images = ReadCache(ReadCacheFile(cache, key), size, kinds);
@@ -304,20 +305,42 @@ SurfaceTextures::SurfaceTextures(int size) {
         WriteCacheFile(cache, key, Cached(images));
         PruneCacheShelf(SurfaceShelf());
     }
-    albedo_ = UploadArray(images, true);
-    detail_ = UploadArray(images, false);
+    packed_ = UploadArray(images);
+    for (const SurfaceImage& image : images) tints_.push_back(TintOf(image));
 }
 
-SurfaceTextures::~SurfaceTextures() {
-    glDeleteTextures(1, &albedo_);
-    glDeleteTextures(1, &detail_);
+SurfaceTextures::~SurfaceTextures() { glDeleteTextures(1, &packed_); }
+
+void SurfaceTextures::Bind(GLenum unit) const {
+    glActiveTexture(unit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, packed_);
 }
 
-void SurfaceTextures::Bind(GLenum albedoUnit, GLenum detailUnit) const {
-    glActiveTexture(albedoUnit);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, albedo_);
-    glActiveTexture(detailUnit);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, detail_);
+namespace {
+
+float Brightness(const std::uint8_t* rgb) { return 0.299f * rgb[0] + 0.587f * rgb[1] + 0.114f * rgb[2]; }
+
+}  // namespace
+
+std::vector<std::uint8_t> PackedTexels(const SurfaceImage& image) {
+    std::vector<std::uint8_t> packed(image.albedo.size());
+    for (std::size_t i = 0; i + 3 < packed.size(); i += 4) {
+        packed[i + 0] = static_cast<std::uint8_t>(std::min(Brightness(&image.albedo[i]) + 0.5f, 255.0f));
+        packed[i + 1] = image.detail[i + 0];
+        packed[i + 2] = image.detail[i + 1];
+        packed[i + 3] = image.detail[i + 2];
+    }
+    return packed;
+}
+
+glm::vec3 TintOf(const SurfaceImage& image) {
+    glm::dvec3 sum(0.0);
+    double brightness = 0.0;
+    for (std::size_t i = 0; i + 3 < image.albedo.size(); i += 4) {
+        sum += glm::dvec3(image.albedo[i], image.albedo[i + 1], image.albedo[i + 2]);
+        brightness += Brightness(&image.albedo[i]);
+    }
+    return brightness > 0.0 ? glm::vec3(sum / brightness) : glm::vec3(1.0f);
 }
 
 }  // namespace desktop

@@ -395,7 +395,9 @@ void WorldPass::DrawShadows(const glm::mat4& lightViewProjection) {
 void WorldPass::SetLighting(const ShaderProgram& program, const WorldView& view, const glm::mat4& lightViewProjection) {
     program.Use();
     program.Set("uViewProjection", view.projection * view.view);
-    program.Set("uLightViewProjection", lightViewProjection);
+    // From the sun's clip space (-1 to 1) to the map's texture coordinates and depth (0 to 1).
+    const glm::mat4 toMap = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)), glm::vec3(0.5f));
+    program.Set("uShadowFromWorld", toMap * lightViewProjection);
     program.Set("uLightDirection", kLightDirection);
     program.Set("uSunColor", kSunColor);
     program.Set("uSkyAmbient", kSkyAmbient);
@@ -403,21 +405,23 @@ void WorldPass::SetLighting(const ShaderProgram& program, const WorldView& view,
     program.Set("uEye", view.eye);
     program.Set("uFogColor", view.background);
     const float fogEnd = std::min(view.farPlane, 120.0f);
-    program.Set("uFog", view.fog ? glm::vec2(fogEnd * 0.3f, fogEnd) : glm::vec2(1e5f, 2e5f));
+    const glm::vec2 fog = view.fog ? glm::vec2(fogEnd * 0.3f, fogEnd) : glm::vec2(1e5f, 2e5f);  // start, end
+    program.Set("uFog", glm::vec2(fog.x, 1.0f / std::max(fog.y - fog.x, 1e-3f)));
     program.Set("uExposure", 0.8f);
     const bool shadows = shadowMap_ && view.lit;
     program.Set("uShadows", shadows ? quality_.shadowTaps : 0);
     program.Set("uShadowTexel", shadows ? 1.0f / shadowMap_->size() : 0.0f);
-    surfaces_.Bind(GL_TEXTURE1, GL_TEXTURE2);
-    program.Set("uAlbedo", 1);
-    program.Set("uDetail", 2);
+    surfaces_.Bind(GL_TEXTURE1);
+    program.Set("uSurface", 1);
+    const std::vector<glm::vec3>& tints = surfaces_.tints();
+    glUniform3fv(program.Uniform("uSurfaceTint"), static_cast<GLsizei>(std::min<std::size_t>(tints.size(), 16)), &tints.front().x);
     if (shadows) shadowMap_->Bind(GL_TEXTURE3);
     program.Set("uShadowMap", 3);
     // The variant's lamps past this view's own are given no colour.
     for (int i = 0; i < lampVariant_; ++i) {
         const std::string index = "[" + std::to_string(i) + "]";
         const PointLight light = i < static_cast<int>(lights_.size()) ? lights_[static_cast<std::size_t>(i)] : PointLight{{0, 0, 0}, 1, {0, 0, 0}};
-        program.Set(("uPointPosition" + index).c_str(), glm::vec4(light.position, light.reach));
+        program.Set(("uPointPosition" + index).c_str(), glm::vec4(light.position, 1.0f / std::max(light.reach, 1e-3f)));
         program.Set(("uPointColor" + index).c_str(), light.color);
     }
 }
