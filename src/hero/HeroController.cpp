@@ -58,6 +58,7 @@ void HeroController::Update() {
     EndCellmateReel();
     ShowKills();
     FindFoes();
+    TellAShortSwing();
     for (const Ref<GameObject>& enemy : enemies) StrikeHero(*enemy, "Enemy");
     if (kPoliceScenes.Has(SceneManager::activeSceneIndex()))
         for (const Ref<GameObject>& policeman : policemen) StrikeHero(*policeman, "PoliceMan");

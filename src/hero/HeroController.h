@@ -137,6 +137,10 @@ private:
     // the first foe it touches. Its limbs and body touch foes more than once.
     engine::Ref<engine::GameObject> aimedAt_;
     bool moveLanded_ = false;
+    // A swing turned to no foe in reach: when it is over (level time; negative: none), the tip
+    // says it fell short if it touched nobody while a foe stands near.
+    double shortSwingCheck_ = -1.0;
+    void TellAShortSwing();
     static bool IsFoe(const engine::GameObject& party);
     bool LandsThisMove(engine::GameObject& party);
 };

@@ -12,11 +12,16 @@
 #include "hero/HeroController.h"
 #include "hero/HeroLevelRules.h"
 #include "hero/SmoothFollow.h"
+#include "level/LevelTips.h"
 
 namespace game {
 
 using namespace engine;
 using namespace hero_rules;
+
+namespace {
+constexpr double kSwingSeconds = 0.9;  // a punch or kick has landed by then, if it lands
+}  // namespace
 
 void HeroController::punchBtn() { PressButton("punchBtn"); }
 void HeroController::punchBtn2() { PressButton("punchBtn2"); }
@@ -41,6 +46,7 @@ void HeroController::PressButton(std::string_view operation) {
     animator()->Play(row->state);
     if (row->clearsReact) animator()->SetBool("isReact", false);
     if (row->turnsToFoes) aimedAt_ = TurnToFoesInReach();
+    shortSwingCheck_ = row->turnsToFoes && !aimedAt_ ? Time::time() + kSwingSeconds : -1.0;
     SetArmed(row->armed, true);
     for (Target t : row->disarmedAlways) SetArmed(t, false);
     const int scene = SceneManager::activeSceneIndex();
@@ -82,6 +88,22 @@ Ref<GameObject> HeroController::FoeToTurnTo(const std::vector<Ref<GameObject>>& 
         bestScore = score;
     }
     return best;
+}
+
+// A blow that falls short of a foe a step or two away reads as a dead key: the tip says why.
+void HeroController::TellAShortSwing() {
+    constexpr float kNear = 4.5f;
+    if (shortSwingCheck_ < 0.0 || Time::time() < shortSwingCheck_) return;
+    shortSwingCheck_ = -1.0;
+    if (moveLanded_) return;
+    for (const std::vector<Ref<GameObject>>* foes : {&enemies, &policemen})
+        for (const Ref<GameObject>& foe : *foes) {
+            glm::vec3 to = foe->transform().position() - transform().position();
+            to.y = 0.0f;
+            if (!foe->activeInHierarchy() || glm::length(to) > kNear) continue;
+            LevelTips::Tell("Too far to land it: walk right up to him, then strike");
+            return;
+        }
 }
 
 void HeroController::SetArmed(Target target, bool armed) {

@@ -9,6 +9,7 @@
 #include "engine/Simulation.h"
 #include "engine/Time.h"
 #include "engine/render/TextMesh.h"
+#include "hero/HeroController.h"
 #include "support/Game.h"
 #include "levels/Autoplay.h"
 #include "support/LevelBot.h"
@@ -33,6 +34,21 @@ TEST(CellmateWarningTest, TheTipWarnsBeforeTheFirstBlowAndAgainAfterTheSecond) {
     while (player.goal() == 0 && Time::time() < 60) player.Step();
     game.Step(2);
     EXPECT_NE(TextAt("hud/tip").find("one more blow kills your cellmate"), std::string::npos) << TextAt("hud/tip");
+}
+
+// A punch thrown from where the hero starts, 4 m from the cellmate, lands on nobody: the tip says
+// why rather than leaving the key to look dead (the blows that land above leave the tip alone).
+TEST(CellmateWarningTest, ASwingThatFallsShortSaysSo) {
+    testkit::Game game;
+    game.Load(3);
+    bot::LevelBot player(game.sim, {bot::Wait()});
+    while (!player.played() && Time::time() < 30) player.Step();
+    GameObject::FindWithTag("Player")->GetComponent<game::HeroController>()->punchBtn();
+    game.RunFor(0.3);
+    EXPECT_EQ(TextAt("hud/tip").find("Too far"), std::string::npos) << "told before the swing was over";
+    game.RunFor(0.8);
+    EXPECT_NE(TextAt("hud/tip").find("Too far to land it"), std::string::npos) << TextAt("hud/tip");
+    EXPECT_FALSE(game::HeroController::isRoommateHit);
 }
 
 TEST(CellmateWarningTest, TheFailureDialogSaysTheCellmateWasBeatenToDeath) {
